@@ -1,0 +1,26 @@
+// Palettes and fades. `shownPalette` is what the display shows (the VGA DAC);
+// `gamePalette` is the palette the game wants (the level's, or a picture's),
+// which fades run towards. Components are 6-bit (0..63).
+#pragma once
+
+#include <cstdint>
+
+namespace skel {
+
+constexpr int kPaletteSize = 768;
+
+extern uint8_t shownPalette[kPaletteSize];
+extern uint8_t gamePalette[kPaletteSize];
+
+// Fades from the palette shown now to `target` over `ticks` timer ticks
+// (at least one).
+void FadePalette(int ticks, const uint8_t* target);
+// Waits until the running fade has ended.
+void WaitFade();
+bool FadeActive();
+// One timer tick of the running fade; true when the shown palette changed.
+bool AdvanceFade();
+// Shows `palette` at once and ends any fade.
+void SetShownPalette(const uint8_t* palette);
+
+}  // namespace skel

@@ -1,0 +1,32 @@
+// The settings file "settings.dat": 46 bytes, little-endian, no header:
+// music volume, sound volume (int16 each), the 13 user keys (int16), detail
+// level, chosen resolution (int32 each), screen size (IEEE double).
+#pragma once
+
+#include <cstdint>
+
+namespace skel {
+
+constexpr int kSettingsFileSize = 46;
+constexpr const char* kSettingsFileName = "settings.dat";
+
+extern int16_t musicVolume;  // 0..10, 0 = off (built-in 255, shown as 10)
+extern int16_t soundVolume;  // as on the volume page (built-in 165, shown as 10)
+extern int32_t detailLevel;  // 0 low, 1 medium, 2 high
+extern int32_t detailDepth;  // the drawing depth that goes with the detail level
+extern int32_t soundMasterLevel;  // 0..63, effects play at this level
+
+// The detail depth for a level: 0, 0x3000000 or 0x6000000.
+int32_t DetailDepthFor(int32_t level);
+// Built-in values for the running program.
+void ResetSettings();
+
+// 0 if the file is missing or unreadable, else 1. Damaged values are replaced
+// by their defaults.
+int ReadSettings();
+int ReadSettingsFile(const char* path);
+// 0 if the file cannot be written. Written to a temporary file and renamed.
+int WriteSettings();
+int WriteSettingsFile(const char* path);
+
+}  // namespace skel

@@ -3,6 +3,7 @@
 // count); sines and cosines are fractions with 14 fraction bits (16384 = 1.0).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace skel {
@@ -29,7 +30,7 @@ uint32_t IntSqrt(uint32_t value);
 // (2049 entries, atan(i / 2048) in angle units); exposed for tests.
 constexpr int kSinTableSize = 1025;
 constexpr int kAtanTableSize = 2049;
-extern const uint16_t kSinTable[kSinTableSize];
-extern const uint16_t kAtanTable[kAtanTableSize];
+extern const std::array<uint16_t, kSinTableSize> kSinTable;
+extern const std::array<uint16_t, kAtanTableSize> kAtanTable;
 
 }  // namespace skel

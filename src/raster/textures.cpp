@@ -1,8 +1,6 @@
 // Storage for the texture tables the level loader fills (see textures.h).
 #include "raster/textures.h"
 
-#include <cstring>
-
 namespace skel {
 
 ObjectTexture objectTextures[kMaxObjectTextures];
@@ -26,8 +24,8 @@ void BuildColourShades() {
 }
 
 void ResetTextureTables() {
-  std::memset(objectTextures, 0, sizeof(objectTextures));
-  std::memset(spriteTextures, 0, sizeof(spriteTextures));
+  for (ObjectTexture& texture : objectTextures) texture = {};
+  for (SpriteTexture& sprite : spriteTextures) sprite = {};
   objectTextureCount = 0;
   spriteTextureCount = 0;
   for (uint8_t*& page : texturePages) {

@@ -1,0 +1,159 @@
+// The textured polygon fills: affine (u, v and shade linear along the row,
+// coordinates wrapping inside the 256 x 256 page) and perspective-correct
+// (true u, v every 16 pixels, linear in between). Each has an opaque form and
+// one that leaves the pixel alone where the texel is colour 0. Every texel
+// goes through the ShadeRowTable level of the interpolated shade.
+#include <cstring>
+
+#include "raster/edges.h"
+#include "raster/fills.h"
+#include "raster/textures.h"
+
+namespace skel {
+namespace {
+
+EdgeTable<int32_t, 3> affineEdges;
+EdgeTable<float, 4> perspectiveEdges;
+
+constexpr int kSpan = 16;  // pixels between true perspective divisions
+
+const uint8_t* Page(int16_t word) {
+  const auto page = static_cast<uint16_t>(word);
+  return page < kMaxTexturePages ? texturePages[page] : nullptr;
+}
+
+// One texel through the shade: shade and coordinates in 16.16.
+inline uint8_t Texel(const uint8_t* page, uint32_t u, uint32_t v) {
+  return page[((v >> 8) & 0xFF00) | ((u >> 16) & 0xFF)];
+}
+inline const uint8_t* ShadeRow(int32_t shade) {
+  return ShadeRowTable[(shade >> 16) & (kShadeLevels - 1)];
+}
+
+template <bool kTransparent>
+void AffineRow(uint8_t* dst, int32_t count, const uint8_t* page, uint32_t u, uint32_t v,
+               int32_t shade, int32_t du, int32_t dv, int32_t ds) {
+  for (int32_t i = 0; i < count; ++i) {
+    const uint8_t texel = Texel(page, u, v);
+    if (!kTransparent || texel != 0) dst[i] = ShadeRow(shade)[texel];
+    u += static_cast<uint32_t>(du);
+    v += static_cast<uint32_t>(dv);
+    shade += ds;
+  }
+}
+
+template <bool kTransparent>
+void FillAffine(const int16_t* words) {
+  const uint8_t* page = Page(words[0]);
+  const int n = words[1];
+  if (page == nullptr || n < 3 || n > kMaxRecordVertices) return;
+  EdgeVertex<int32_t, 3> vertices[kMaxRecordVertices];
+  const int16_t* p = words + 2;
+  for (int k = 0; k < n; ++k, p += 5) {
+    vertices[k] = {p[0], p[1], {int32_t{p[2]} * 256, int32_t{static_cast<uint16_t>(p[3])} * 256,
+                                int32_t{static_cast<uint16_t>(p[4])} * 256}};
+  }
+  if (!ScanEdges(vertices, n, affineEdges)) return;
+  for (int32_t y = affineEdges.firstRow; y < affineEdges.endRow; ++y) {
+    const EdgeRow<int32_t, 3>& l = affineEdges.left[y];
+    const EdgeRow<int32_t, 3>& r = affineEdges.right[y];
+    const int32_t start = l.x >> 16;
+    const int32_t end = r.x >> 16;
+    const int32_t x0 = start < 0 ? 0 : start;
+    const int32_t x1 = end > viewWindow.width ? viewWindow.width : end;
+    if (x1 <= x0) continue;
+    const int32_t count = end - start;
+    const int32_t ds = (r.value[0] - l.value[0]) / count;
+    const int32_t du = (r.value[1] - l.value[1]) / count;
+    const int32_t dv = (r.value[2] - l.value[2]) / count;
+    const int64_t cut = x0 - start;
+    AffineRow<kTransparent>(viewWindow.frameOrigin + y * viewWindow.pitch + x0, x1 - x0, page,
+                            static_cast<uint32_t>(l.value[1] + du * cut),
+                            static_cast<uint32_t>(l.value[2] + dv * cut),
+                            static_cast<int32_t>(l.value[0] + ds * cut), du, dv, ds);
+  }
+}
+
+float GetFloat(const int16_t* at) {
+  float value;
+  std::memcpy(&value, at, sizeof(value));
+  return value;
+}
+
+// A true coordinate in 16.16, kept in range whatever the record held.
+int32_t ToFixed(float value) {
+  if (!(value > -1.0e9f)) return -1000000000;
+  if (!(value < 1.0e9f)) return 1000000000;
+  return static_cast<int32_t>(value);
+}
+
+template <bool kTransparent>
+void FillPerspectiveRows(const uint8_t* page) {
+  const EdgeTable<float, 4>& e = perspectiveEdges;
+  for (int32_t y = e.firstRow; y < e.endRow; ++y) {
+    const EdgeRow<float, 4>& l = e.left[y];
+    const EdgeRow<float, 4>& r = e.right[y];
+    const int32_t start = l.x >> 16;
+    const int32_t end = r.x >> 16;
+    const int32_t x0 = start < 0 ? 0 : start;
+    const int32_t x1 = end > viewWindow.width ? viewWindow.width : end;
+    if (x1 <= x0) continue;
+    const auto count = static_cast<float>(end - start);
+    const auto cut = static_cast<float>(x0 - start);
+    const float dShade = (r.value[0] - l.value[0]) / count;
+    const float dUw = (r.value[1] - l.value[1]) / count;
+    const float dVw = (r.value[2] - l.value[2]) / count;
+    const float dW = (r.value[3] - l.value[3]) / count;
+    float uw = l.value[1] + dUw * cut;
+    float vw = l.value[2] + dVw * cut;
+    float w = l.value[3] + dW * cut;
+    int32_t shade = ToFixed(l.value[0] + dShade * cut);
+    const int32_t ds = ToFixed(dShade);
+    int32_t u = ToFixed(uw / w);
+    int32_t v = ToFixed(vw / w);
+    uint8_t* dst = viewWindow.frameOrigin + y * viewWindow.pitch + x0;
+    for (int32_t left = x1 - x0; left > 0;) {
+      const int32_t span = left < kSpan ? left : kSpan;
+      const auto steps = static_cast<float>(span);
+      uw += dUw * steps;
+      vw += dVw * steps;
+      w += dW * steps;
+      const int32_t uEnd = ToFixed(uw / w);
+      const int32_t vEnd = ToFixed(vw / w);
+      const int32_t du = span == kSpan ? (uEnd - u) >> 4 : (uEnd - u) / span;
+      const int32_t dv = span == kSpan ? (vEnd - v) >> 4 : (vEnd - v) / span;
+      AffineRow<kTransparent>(dst, span, page, static_cast<uint32_t>(u), static_cast<uint32_t>(v),
+                              shade, du, dv, ds);
+      dst += span;
+      shade += ds * span;
+      u = uEnd;
+      v = vEnd;
+      left -= span;
+    }
+  }
+}
+
+template <bool kTransparent>
+void FillPerspectiveRecord(const int16_t* words) {
+  const uint8_t* page = Page(words[0]);
+  const int n = words[1];
+  if (page == nullptr || n < 3 || n > kMaxRecordVertices) return;
+  EdgeVertex<float, 4> vertices[kMaxRecordVertices];
+  const int16_t* p = words + 2;
+  for (int k = 0; k < n; ++k, p += 9) {
+    vertices[k] = {p[0], p[1],
+                   {static_cast<float>(p[2]) * 256.0f, GetFloat(p + 5), GetFloat(p + 7),
+                    GetFloat(p + 3) / 256.0f}};
+  }
+  if (!ScanEdges(vertices, n, perspectiveEdges)) return;
+  FillPerspectiveRows<kTransparent>(page);
+}
+
+}  // namespace
+
+void FillTextured(const int16_t* words) { FillAffine<false>(words); }
+void FillTexturedTransparent(const int16_t* words) { FillAffine<true>(words); }
+void FillPerspective(const int16_t* words) { FillPerspectiveRecord<false>(words); }
+void FillPerspectiveTransparent(const int16_t* words) { FillPerspectiveRecord<true>(words); }
+
+}  // namespace skel

@@ -11,7 +11,6 @@
 namespace skel {
 
 uint8_t shownPalette[kPaletteSize];
-uint8_t gamePalette[kPaletteSize];
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Palettes and fades. `shownPalette` is what the display shows (the VGA DAC);
-// `gamePalette` is the palette the game wants (the level's, or a picture's),
-// which fades run towards. Components are 6-bit (0..63).
+// fades run from it towards a target palette (the level's, a picture's, or
+// black). Components are 6-bit (0..63).
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,6 @@ namespace skel {
 constexpr int kPaletteSize = 768;
 
 extern uint8_t shownPalette[kPaletteSize];
-extern uint8_t gamePalette[kPaletteSize];
 
 // Fades from the palette shown now to `target` over `ticks` timer ticks
 // (at least one).

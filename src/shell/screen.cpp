@@ -123,7 +123,7 @@ void ToggleResolution() {
   hiResFlag = screen.width > 320 ? 1 : 0;
   ApplyScreenSize();
   const uint8_t* palette = levelPaletteSource != nullptr ? levelPaletteSource() : nullptr;
-  FadePalette(1, palette != nullptr ? palette : gamePalette);
+  if (palette != nullptr) FadePalette(1, palette);
 }
 
 namespace {

@@ -65,7 +65,7 @@ using ViewWindowSetter = void (*)(int32_t x0, int32_t y0, int32_t width, int32_t
                                   int32_t pitch, uint8_t* buffer);
 extern ViewWindowSetter viewWindowSetter;
 // The palette ToggleResolution fades back to (the level's, or its water
-// palette under water); null keeps `gamePalette`.
+// palette under water); null keeps the palette shown.
 extern const uint8_t* (*levelPaletteSource)();
 
 // Sets the mode for screen.width x screen.height: 320x200 for widths up to

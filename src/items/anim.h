@@ -82,6 +82,8 @@ extern FlipEffectRoutine flipEffects[kFlipEffectCount];
 void AdvanceAnimation(GameItem* item);
 int FindStateChange(GameItem* item, const AnimData* anim);
 void MoveItemLocal(GameItem* item, int32_t dx, int32_t dy, int32_t dz);
+// The tick of types that only play their animation.
+void PlainAnimationTick(int16_t itemNumber);
 
 // The key frames around the item's frame: returns the fraction between them
 // (0: only first is meaningful) and the rate to divide it by.

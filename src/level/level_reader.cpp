@@ -1,0 +1,102 @@
+// The buffered, bounds-checked little-endian reader of level files.
+#include "level/level_reader.h"
+
+#include <bit>
+#include <cstring>
+
+namespace skel {
+
+static_assert(std::endian::native == std::endian::little,
+              "block reads put the file's little-endian arrays straight into memory");
+
+LevelReader::LevelReader(std::FILE* file) : file_(file) {
+  start_ = std::ftell(file);
+  if (start_ >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+    const long end = std::ftell(file);
+    size_ = end >= start_ ? end - start_ : 0;
+    std::fseek(file, start_, SEEK_SET);
+  } else {
+    start_ = 0;
+    size_ = INT64_MAX / 2;  // not seekable: only short reads tell the end
+  }
+}
+
+bool LevelReader::Fill() {
+  head_ = 0;
+  tail_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+  return tail_ > 0;
+}
+
+uint8_t LevelReader::U8() {
+  if (head_ == tail_ && !Fill()) {
+    failed_ = true;
+    return 0;
+  }
+  ++offset_;
+  return buffer_[head_++];
+}
+
+uint16_t LevelReader::U16() {
+  if (tail_ - head_ >= 2) {
+    const uint16_t v = static_cast<uint16_t>(buffer_[head_] | buffer_[head_ + 1] << 8);
+    head_ += 2;
+    offset_ += 2;
+    return v;
+  }
+  const uint16_t lo = U8();
+  return static_cast<uint16_t>(lo | U8() << 8);
+}
+
+int32_t LevelReader::S32() {
+  if (tail_ - head_ >= 4) {
+    const uint32_t v = uint32_t{buffer_[head_]} | uint32_t{buffer_[head_ + 1]} << 8 |
+                       uint32_t{buffer_[head_ + 2]} << 16 | uint32_t{buffer_[head_ + 3]} << 24;
+    head_ += 4;
+    offset_ += 4;
+    return static_cast<int32_t>(v);
+  }
+  const uint32_t lo = U16();
+  return static_cast<int32_t>(lo | uint32_t{U16()} << 16);
+}
+
+void LevelReader::Bytes(void* out, int64_t bytes) {
+  auto* dst = static_cast<uint8_t*>(out);
+  if (bytes <= 0) return;
+  const size_t buffered = tail_ - head_;
+  const size_t first = bytes < int64_t(buffered) ? size_t(bytes) : buffered;
+  std::memcpy(dst, buffer_ + head_, first);
+  head_ += first;
+  offset_ += int64_t(first);
+  size_t rest = size_t(bytes) - first;
+  if (rest == 0) return;
+  dst += first;
+  // Large blocks bypass the buffer; small ones refill it.
+  if (rest >= sizeof buffer_) {
+    const size_t got = std::fread(dst, 1, rest, file_);
+    offset_ += int64_t(got);
+    if (got < rest) {
+      std::memset(dst + got, 0, rest - got);
+      failed_ = true;
+    }
+    return;
+  }
+  if (!Fill() || tail_ < rest) {
+    std::memcpy(dst, buffer_, tail_);
+    std::memset(dst + tail_, 0, rest - tail_);
+    offset_ += int64_t(tail_);
+    head_ = tail_;
+    failed_ = true;
+    return;
+  }
+  std::memcpy(dst, buffer_, rest);
+  head_ = rest;
+  offset_ += int64_t(rest);
+}
+
+void LevelReader::Skip(int64_t bytes) {
+  while (bytes-- > 0 && !failed_) U8();
+}
+
+void LevelReader::Sync() { std::fseek(file_, start_ + offset_, SEEK_SET); }
+
+}  // namespace skel

@@ -1,0 +1,53 @@
+// The level file reader: little-endian fields and blocks from an open file,
+// through a read-ahead buffer, with bounds checks. Every read past the end
+// of the file yields zeros and marks the reader failed, so a loader checks
+// failed() at its boundaries instead of after every field; remaining() lets
+// it refuse a count before taking pool memory for it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+namespace skel {
+
+class LevelReader {
+ public:
+  // Reads from the file's current position; the file stays the caller's.
+  explicit LevelReader(std::FILE* file);
+  LevelReader(const LevelReader&) = delete;
+  LevelReader& operator=(const LevelReader&) = delete;
+
+  uint8_t U8();
+  int8_t S8() { return static_cast<int8_t>(U8()); }
+  uint16_t U16();
+  int16_t S16() { return static_cast<int16_t>(U16()); }
+  int32_t S32();
+
+  // Block reads straight into place; arrays of 16/32-bit values are stored
+  // little-endian in the file and in memory alike.
+  void Bytes(void* out, int64_t bytes);
+  void Words(void* out, int64_t count) { Bytes(out, count * 2); }
+  void Longs(void* out, int64_t count) { Bytes(out, count * 4); }
+  void Skip(int64_t bytes);
+
+  bool failed() const { return failed_; }
+  int64_t offset() const { return offset_; }        // bytes consumed so far
+  int64_t remaining() const { return size_ - offset_; }
+  // Leaves the file positioned just after the last byte consumed.
+  void Sync();
+
+ private:
+  bool Fill();
+
+  std::FILE* file_;
+  int64_t start_ = 0;   // file position the reader started at
+  int64_t size_ = 0;    // bytes from start_ to the end of the file
+  int64_t offset_ = 0;
+  bool failed_ = false;
+  size_t head_ = 0;     // next unread byte in buffer_
+  size_t tail_ = 0;     // end of valid bytes in buffer_
+  uint8_t buffer_[16384];
+};
+
+}  // namespace skel

@@ -1,0 +1,182 @@
+// LoadObjects: meshes and mesh pointers, the animation arrays, the model
+// records (into the object type table), the static types and the object
+// textures. Every index a record carries is checked against the arrays
+// already read before anything uses it.
+#include <span>
+
+#include "items/anim.h"
+#include "items/objects.h"
+#include "level/level_checks.h"
+#include "level/level_data.h"
+#include "level/level_loader.h"
+#include "raster/textures.h"
+
+namespace skel {
+namespace {
+
+constexpr const char* kLoader = "LoadObjects";
+
+// Reads a count and takes a pool block of count words or longs for it.
+template <class T>
+T* ReadArray(LevelReader& file, const char* what, int label, int32_t* count) {
+  const int32_t n = file.S32();
+  if (!CountFits(file, kLoader, what, n, sizeof(T))) return nullptr;
+  T* block = static_cast<T*>(game_malloc(n * int32_t(sizeof(T)), label));
+  file.Bytes(block, int64_t{n} * int64_t{sizeof(T)});
+  *count = n;
+  return block;
+}
+
+int ReadMeshes(LevelReader& file) {
+  meshBase = ReadArray<int16_t>(file, "mesh words", kMeshesLabel, &meshWordCount);
+  if (!meshBase) return 0;
+  const int32_t n = file.S32();
+  if (!CountFits(file, kLoader, "mesh pointers", n, 4)) return 0;
+  meshPointers = TakeRecords<int16_t*>(n, kMeshPointersLabel);
+  meshPointerCount = n;
+  for (int32_t i = 0; i < n; ++i) {
+    // Byte offsets are rounded towards zero to a whole word.
+    const int32_t word = file.S32() / 2;
+    if (file.failed()) break;
+    if (word < 0 || word >= meshWordCount) {
+      return Refuse("LoadObjects(): mesh pointer %d is at word %d of %d", i, word, meshWordCount);
+    }
+    meshPointers[i] = meshBase + word;
+  }
+  return 1;
+}
+
+// The frame offsets wait in the frames pointers until the frame data is read.
+int ReadAnims(LevelReader& file) {
+  const int32_t n = file.S32();
+  if (!CountFits(file, kLoader, "animations", n, 32)) return 0;
+  anims = TakeRecords<AnimData>(n, kAnimsLabel);
+  animCount = n;
+  for (AnimData& a : std::span(anims, n)) {
+    a.frames = reinterpret_cast<int16_t*>(uintptr_t{uint32_t(file.S32())});
+    a.frameRate = file.S16();
+    a.state = file.S16();
+    a.speed = file.S32();
+    a.speedChange = file.S32();
+    a.firstFrame = file.S16();
+    a.lastFrame = file.S16();
+    a.nextAnim = file.S16();
+    a.nextFrame = file.S16();
+    a.changeCount = file.S16();
+    a.firstChange = file.S16();
+    a.commandCount = file.S16();
+    a.firstCommand = file.S16();
+  }
+  return 1;
+}
+
+int ReadChangesAndRanges(LevelReader& file) {
+  int32_t n = file.S32();
+  if (!CountFits(file, kLoader, "state changes", n, 6)) return 0;
+  animChanges = TakeRecords<StateChange>(n, kStructsLabel);
+  animChangeCount = n;
+  for (StateChange& c : std::span(animChanges, n)) {
+    c.wantedState = file.S16();
+    c.rangeCount = file.S16();
+    c.firstRange = file.S16();
+  }
+  n = file.S32();
+  if (!CountFits(file, kLoader, "animation ranges", n, 8)) return 0;
+  animRanges = TakeRecords<AnimRange>(n, kRangesLabel);
+  animRangeCount = n;
+  for (AnimRange& r : std::span(animRanges, n)) {
+    r.lowFrame = file.S16();
+    r.highFrame = file.S16();
+    r.linkAnim = file.S16();
+    r.linkFrame = file.S16();
+  }
+  return 1;
+}
+
+int ReadModels(LevelReader& file) {
+  const int32_t n = file.S32();
+  if (!CountFits(file, kLoader, "models", n, 18)) return 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t type = file.S32();
+    const int16_t meshCount = file.S16();
+    const int16_t firstMesh = file.S16();
+    const int32_t firstBone = file.S32();
+    const int32_t frameOffset = file.S32();
+    const int16_t firstAnim = file.S16();
+    if (EndedEarly(file, kLoader)) return 0;
+    if (type < 0 || type >= kObjectTypeCount) {
+      return Refuse("LoadObjects(): model %d has object type %d (0..%d)", i, type, kObjectTypeCount - 1);
+    }
+    if (!CheckModel(i, type, meshCount, firstMesh, firstBone, frameOffset, firstAnim)) return 0;
+    ObjectClass& o = objects[type];
+    o.meshCount = meshCount;
+    o.firstMesh = firstMesh;
+    o.firstBone = firstBone;
+    o.modelFrames = frameData + frameOffset / 2;
+    o.firstAnim = firstAnim;
+    o.flags |= kObjectLoaded;
+  }
+  return 1;
+}
+
+int ReadStaticTypes(LevelReader& file) {
+  const int32_t n = file.S32();
+  if (!CountFits(file, kLoader, "static types", n, 32)) return 0;
+  for (int32_t i = 0; i < n; ++i) {
+    const int32_t number = file.S32();
+    StaticInfo s;
+    s.meshNumber = file.S16();
+    for (int16_t& v : s.visibility) v = file.S16();
+    for (int16_t& v : s.collision) v = file.S16();
+    s.flags = file.U16();
+    if (EndedEarly(file, kLoader)) return 0;
+    if (number < 0 || number >= kStaticTypeCount) {
+      return Refuse("LoadObjects(): static type %d of %d has number %d (0..%d)", i, n, number,
+                    kStaticTypeCount - 1);
+    }
+    if (s.meshNumber < 0 || s.meshNumber >= meshPointerCount) {
+      return Refuse("LoadObjects(): static type %d uses mesh %d of %d", number, s.meshNumber,
+                    meshPointerCount);
+    }
+    staticInfos[number] = s;
+  }
+  return 1;
+}
+
+int ReadObjectTextures(LevelReader& file) {
+  const int32_t n = file.S32();
+  if (EndedEarly(file, kLoader)) return 0;
+  if (n > kMaxObjectTextures) return Refuse("Too many Textures in level");
+  if (!CountFits(file, kLoader, "object textures", n, 20)) return 0;
+  for (int32_t i = 0; i < n; ++i) {
+    ObjectTexture& t = objectTextures[i];
+    t.attribute = file.U16();
+    t.page = file.U16();
+    for (TextureCoord& uv : t.uv) uv = {file.U16(), file.U16()};
+    if (file.failed()) break;
+    if (t.page >= texturePageCount) {
+      return Refuse("LoadObjects(): object texture %d is on page %d of %d", i, t.page, texturePageCount);
+    }
+  }
+  objectTextureCount = n;
+  return 1;
+}
+
+}  // namespace
+
+int LoadObjects(LevelReader& file) {
+  if (!ReadMeshes(file) || !ReadAnims(file) || !ReadChangesAndRanges(file)) return 0;
+  animCommands = ReadArray<int16_t>(file, "animation commands", kCommandsLabel, &animCommandCount);
+  if (!animCommands) return 0;
+  boneData = ReadArray<int32_t>(file, "bone values", kBonesLabel, &boneDataCount);
+  if (!boneData) return 0;
+  frameData = ReadArray<int16_t>(file, "frame words", kFramesLabel, &frameDataCount);
+  if (!frameData || EndedEarly(file, kLoader)) return 0;
+  if (!LinkAnimations()) return 0;
+  if (!ReadModels(file) || !CheckModelFrames()) return 0;
+  InitialiseObjectTable();
+  if (!ReadStaticTypes(file) || !ReadObjectTextures(file)) return 0;
+  return EndedEarly(file, kLoader) ? 0 : 1;
+}
+
+}  // namespace skel

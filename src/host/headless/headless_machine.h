@@ -1,0 +1,23 @@
+// The headless machine: a virtual clock that moves only in WaitTick, input
+// from a script, no window. Nothing here reads the real time, so a run
+// repeats bit for bit.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/host.h"
+#include "host/options.h"
+
+namespace skel::host {
+
+bool HeadlessStart(const Options& options, std::string& error);
+void HeadlessStop();
+uint32_t HeadlessTicks();
+void HeadlessWaitTick();
+// Delivers the script's events whose tick has come.
+void HeadlessPumpEvents();
+bool HeadlessQuitRequested();
+JoystickState HeadlessJoystick();
+
+}  // namespace skel::host

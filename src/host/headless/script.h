@@ -1,0 +1,35 @@
+// The headless input script: what the keyboard and joystick do at which tick.
+//
+//   # a comment; blank lines are ignored
+//   <tick> <byte> [<byte>...]    scan-code bytes in hex, delivered in order
+//   <tick> joy <x> <y> <z> <w> <buttons>
+//                                joystick axes (decimal, -32768..32767) and
+//                                button bits (hex); the joystick is present
+//                                from the first such line on
+//   <tick> quit                  QuitRequested() answers true from then on
+//
+// Ticks are decimal 60 Hz ticks since Start and never go backwards.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+
+namespace skel::host {
+
+enum class ScriptAction : uint8_t { Keys, Joystick, Quit };
+
+struct ScriptEvent {
+  uint32_t tick = 0;
+  ScriptAction action = ScriptAction::Keys;
+  std::vector<uint8_t> bytes;  // Keys
+  JoystickState joystick;      // Joystick
+};
+
+// Parses script text; on failure `error` names the line and what is wrong.
+bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
+bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
+
+}  // namespace skel::host

@@ -1,0 +1,71 @@
+// Parsing of the SKEL_* environment variables into the host options.
+#include "host/options.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace skel::host {
+
+namespace {
+
+bool Is(const char* value, const char* word) { return std::strcmp(value, word) == 0; }
+
+bool Invalid(std::string& error, const char* name, const char* value, const char* allowed) {
+  error = std::string(name) + "=" + value + " is not valid (use " + allowed + ")";
+  return false;
+}
+
+}  // namespace
+
+bool ParseOptions(const EnvLookup& env, Options& options, std::string& error) {
+  options = Options{};
+  if (const char* v = env("SKEL_VIDEO"); v && *v) {
+    if (Is(v, "sdl")) {
+      options.video = VideoBackend::Sdl;
+    } else if (Is(v, "headless")) {
+      options.video = VideoBackend::Headless;
+    } else {
+      return Invalid(error, "SKEL_VIDEO", v, "sdl or headless");
+    }
+  }
+  options.audio = options.video == VideoBackend::Headless ? AudioBackend::Headless : AudioBackend::Sdl;
+  if (const char* v = env("SKEL_AUDIO"); v && *v) {
+    if (Is(v, "sdl")) {
+      options.audio = AudioBackend::Sdl;
+    } else if (Is(v, "headless")) {
+      options.audio = AudioBackend::Headless;
+    } else if (Is(v, "none")) {
+      options.audio = AudioBackend::None;
+    } else {
+      return Invalid(error, "SKEL_AUDIO", v, "sdl, headless or none");
+    }
+  }
+  if (const char* v = env("SKEL_SCALE"); v && *v) {
+    if (Is(v, "nearest")) {
+      options.linearScaling = false;
+    } else if (Is(v, "linear")) {
+      options.linearScaling = true;
+    } else {
+      return Invalid(error, "SKEL_SCALE", v, "nearest or linear");
+    }
+  }
+  if (const char* v = env("SKEL_FULLSCREEN"); v && *v) {
+    if (!Is(v, "0") && !Is(v, "1")) return Invalid(error, "SKEL_FULLSCREEN", v, "0 or 1");
+    options.fullscreen = Is(v, "1");
+  }
+  if (const char* v = env("SKEL_WINDOW"); v && *v) {
+    int w = 0;
+    int h = 0;
+    char end = 0;
+    if (std::sscanf(v, "%dx%d%c", &w, &h, &end) != 2 || w < 160 || h < 100 || w > 16384 || h > 16384) {
+      return Invalid(error, "SKEL_WINDOW", v, "WIDTHxHEIGHT, e.g. 960x720");
+    }
+    options.windowWidth = w;
+    options.windowHeight = h;
+  }
+  if (const char* v = env("SKEL_SCRIPT"); v && *v) options.script = v;
+  if (const char* v = env("SKEL_CAPTURE"); v && *v) options.captureDir = v;
+  return true;
+}
+
+}  // namespace skel::host

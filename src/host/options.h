@@ -1,0 +1,31 @@
+// The host's choices read from SKEL_* environment variables: which video and
+// audio backends, window size, scaling, full screen, the headless input
+// script and frame capture folder.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace skel::host {
+
+enum class VideoBackend { Sdl, Headless };
+enum class AudioBackend { Sdl, Headless, None };
+
+struct Options {
+  VideoBackend video = VideoBackend::Sdl;
+  AudioBackend audio = AudioBackend::Sdl;  // Headless by default under headless video
+  bool linearScaling = false;
+  bool fullscreen = false;
+  int windowWidth = 960;
+  int windowHeight = 720;
+  std::string script;      // headless input script, empty = none
+  std::string captureDir;  // headless: save every presented frame here, empty = off
+};
+
+using EnvLookup = std::function<const char*(const char*)>;
+
+// Reads the options through `env` (getenv in the program, a table in tests).
+// Returns false with a message naming the variable when a value is invalid.
+bool ParseOptions(const EnvLookup& env, Options& options, std::string& error);
+
+}  // namespace skel::host

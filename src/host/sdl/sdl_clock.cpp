@@ -1,0 +1,34 @@
+// The 60 Hz tick count from SDL's performance counter, in integer time.
+#include <SDL.h>
+
+#include "host/sdl/sdl_machine.h"
+
+namespace skel::host {
+
+namespace {
+Uint64 startCount = 0;
+}
+
+void SdlClockStart() { startCount = SDL_GetPerformanceCounter(); }
+
+uint32_t SdlTicks() {
+  const Uint64 elapsed = SDL_GetPerformanceCounter() - startCount;
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  // Split to avoid overflowing elapsed * 60 on long runs with fast counters.
+  return static_cast<uint32_t>(elapsed / frequency * kTicksPerSecond +
+                               elapsed % frequency * kTicksPerSecond / frequency);
+}
+
+void SdlWaitTick() {
+  const uint32_t target = SdlTicks() + 1;
+  const Uint64 frequency = SDL_GetPerformanceFrequency();
+  for (;;) {
+    const Uint64 elapsed = SDL_GetPerformanceCounter() - startCount;
+    const Uint64 due = (static_cast<Uint64>(target) * frequency + kTicksPerSecond - 1) / kTicksPerSecond;
+    if (elapsed >= due) return;
+    const Uint64 ms = (due - elapsed) * 1000 / frequency;
+    SDL_Delay(ms > 0 ? static_cast<Uint32>(ms) : 0);
+  }
+}
+
+}  // namespace skel::host

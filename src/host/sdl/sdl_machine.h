@@ -1,0 +1,38 @@
+// The SDL2 machine: a resizable window showing the 8-bit frame at 4:3, the
+// keyboard as PC scan codes, the first game controller or joystick, and a
+// 60 Hz clock from the performance counter.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/options.h"
+
+namespace skel::host {
+
+// Opens the window; without a display, fails with a message naming
+// SKEL_VIDEO=headless.
+bool SdlVideoStart(const Options& options, const char* title, std::string& error);
+void SdlVideoStop();
+void SdlPresentFrame(const uint8_t* pixels, int width, int height, const uint8_t palette[768]);
+// Releases whatever SDL still holds (also after a headless run with SDL audio).
+void SdlShutdown();
+void SdlToggleFullscreen();
+// Draws the last frame again (after a resize or expose).
+void SdlRedraw();
+// What the window shows, as 0xAARRGGBB rows of the renderer's output size.
+bool SdlReadWindowPixels(std::vector<uint32_t>& pixels, int& width, int& height);
+
+void SdlInputStart();
+void SdlInputStop();
+void SdlPumpEvents();
+bool SdlQuitRequested();
+JoystickState SdlJoystick();
+
+void SdlClockStart();
+uint32_t SdlTicks();
+void SdlWaitTick();
+
+}  // namespace skel::host

@@ -1,0 +1,136 @@
+// Frame capture: a presented frame written as a palette PNG reads back (with
+// libpng) as the same pixels in the palette's colours expanded from 6 bits,
+// byte-identical every time; SKEL_CAPTURE saves every presented frame.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "host/headless.h"
+#include "host_fixture.h"
+
+namespace skel::host {
+namespace {
+
+using Capture = HeadlessHost;
+
+struct Frame {
+  int width;
+  int height;
+  std::vector<uint8_t> pixels;
+  uint8_t palette[768];
+};
+
+Frame TestFrame(int width, int height) {
+  Frame f{width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height), {}};
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) f.pixels[y * width + x] = static_cast<uint8_t>((x / 4 + y * 3) & 0xFF);
+  }
+  for (int i = 0; i < 256; ++i) {
+    f.palette[i * 3] = static_cast<uint8_t>(i & 63);
+    f.palette[i * 3 + 1] = static_cast<uint8_t>(63 - (i & 63));
+    f.palette[i * 3 + 2] = static_cast<uint8_t>((i >> 2) | 0xC0);  // upper bits are ignored like the DAC did
+  }
+  return f;
+}
+
+std::vector<uint8_t> FileBytes(const std::filesystem::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+// Reads a PNG as RGB through libpng and compares it with the frame.
+void ExpectPngShows(const std::filesystem::path& path, const Frame& f) {
+  const std::vector<uint8_t> bytes = FileBytes(path);
+  ASSERT_GT(bytes.size(), 26u);
+  EXPECT_EQ(bytes[24], 8) << "bit depth";
+  EXPECT_EQ(bytes[25], PNG_COLOR_TYPE_PALETTE) << "colour type";
+
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  ASSERT_TRUE(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) << image.message;
+  ASSERT_EQ(image.width, static_cast<png_uint_32>(f.width));
+  ASSERT_EQ(image.height, static_cast<png_uint_32>(f.height));
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> rgb(PNG_IMAGE_SIZE(image));
+  ASSERT_TRUE(png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) << image.message;
+  // The DAC's level c/63 of full scale, to the nearest 8-bit step.
+  auto expand = [](uint8_t c) { return static_cast<uint8_t>(std::lround((c & 63) * 255.0 / 63.0)); };
+  int wrong = 0;
+  for (int i = 0; i < f.width * f.height && wrong < 5; ++i) {
+    const uint8_t index = f.pixels[i];
+    for (int c = 0; c < 3; ++c) {
+      if (rgb[i * 3 + c] != expand(f.palette[index * 3 + c])) {
+        ADD_FAILURE() << "pixel " << i % f.width << "," << i / f.width << " component " << c << " is "
+                      << int{rgb[i * 3 + c]} << ", palette " << int{index} << " gives "
+                      << int{expand(f.palette[index * 3 + c])};
+        ++wrong;
+      }
+    }
+  }
+}
+
+TEST_F(Capture, PngHoldsTheFrameInFullColour) {
+  StartHost();
+  for (const auto& [w, h] : {std::pair{320, 200}, std::pair{640, 480}}) {
+    SCOPED_TRACE(w);
+    const Frame f = TestFrame(w, h);
+    PresentFrame(f.pixels.data(), w, h, f.palette);
+    const auto path = Scratch() / "shot.png";
+    std::string error;
+    ASSERT_TRUE(CaptureFrame(path.string(), error)) << error;
+    ExpectPngShows(path, f);
+  }
+  EXPECT_EQ(FramesPresented(), 2u);
+}
+
+TEST_F(Capture, SameFrameGivesTheSameBytes) {
+  StartHost();
+  const Frame f = TestFrame(320, 200);
+  PresentFrame(f.pixels.data(), 320, 200, f.palette);
+  std::string error;
+  ASSERT_TRUE(CaptureFrame((Scratch() / "a.png").string(), error)) << error;
+  PresentFrame(f.pixels.data(), 320, 200, f.palette);
+  ASSERT_TRUE(CaptureFrame((Scratch() / "b.png").string(), error)) << error;
+  EXPECT_EQ(FileBytes(Scratch() / "a.png"), FileBytes(Scratch() / "b.png"));
+}
+
+TEST_F(Capture, NothingToCaptureOrNowhereToWrite) {
+  StartHost();
+  std::string error;
+  EXPECT_FALSE(CaptureFrame((Scratch() / "none.png").string(), error));
+  EXPECT_FALSE(error.empty());
+  const Frame f = TestFrame(320, 200);
+  PresentFrame(f.pixels.data(), 320, 200, f.palette);
+  EXPECT_FALSE(CaptureFrame((Scratch() / "no/such/folder/x.png").string(), error));
+  // Frames of impossible sizes are refused and leave the last good one.
+  PresentFrame(f.pixels.data(), 641, 200, f.palette);
+  PresentFrame(f.pixels.data(), 0, 200, f.palette);
+  PresentFrame(nullptr, 320, 200, f.palette);
+  EXPECT_EQ(FramesPresented(), 1u);
+  ASSERT_TRUE(CaptureFrame((Scratch() / "last.png").string(), error)) << error;
+  ExpectPngShows(Scratch() / "last.png", f);
+}
+
+TEST_F(Capture, CaptureFolderGetsEveryFrame) {
+  const auto dir = Scratch() / "frames";
+  setenv("SKEL_CAPTURE", dir.c_str(), 1);
+  StartHost();
+  const Frame a = TestFrame(320, 200);
+  Frame b = TestFrame(320, 200);
+  b.pixels.assign(b.pixels.size(), 7);
+  PresentFrame(a.pixels.data(), 320, 200, a.palette);
+  PresentFrame(b.pixels.data(), 320, 200, b.palette);
+  ExpectPngShows(dir / "frame_000000.png", a);
+  ExpectPngShows(dir / "frame_000001.png", b);
+  EXPECT_FALSE(std::filesystem::exists(dir / "frame_000002.png"));
+}
+
+}  // namespace
+}  // namespace skel::host

@@ -1,0 +1,144 @@
+// The headless machine: the virtual clock moves only in WaitTick, scripted
+// input arrives at its tick, and the same script gives the same bytes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+#include <vector>
+
+#include "host/headless/script.h"
+#include "host_fixture.h"
+
+namespace skel::host {
+namespace {
+
+using Headless = HeadlessHost;
+
+std::vector<uint8_t> ReadAll() {
+  std::vector<uint8_t> bytes(64);
+  bytes.resize(static_cast<size_t>(ReadScanCodes(bytes.data(), static_cast<int>(bytes.size()))));
+  return bytes;
+}
+
+TEST_F(Headless, ClockMovesOnlyWhenWaiting) {
+  StartHost();
+  EXPECT_TRUE(IsHeadless());
+  EXPECT_EQ(Ticks(), 0u);
+  for (int i = 0; i < 1000; ++i) PumpEvents();
+  EXPECT_EQ(Ticks(), 0u);
+  for (uint32_t i = 1; i <= 300; ++i) {
+    WaitTick();
+    ASSERT_EQ(Ticks(), i);
+  }
+  Stop();
+  StartHost();
+  EXPECT_EQ(Ticks(), 0u) << "a new start begins at tick 0";
+}
+
+TEST_F(Headless, ScriptDeliversBytesAtTheirTick) {
+  const auto path = Scratch() / "input.txt";
+  std::ofstream(path) << "# walk forward, then pause and quit\n"
+                         "0 1C\n"
+                         "\n"
+                         "2 9C E0 48   # up arrow\n"
+                         "2 e0 c8\n"
+                         "5 joy -100 200 0 32767 5\n"
+                         "6 quit\n";
+  setenv("SKEL_SCRIPT", path.c_str(), 1);
+  StartHost();
+  EXPECT_TRUE(ReadAll().empty()) << "nothing before the first pump";
+  PumpEvents();
+  EXPECT_EQ(ReadAll(), std::vector<uint8_t>{0x1C});
+  WaitTick();
+  PumpEvents();
+  EXPECT_TRUE(ReadAll().empty());
+  WaitTick();
+  PumpEvents();
+  EXPECT_EQ(ReadAll(), (std::vector<uint8_t>{0x9C, 0xE0, 0x48, 0xE0, 0xC8}));
+  EXPECT_FALSE(ReadJoystick().present);
+  for (int i = 0; i < 3; ++i) WaitTick();
+  PumpEvents();
+  const JoystickState joy = ReadJoystick();
+  EXPECT_TRUE(joy.present);
+  EXPECT_EQ(joy.axes[0], -100);
+  EXPECT_EQ(joy.axes[1], 200);
+  EXPECT_EQ(joy.axes[3], 32767);
+  EXPECT_EQ(joy.buttons, 5u);
+  EXPECT_FALSE(QuitRequested());
+  WaitTick();
+  PumpEvents();
+  EXPECT_TRUE(QuitRequested());
+}
+
+TEST_F(Headless, ReadScanCodesTakesAtMostWhatIsAskedFor) {
+  const auto path = Scratch() / "input.txt";
+  std::ofstream(path) << "0 01 02 03 04 05\n";
+  setenv("SKEL_SCRIPT", path.c_str(), 1);
+  StartHost();
+  PumpEvents();
+  uint8_t out[3];
+  EXPECT_EQ(ReadScanCodes(out, 3), 3);
+  EXPECT_EQ(out[2], 0x03);
+  EXPECT_EQ(ReadScanCodes(out, 0), 0);
+  EXPECT_EQ(ReadScanCodes(out, 3), 2);
+  EXPECT_EQ(out[0], 0x04);
+  EXPECT_EQ(ReadScanCodes(out, 3), 0);
+}
+
+TEST_F(Headless, BadScriptStopsStartWithTheLine) {
+  const auto path = Scratch() / "input.txt";
+  std::ofstream(path) << "0 1C\n5 quit now\n";
+  setenv("SKEL_SCRIPT", path.c_str(), 1);
+  std::string error;
+  EXPECT_FALSE(Start("test", error));
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+
+  setenv("SKEL_SCRIPT", (Scratch() / "missing.txt").c_str(), 1);
+  EXPECT_FALSE(Start("test", error));
+  EXPECT_NE(error.find("SKEL_SCRIPT"), std::string::npos) << error;
+}
+
+TEST(Script, RejectsWhatItCannotRead) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"byte above FF", "0 100\n", "line 1"},
+      {"not hex", "0 1G\n", "line 1"},
+      {"tick not a number", "x 1C\n", "not a tick"},
+      {"negative tick", "-1 1C\n", "not a tick"},
+      {"tick going back", "5 1C\n4 9C\n", "line 2"},
+      {"tick without action", "3\n", "nothing to do"},
+      {"joy missing the buttons", "0 joy 1 2 3 4\n", "joy needs"},
+      {"joy axis too large", "0 joy 40000 0 0 0 0\n", "joy needs"},
+      {"words after quit", "0 quit please\n", "unexpected"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<ScriptEvent> events;
+    std::string error;
+    EXPECT_FALSE(ParseScript(c.text, events, error));
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(Script, ReadsEveryKindOfLine) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(ParseScript("  # only a comment\n10 E1 1D 45 E1 9D C5\n10 joy 0 0 -32768 0 ffffffff\n12 quit\n", events,
+                          error))
+      << error;
+  ASSERT_EQ(events.size(), 3u);
+  EXPECT_EQ(events[0].tick, 10u);
+  EXPECT_EQ(events[0].bytes, (std::vector<uint8_t>{0xE1, 0x1D, 0x45, 0xE1, 0x9D, 0xC5}));
+  EXPECT_EQ(events[1].action, ScriptAction::Joystick);
+  EXPECT_EQ(events[1].joystick.axes[2], -32768);
+  EXPECT_EQ(events[1].joystick.buttons, 0xFFFFFFFFu);
+  EXPECT_EQ(events[2].action, ScriptAction::Quit);
+  EXPECT_EQ(events[2].tick, 12u);
+}
+
+}  // namespace
+}  // namespace skel::host

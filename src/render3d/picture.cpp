@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "shell/background.h"
-#include "shell/palette.h"
 #include "shell/platform.h"
 #include "shell/screen.h"
 
@@ -69,13 +68,13 @@ int DecodePicture(const uint8_t* file, int32_t length, uint8_t* frameBuffer, int
   return 1;
 }
 
-int LoadPicture(const char* name, PictureInfo* info) {
+int LoadPicture(const char* name, uint8_t palette[kPicturePaletteBytes], PictureInfo* info) {
   char path[256];
   std::snprintf(path, sizeof path, "%s.pcx", name);
   int32_t length = 0;
   const uint8_t* file = LoadFile(path, backgroundPicture, kBackgroundSize, 0, &length);
   if (!file || !screen.frameBuffer) return 0;
-  return DecodePicture(file, length, screen.frameBuffer, kFrameBufferSize, gamePalette, info);
+  return DecodePicture(file, length, screen.frameBuffer, kFrameBufferSize, palette, info);
 }
 
 }  // namespace skel

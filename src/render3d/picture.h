@@ -35,9 +35,10 @@ int DecodePicture(const uint8_t* file, int32_t length, uint8_t* frameBuffer, int
                   uint8_t palette[kPicturePaletteBytes], PictureInfo* info);
 
 // Reads name + ".pcx" with the whole-file loader into the background picture
-// block and decodes it into the screen's frame buffer and `gamePalette` (the
-// caller fades to it). Returns 1 if decoded, 0 if the header was rejected; a
+// block and decodes it into the screen's frame buffer and `palette`, the
+// game's current palette, which the caller then fades to. Returns 1 if
+// decoded, 0 if the header was rejected (or there is no frame buffer yet); a
 // file that cannot be read ends the game through the file loader's error.
-int LoadPicture(const char* name, PictureInfo* info = nullptr);
+int LoadPicture(const char* name, uint8_t palette[kPicturePaletteBytes], PictureInfo* info = nullptr);
 
 }  // namespace skel

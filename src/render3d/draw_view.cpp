@@ -1,0 +1,104 @@
+// The draw phase as a whole: polygon list reset, the visible rooms from the
+// camera's room (the player first, then every listed room), the sort and the
+// fills, then ShowFrame and the texture animation. Cut scenes draw a fixed
+// list of rooms, each through the whole window.
+#include <cstring>
+
+#include "items/objects.h"
+#include "raster/poly_list.h"
+#include "render3d/draw_objects.h"
+#include "render3d/draw_rooms.h"
+#include "shell/show_frame.h"
+
+namespace skel {
+
+void ClearViewWindow() {
+  const ViewWindow& w = viewWindow;
+  if (!w.frameOrigin) return;
+  for (int y = 0; y < w.height; ++y) std::memset(w.frameOrigin + y * w.pitch, 0, w.width);
+}
+
+void DrawVisibleRooms(int16_t room) {
+  if (room < 0 || room >= roomCount) return;
+  RoomData& r = rooms[room];
+  ViewWindow& w = viewWindow;
+  r.left = 0;
+  r.top = 0;
+  r.right = static_cast<int16_t>(w.xMax);
+  r.bottom = static_cast<int16_t>(w.yMax);
+  w.clipLeft = 0;
+  w.clipTop = 0;
+  w.clipRight = w.xMax;
+  w.clipBottom = w.yMax;
+  r.boundActive = 1;
+  cameraUnderwater = (r.flags & kRoomWater) ? 1 : 0;
+  DrawList[0] = room;
+  drawListCount = 1;
+  WalkPortals(room);
+  ClearViewWindow();
+  GameItem* player = playerDraw.item;
+  if (player && (objects[Player].flags & kObjectLoaded) && player->room >= 0 &&
+      player->room < roomCount) {
+    if (rooms[player->room].flags & kRoomWater) {
+      EnterUnderwaterView(cameraUnderwater);
+    } else {
+      LeaveUnderwaterView(cameraUnderwater);
+    }
+    DrawPlayer(player);
+  }
+  for (int i = 0; i < drawListCount; ++i) EmitRoom(DrawList[i]);
+}
+
+void DrawScene(int16_t cameraRoom) {
+  ResetSortList();
+  DrawVisibleRooms(cameraRoom);
+  SortPolygonList();
+  DrawSortList();
+}
+
+int32_t DrawGameView(int16_t cameraRoom) {
+  DrawScene(cameraRoom);
+  const int32_t ticks = ShowFrame();
+  CycleTextures(ticks);
+  return ticks;
+}
+
+void DrawCutsceneScene() {
+  ResetSortList();
+  ClearViewWindow();
+  cameraUnderwater = 0;
+  const ViewWindow& w = viewWindow;
+  for (int i = 0; i < drawListCount; ++i) {
+    RoomData& r = rooms[DrawList[i]];
+    r.left = 0;
+    r.top = 0;
+    r.right = static_cast<int16_t>(w.xMax);
+    r.bottom = static_cast<int16_t>(w.yMax);
+    EmitRoom(DrawList[i]);
+  }
+  SortPolygonList();
+  DrawSortList();
+}
+
+int32_t DrawCutsceneView() {
+  DrawCutsceneScene();
+  const int32_t ticks = ShowFrame();
+  CycleTextures(ticks);
+  return ticks;
+}
+
+void PrepareCutsceneRooms() {
+  for (int r = 0; r < roomCount; ++r) {
+    const int16_t alternate = rooms[r].flipRoom;
+    if (alternate >= 0 && alternate < roomCount) rooms[alternate].boundActive = 1;
+  }
+  drawListCount = 0;
+  for (int r = 0; r < roomCount; ++r) {
+    if (rooms[r].boundActive) continue;
+    // The list holds 100 rooms; a cut scene with more draws the first 100.
+    if (drawListCount >= kDrawListSize) break;
+    DrawList[drawListCount++] = static_cast<int16_t>(r);
+  }
+}
+
+}  // namespace skel

@@ -11,6 +11,7 @@
 #include "shell/memory.h"
 #include "shell/platform.h"
 #include "shell/program.h"
+#include "shell/timer.h"
 
 namespace skel {
 
@@ -38,6 +39,7 @@ void WaitForSelectRelease() {
 }
 
 [[noreturn]] void DefaultFatalExit(const char* message) {
+  quitHandler = nullptr;  // leaving already
   WaitForSelectRelease();
   FreePool();
   StopPlatform();

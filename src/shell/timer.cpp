@@ -13,6 +13,7 @@ namespace skel {
 
 int32_t tickCount = 0;
 void (*timerCallback)() = nullptr;
+void (*quitHandler)() = nullptr;
 
 namespace {
 
@@ -45,6 +46,11 @@ void ServiceInterrupts() {
   if (paletteChanged) {
     paletteChanged = false;
     RepresentFrame();
+  }
+  if (quitHandler != nullptr && host::QuitRequested()) {
+    void (*handler)() = quitHandler;
+    quitHandler = nullptr;
+    handler();
   }
 }
 

@@ -10,6 +10,8 @@ namespace skel {
 
 extern int32_t tickCount;        // timer ticks since the platform started
 extern void (*timerCallback)();  // the optional extra callback of the tick
+// Called once when the host reports that the user closed the window.
+extern void (*quitHandler)();
 
 // Runs the pending timer ticks and keyboard bytes.
 void ServiceInterrupts();

@@ -1,0 +1,177 @@
+// The stand-ins of pending.h. Each does the least that keeps the request loop
+// running: the player is found and left where the level put her, the camera
+// looks from her room, the inventory ring shows the still behind it and
+// answers select (new game) or deselect (exit), text is not drawn, saved
+// games are not read or written.
+#include "shell/loop/pending.h"
+
+#include <cstring>
+
+#include "host/host.h"
+#include "items/objects.h"
+#include "items/routines.h"
+#include "shell/background.h"
+#include "shell/input.h"
+#include "shell/loop/game_loop.h"
+#include "shell/show_frame.h"
+
+namespace skel {
+
+// ---- Player: player control completes these ---------------------------------
+PlayerInfo playerInfo;
+GameItem* PlayerItem = nullptr;
+
+namespace {
+
+// The initialise routine of object type 0: player control completes it.
+void PlayerSetup(int16_t itemNumber) {
+  playerInfo.itemNumber = itemNumber;
+  PlayerItem = &items[itemNumber];
+}
+
+// The cut-scene lead actor fixes the cut scene's origin: the camera completes it.
+void CutsceneLeadSetup(int16_t itemNumber) {
+  const GameItem& item = items[itemNumber];
+  camera.cinematicOrigin = {item.pose.pos.x, item.pose.pos.y, item.pose.pos.z, 0};
+}
+
+}  // namespace
+
+void RegisterPendingRoutines() {
+  RegisterRoutine(Routine::PlayerSetup, PlayerSetup);
+  RegisterRoutine(Routine::CutsceneLeadSetup, CutsceneLeadSetup);
+}
+
+void PreparePlayer() { playerInfo.deathCount = 0; }
+void PlayerControl() {}
+
+// ---- Camera: the camera completes these --------------------------------------------
+CameraInfo camera;
+
+void ResetCamera() {
+  camera.mode = 0;
+  camera.room = PlayerItem != nullptr ? PlayerItem->room : 0;
+}
+
+void UpdateCamera() {
+  if (PlayerItem != nullptr) camera.room = PlayerItem->room;
+}
+
+// ---- Triggers: triggers and flip maps complete these ------------------------------
+int32_t flipStatus = 0;
+int32_t flipSlots[kFlipSlots] = {};
+uint16_t musicTriggers[kMusicTracks] = {};
+int32_t continuingFlipEffect = -1;
+int32_t flipEffectTimer = 0;
+void ToggleAlternateRooms() { flipStatus = !flipStatus; }
+
+// ---- Effects: the effects subsystem completes these ---------------------------------
+EffectItem* effects = nullptr;
+int16_t firstActiveEffect = kNone;
+void ResetEffectPool() { firstActiveEffect = kNone; }
+
+// ---- Creatures: creature behaviour completes this ----------------------------------------
+void InitialiseCreatureSlots() {}
+
+// ---- Sound and music: sound effects and music complete these -------------------------------
+int32_t currentTrack = 0;
+
+void PlayMusic(int32_t track) {
+  currentTrack = track;
+  host::PlayTrack(track, false);
+}
+
+void StopMusic() {
+  host::StopTrack();
+  currentTrack = 0;
+}
+
+void ServiceMusic() {}
+void SetMusicVolume(int32_t volume) { host::SetTrackVolume(volume); }
+void StopAllSounds() {}
+void mn_reset_sound_effects() {}
+void UpdateSoundSources() {}
+int PlayEffectSound(int32_t, const Vec3*, int32_t) { return 0; }
+
+// ---- Inventory ring: the ring completes these ---------------------------------------------
+int16_t inventoryChosen = kNone;
+
+int32_t RunInventoryRing(int32_t mode) {
+  inventoryChosen = kNone;
+  if (mode != kRingTitle) {
+    // In play the ring's only answer for now: the passport's exit page.
+    passportPage = 2;
+    return REQUEST_EXIT_TO_TITLE;
+  }
+  CaptureBackground(false);
+  int32_t idle = 0;
+  do {  // the title menu's keys must be let go first
+    ReadInput();
+  } while ((inputBits & (InputSelect | InputDeselect)) && !host::QuitRequested());
+  for (;;) {
+    DrawBackground();
+    DrawTexts();
+    idle += ShowFrame() / 2;
+    ReadInput();
+    if (inputBits & InputSelect) {
+      inventoryChosen = kPassportObject;
+      passportPage = 1;
+      return 1;
+    }
+    if ((inputBits & InputDeselect) || host::QuitRequested()) {
+      inventoryChosen = kPassportObject;
+      passportPage = 2;
+      return 1;
+    }
+    if (inputBits != 0) idle = 0;
+    if (idle > kIdleTimeout) {
+      idleRequest = 1;
+      return REQUEST_EXIT_TO_TITLE;
+    }
+  }
+}
+
+void PrepareInventory() {}
+void GiveInventoryItem(int16_t) {}
+int32_t InventoryCount(int16_t) { return 0; }
+
+// ---- Option pages: the option pages complete these ------------------------------------------
+int32_t passportPage = 0;
+int32_t passportSlot = 0;
+
+// ---- Text: text and status bars complete these ------------------------------------------------
+struct TextString {
+  int32_t x;
+  int32_t y;
+};
+
+namespace {
+
+TextString textStrings[32];
+int textCount = 0;
+
+}  // namespace
+
+TextString* TextCreate(int32_t x, int32_t y, const char*) {
+  if (textCount == static_cast<int>(std::size(textStrings))) return nullptr;
+  textStrings[textCount] = {x, y};
+  return &textStrings[textCount++];
+}
+
+void TextRemove(TextString*) {}
+void TextRemoveAll() { textCount = 0; }
+void TextFlash(TextString*, int, int32_t) {}
+void TextCentreX(TextString*, int) {}
+void TextCentreY(TextString*, int) {}
+void DrawTexts() {}
+void ClearPickupIcons() {}
+void ClearAmmoText() {}
+int32_t healthBarTimer = 0;
+
+// ---- Saved games: saved games complete these ------------------------------------------------------
+void ScanSaveSlots() {}
+int ReadSaveSlot(int32_t) { return 0; }
+int WriteSaveSlot(int32_t) { return 0; }
+void ApplySaveBuffer() {}
+
+}  // namespace skel

@@ -1,0 +1,120 @@
+// The start records: what the player carries into each level, reset for a new
+// game, filled from the inventory when a level is finished.
+#include "shell/loop/saved_game.h"
+
+#include "shell/loop/pending.h"
+
+namespace skel {
+
+SavedGame savedGame;
+
+namespace {
+
+// Inventory object types the records are read from.
+constexpr int16_t kPistolsItem = 99;
+constexpr int16_t kShotgunItem = 100;
+constexpr int16_t kMagnumsItem = 101;
+constexpr int16_t kUzisItem = 102;
+constexpr int16_t kShotgunShellsItem = 104;
+constexpr int16_t kMagnumClipsItem = 105;
+constexpr int16_t kUziClipsItem = 106;
+constexpr int16_t kSmallMedipackItem = 108;
+constexpr int16_t kLargeMedipackItem = 109;
+constexpr int16_t kArtefactItem = 143;
+
+constexpr int32_t kMagnumClipRounds = 50;
+constexpr int32_t kUziClipRounds = 100;
+constexpr int32_t kShellBoxRounds = 12;
+constexpr uint16_t kStartPistolRounds = 1000;
+constexpr uint16_t kBonusRounds = 1234;
+constexpr uint8_t kGunReady = 4;
+
+uint16_t Rounds(int32_t value) {
+  return static_cast<uint16_t>(value < 0 ? 0 : (value > 0xFFFF ? 0xFFFF : value));
+}
+
+uint8_t Count(int32_t value) {
+  return static_cast<uint8_t>(value < 0 ? 0 : (value > 0xFF ? 0xFF : value));
+}
+
+}  // namespace
+
+void ResetStartRecord(int level) {
+  StartRecord& record = savedGame.start[level];
+  record.flags |= kStartAvailable | kStartPistols;
+  record.pistolAmmo = kStartPistolRounds;
+  if (level == 0) {
+    record = StartRecord{};
+    record.flags = kStartAvailable | kStartTraining;
+    return;
+  }
+  if (savedGame.gameCompleted) {
+    record.flags |= kStartMagnums | kStartUzis | kStartShotgun;
+    record.magnumAmmo = kBonusRounds;
+    record.uziAmmo = kBonusRounds;
+    record.shotgunAmmo = kBonusRounds;
+    record.gunType = 3;
+    return;
+  }
+  if (level == 1) {
+    record.flags &= static_cast<uint8_t>(~(kStartMagnums | kStartUzis | kStartShotgun));
+    record.magnumAmmo = 0;
+    record.uziAmmo = 0;
+    record.shotgunAmmo = 0;
+    record.smallMedipacks = 0;
+    record.largeMedipacks = 0;
+    record.artefacts = 0;
+  }
+  if (level == 13) {
+    record.flags &= static_cast<uint8_t>(~(kStartPistols | kStartMagnums | kStartUzis | kStartShotgun));
+    record.gunType = 0;
+  }
+}
+
+void ResetAllStartRecords() {
+  if (savedGame.gameCompleted) return;
+  for (int level = 0; level < kLevelCount; ++level) {
+    ResetStartRecord(level);
+    savedGame.start[level].flags &= static_cast<uint8_t>(~kStartAvailable);
+  }
+  savedGame.start[0].flags |= kStartAvailable;
+  savedGame.start[1].flags |= kStartAvailable;
+}
+
+void StoreStartRecord(int level) {
+  StartRecord& record = savedGame.start[level];
+  record.flags = kStartAvailable;
+  if (InventoryCount(kPistolsItem)) record.flags |= kStartPistols;
+  if (InventoryCount(kMagnumsItem)) {
+    record.flags |= kStartMagnums;
+    record.magnumAmmo = Rounds(playerInfo.magnumAmmo);
+  } else {
+    record.magnumAmmo = Rounds(InventoryCount(kMagnumClipsItem) * kMagnumClipRounds);
+  }
+  if (InventoryCount(kUzisItem)) {
+    record.flags |= kStartUzis;
+    record.uziAmmo = Rounds(playerInfo.uziAmmo);
+  } else {
+    record.uziAmmo = Rounds(InventoryCount(kUziClipsItem) * kUziClipRounds);
+  }
+  if (InventoryCount(kShotgunItem)) {
+    record.flags |= kStartShotgun;
+    record.shotgunAmmo = Rounds(playerInfo.shotgunAmmo);
+  } else {
+    record.shotgunAmmo = Rounds(InventoryCount(kShotgunShellsItem) * kShellBoxRounds);
+  }
+  record.smallMedipacks = Count(InventoryCount(kSmallMedipackItem));
+  record.largeMedipacks = Count(InventoryCount(kLargeMedipackItem));
+  record.artefacts = Count(InventoryCount(kArtefactItem));
+  record.gunType = static_cast<uint8_t>(playerInfo.gunType);
+  record.gunStatus = playerInfo.gunStatus == kGunReady ? kGunReady : 0;
+}
+
+void ClearLevelStatistics() {
+  savedGame.timer = 0;
+  savedGame.kills = 0;
+  savedGame.secrets = 0;
+  savedGame.pickups = 0;
+}
+
+}  // namespace skel

@@ -1,0 +1,57 @@
+// Full-screen moments between stages: fading out, waiting for a key, and the
+// end credits.
+#include "host/host.h"
+#include "level/level_data.h"
+#include "render3d/picture.h"
+#include "shell/background.h"
+#include "shell/input.h"
+#include "shell/loop/game_loop.h"
+#include "shell/palette.h"
+#include "shell/screen.h"
+#include "shell/timer.h"
+
+namespace skel {
+
+namespace {
+
+constexpr int32_t kFadeOutTicks = 20;
+constexpr int32_t kPictureFadeTicks = 60;
+constexpr int32_t kCreditTicks = 450;
+constexpr const char* kCreditPictures[] = {"data/end", "data/cred1", "data/cred2", "data/cred3"};
+
+}  // namespace
+
+void FadeScreenOut() {
+  static const uint8_t kBlack[kPaletteSize] = {};
+  FadePalette(kFadeOutTicks, kBlack);
+  WaitFade();
+  ClearScreen();
+  PresentFrame();
+}
+
+void WaitTicksOrKey(int32_t ticks) {
+  do {
+    ReadInput();
+  } while (inputBits != 0 && !host::QuitRequested());
+  const int32_t start = ReadTickCount();
+  while (ReadTickCount() - start < ticks && !host::QuitRequested()) {
+    WaitTimerTick();
+    ReadInput();
+    if (inputBits != 0) return;
+  }
+}
+
+void EndCredits() {
+  PlayMovieSlot(8);
+  TemporaryScreenMode(1, 1.0);
+  for (const char* picture : kCreditPictures) {
+    LoadPicture(picture, gamePalette);
+    PresentFrame();
+    FadePalette(kPictureFadeTicks, gamePalette);
+    WaitTicksOrKey(kCreditTicks);
+    FadeScreenOut();
+  }
+  ResetBackgroundFade();
+}
+
+}  // namespace skel

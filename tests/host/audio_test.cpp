@@ -12,7 +12,7 @@
 namespace skel::host {
 namespace {
 
-using HeadlessAudio = HeadlessHost;
+using HostAudio = HeadlessHost;
 
 // A one-second 16-bit mono WAV at 22050 Hz, written byte by byte.
 void WriteWav(const std::filesystem::path& path, int frames) {
@@ -36,7 +36,7 @@ void WriteWav(const std::filesystem::path& path, int frames) {
 }
 
 // Runs the test in a scratch folder (tracks are looked up under music/).
-class TrackFolder : public HeadlessHost {
+class HostTrack : public HeadlessHost {
  protected:
   void SetUp() override {
     HeadlessHost::SetUp();
@@ -53,7 +53,7 @@ class TrackFolder : public HeadlessHost {
   std::filesystem::path old_;
 };
 
-TEST_F(HeadlessAudio, OneSecondSampleEndsAfterSixtyTicks) {
+TEST_F(HostAudio, OneSecondSampleEndsAfterSixtyTicks) {
   StartHost();
   ASSERT_TRUE(AudioPresent());
   const std::vector<uint8_t> second(11025, 0x80);
@@ -65,7 +65,7 @@ TEST_F(HeadlessAudio, OneSecondSampleEndsAfterSixtyTicks) {
   EXPECT_FALSE(ChannelPlaying(3)) << "done after 60 ticks";
 }
 
-TEST_F(HeadlessAudio, PlaybackRateSetsTheLength) {
+TEST_F(HostAudio, PlaybackRateSetsTheLength) {
   StartHost();
   // 16-bit stereo, 11025 frames, played at twice its rate: half a second.
   const std::vector<uint8_t> data(11025 * 4, 0);
@@ -77,7 +77,7 @@ TEST_F(HeadlessAudio, PlaybackRateSetsTheLength) {
   EXPECT_FALSE(ChannelPlaying(0));
 }
 
-TEST_F(HeadlessAudio, LoopPlaysUntilStopped) {
+TEST_F(HostAudio, LoopPlaysUntilStopped) {
   StartHost();
   const std::vector<uint8_t> data(100, 0x90);
   StartChannel(31, data.data(), 100, SampleFormat{}, 20000, 11025, 0, true);
@@ -90,7 +90,7 @@ TEST_F(HeadlessAudio, LoopPlaysUntilStopped) {
   EXPECT_FALSE(ChannelPlaying(31));
 }
 
-TEST_F(HeadlessAudio, BadRequestsAreIgnored) {
+TEST_F(HostAudio, BadRequestsAreIgnored) {
   StartHost();
   const std::vector<uint8_t> data(100, 0x90);
   StartChannel(2, data.data(), 100, SampleFormat{}, 20000, 11025, 0, true);
@@ -124,7 +124,7 @@ TEST_F(HeadlessAudio, BadRequestsAreIgnored) {
   }
 }
 
-TEST_F(HeadlessAudio, NoAudioMeansNothingPlays) {
+TEST_F(HostAudio, NoAudioMeansNothingPlays) {
   setenv("SKEL_AUDIO", "none", 1);
   StartHost();
   EXPECT_FALSE(AudioPresent());
@@ -133,7 +133,7 @@ TEST_F(HeadlessAudio, NoAudioMeansNothingPlays) {
   EXPECT_FALSE(ChannelPlaying(0));
 }
 
-TEST_F(TrackFolder, TrackPlaysForItsLength) {
+TEST_F(HostTrack, TrackPlaysForItsLength) {
   WriteWav("music/track02.wav", 22050);
   StartHost();
   EXPECT_FALSE(TrackPlaying());
@@ -152,7 +152,7 @@ TEST_F(TrackFolder, TrackPlaysForItsLength) {
   EXPECT_FALSE(TrackPlaying());
 }
 
-TEST_F(TrackFolder, MissingOrDamagedTrackDoesNotPlay) {
+TEST_F(HostTrack, MissingOrDamagedTrackDoesNotPlay) {
   std::ofstream("music/track04.wav", std::ios::binary) << "RIFF this is not a sound file";
   std::ofstream("music/track05.ogg", std::ios::binary) << "";
   std::filesystem::create_directories("music/track06.flac");

@@ -17,7 +17,7 @@
 namespace skel::host {
 namespace {
 
-using Capture = HeadlessHost;
+using HostCapture = HeadlessHost;
 
 struct Frame {
   int width;
@@ -76,7 +76,7 @@ void ExpectPngShows(const std::filesystem::path& path, const Frame& f) {
   }
 }
 
-TEST_F(Capture, PngHoldsTheFrameInFullColour) {
+TEST_F(HostCapture, PngHoldsTheFrameInFullColour) {
   StartHost();
   for (const auto& [w, h] : {std::pair{320, 200}, std::pair{640, 480}}) {
     SCOPED_TRACE(w);
@@ -90,7 +90,7 @@ TEST_F(Capture, PngHoldsTheFrameInFullColour) {
   EXPECT_EQ(FramesPresented(), 2u);
 }
 
-TEST_F(Capture, SameFrameGivesTheSameBytes) {
+TEST_F(HostCapture, SameFrameGivesTheSameBytes) {
   StartHost();
   const Frame f = TestFrame(320, 200);
   PresentFrame(f.pixels.data(), 320, 200, f.palette);
@@ -101,7 +101,7 @@ TEST_F(Capture, SameFrameGivesTheSameBytes) {
   EXPECT_EQ(FileBytes(Scratch() / "a.png"), FileBytes(Scratch() / "b.png"));
 }
 
-TEST_F(Capture, NothingToCaptureOrNowhereToWrite) {
+TEST_F(HostCapture, NothingToCaptureOrNowhereToWrite) {
   StartHost();
   std::string error;
   EXPECT_FALSE(CaptureFrame((Scratch() / "none.png").string(), error));
@@ -118,7 +118,7 @@ TEST_F(Capture, NothingToCaptureOrNowhereToWrite) {
   ExpectPngShows(Scratch() / "last.png", f);
 }
 
-TEST_F(Capture, CaptureFolderGetsEveryFrame) {
+TEST_F(HostCapture, CaptureFolderGetsEveryFrame) {
   const auto dir = Scratch() / "frames";
   setenv("SKEL_CAPTURE", dir.c_str(), 1);
   StartHost();

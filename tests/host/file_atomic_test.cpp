@@ -20,14 +20,14 @@ size_t FilesIn(const std::filesystem::path& dir) {
   return static_cast<size_t>(std::distance(std::filesystem::directory_iterator(dir), {}));
 }
 
-class AtomicWrite : public ::testing::Test {
+class HostAtomicWrite : public ::testing::Test {
  protected:
   void SetUp() override { dir_ = ScratchDir(); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::filesystem::path dir_;
 };
 
-TEST_F(AtomicWrite, CreatesAndReplaces) {
+TEST_F(HostAtomicWrite, CreatesAndReplaces) {
   const auto path = dir_ / "settings.dat";
   ASSERT_TRUE(WriteFileAtomic(path.string(), "first", 5));
   EXPECT_EQ(Contents(path), "first");
@@ -42,7 +42,7 @@ TEST_F(AtomicWrite, CreatesAndReplaces) {
   EXPECT_EQ(FilesIn(dir_), 1u) << "no temporary file left";
 }
 
-TEST_F(AtomicWrite, FailureLeavesTheOldFile) {
+TEST_F(HostAtomicWrite, FailureLeavesTheOldFile) {
   const auto path = dir_ / "savegame.0";
   ASSERT_TRUE(WriteFileAtomic(path.string(), "keep", 4));
   EXPECT_FALSE(WriteFileAtomic((dir_ / "missing" / "savegame.0").string(), "x", 1));

@@ -12,7 +12,7 @@
 namespace skel::host {
 namespace {
 
-using Headless = HeadlessHost;
+using HostHeadless = HeadlessHost;
 
 std::vector<uint8_t> ReadAll() {
   std::vector<uint8_t> bytes(64);
@@ -20,7 +20,7 @@ std::vector<uint8_t> ReadAll() {
   return bytes;
 }
 
-TEST_F(Headless, ClockMovesOnlyWhenWaiting) {
+TEST_F(HostHeadless, ClockMovesOnlyWhenWaiting) {
   StartHost();
   EXPECT_TRUE(IsHeadless());
   EXPECT_EQ(Ticks(), 0u);
@@ -35,7 +35,7 @@ TEST_F(Headless, ClockMovesOnlyWhenWaiting) {
   EXPECT_EQ(Ticks(), 0u) << "a new start begins at tick 0";
 }
 
-TEST_F(Headless, ScriptDeliversBytesAtTheirTick) {
+TEST_F(HostHeadless, ScriptDeliversBytesAtTheirTick) {
   const auto path = Scratch() / "input.txt";
   std::ofstream(path) << "# walk forward, then pause and quit\n"
                          "0 1C\n"
@@ -70,7 +70,7 @@ TEST_F(Headless, ScriptDeliversBytesAtTheirTick) {
   EXPECT_TRUE(QuitRequested());
 }
 
-TEST_F(Headless, ReadScanCodesTakesAtMostWhatIsAskedFor) {
+TEST_F(HostHeadless, ReadScanCodesTakesAtMostWhatIsAskedFor) {
   const auto path = Scratch() / "input.txt";
   std::ofstream(path) << "0 01 02 03 04 05\n";
   setenv("SKEL_SCRIPT", path.c_str(), 1);
@@ -85,7 +85,7 @@ TEST_F(Headless, ReadScanCodesTakesAtMostWhatIsAskedFor) {
   EXPECT_EQ(ReadScanCodes(out, 3), 0);
 }
 
-TEST_F(Headless, BadScriptStopsStartWithTheLine) {
+TEST_F(HostHeadless, BadScriptStopsStartWithTheLine) {
   const auto path = Scratch() / "input.txt";
   std::ofstream(path) << "0 1C\n5 quit now\n";
   setenv("SKEL_SCRIPT", path.c_str(), 1);
@@ -98,7 +98,7 @@ TEST_F(Headless, BadScriptStopsStartWithTheLine) {
   EXPECT_NE(error.find("SKEL_SCRIPT"), std::string::npos) << error;
 }
 
-TEST(Script, RejectsWhatItCannotRead) {
+TEST(HostScript, RejectsWhatItCannotRead) {
   struct Case {
     const char* name;
     const char* text;
@@ -124,7 +124,7 @@ TEST(Script, RejectsWhatItCannotRead) {
   }
 }
 
-TEST(Script, ReadsEveryKindOfLine) {
+TEST(HostScript, ReadsEveryKindOfLine) {
   std::vector<ScriptEvent> events;
   std::string error;
   ASSERT_TRUE(ParseScript("  # only a comment\n10 E1 1D 45 E1 9D C5\n10 joy 0 0 -32768 0 ffffffff\n12 quit\n", events,

@@ -41,7 +41,7 @@ std::vector<int32_t> Mix(MixVoice& v, int frames) {
   return out;
 }
 
-TEST(Mixer, EightBitUnsignedAtHalfVolumeCentred) {
+TEST(HostMixer, EightBitUnsignedAtHalfVolumeCentred) {
   const std::vector<uint8_t> data = {0xC0, 0x40, 0x80, 0xFF};  // +64, -64, 0, +127 around 128
   MixVoice v = Voice(data, 8, 1, kDevice, 16384, 0, false);
   // Half volume on both sides: (value - 128) * 256 / 2.
@@ -49,7 +49,7 @@ TEST(Mixer, EightBitUnsignedAtHalfVolumeCentred) {
   EXPECT_FALSE(v.playing);
 }
 
-TEST(Mixer, PanMovesTheSoundBetweenSides) {
+TEST(HostMixer, PanMovesTheSoundBetweenSides) {
   struct Case {
     const char* name;
     int pan;
@@ -73,13 +73,13 @@ TEST(Mixer, PanMovesTheSoundBetweenSides) {
   }
 }
 
-TEST(Mixer, StereoSourceKeepsItsSides) {
+TEST(HostMixer, StereoSourceKeepsItsSides) {
   const std::vector<uint8_t> data = S16({1000, -2000, 3000, -4000});
   MixVoice v = Voice(data, 16, 2, kDevice, 16384, 0, false);
   EXPECT_EQ(Mix(v, 2), (std::vector<int32_t>{500, -1000, 1500, -2000}));
 }
 
-TEST(Mixer, HalfRateInterpolatesBetweenSamples) {
+TEST(HostMixer, HalfRateInterpolatesBetweenSamples) {
   const std::vector<uint8_t> data = S16({0, 1000, 3000});
   MixVoice v = Voice(data, 16, 1, kDevice / 2, 16384, 0, false);
   // Positions 0, 0.5, 1, 1.5, 2, 2.5 (the last frame holds at the end), then done.
@@ -93,14 +93,14 @@ TEST(Mixer, HalfRateInterpolatesBetweenSamples) {
   EXPECT_FALSE(v.playing);
 }
 
-TEST(Mixer, DoubleRateSkipsEverySecondSample) {
+TEST(HostMixer, DoubleRateSkipsEverySecondSample) {
   const std::vector<uint8_t> data = S16({100, 200, 300, 400, 500, 600});
   MixVoice v = Voice(data, 16, 1, kDevice * 2, 16384, 0, false);
   const std::vector<int32_t> out = Mix(v, 4);
   EXPECT_EQ(out, (std::vector<int32_t>{50, 50, 150, 150, 250, 250, 0, 0}));
 }
 
-TEST(Mixer, LoopWrapsAndInterpolatesIntoTheStart) {
+TEST(HostMixer, LoopWrapsAndInterpolatesIntoTheStart) {
   const std::vector<uint8_t> data = S16({0, 2000, 4000});
   MixVoice v = Voice(data, 16, 1, kDevice / 2, 16384, 0, true);
   const std::vector<int32_t> out = Mix(v, 8);
@@ -113,14 +113,14 @@ TEST(Mixer, LoopWrapsAndInterpolatesIntoTheStart) {
   EXPECT_TRUE(v.playing);
 }
 
-TEST(Mixer, StoppedVoiceAddsNothing) {
+TEST(HostMixer, StoppedVoiceAddsNothing) {
   const std::vector<uint8_t> data = S16({1000, 1000});
   MixVoice v = Voice(data, 16, 1, kDevice, 32767, 0, true);
   v.playing = false;
   EXPECT_EQ(Mix(v, 2), (std::vector<int32_t>{0, 0, 0, 0}));
 }
 
-TEST(Mixer, VoicesAddUpAndClampToSixteenBits) {
+TEST(HostMixer, VoicesAddUpAndClampToSixteenBits) {
   const std::vector<uint8_t> loud = S16({30000, -30000});
   MixVoice voices[2] = {Voice(loud, 16, 1, kDevice, 32767, 0, false), Voice(loud, 16, 1, kDevice, 32767, 0, false)};
   std::vector<int32_t> accum(4, 0);
@@ -134,7 +134,7 @@ TEST(Mixer, VoicesAddUpAndClampToSixteenBits) {
   EXPECT_EQ(out[3], -32768);
 }
 
-TEST(Mixer, AdvancingWithoutOutputMatchesMixing) {
+TEST(HostMixer, AdvancingWithoutOutputMatchesMixing) {
   std::vector<uint8_t> data(1000);
   for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<uint8_t>(i * 7);
   for (bool loop : {false, true}) {
@@ -150,7 +150,7 @@ TEST(Mixer, AdvancingWithoutOutputMatchesMixing) {
   }
 }
 
-TEST(Mixer, LevelsClampVolumeAndPan) {
+TEST(HostMixer, LevelsClampVolumeAndPan) {
   MixVoice v;
   SetVoiceLevels(v, 99999, 0);
   EXPECT_EQ(v.volume, 32767);

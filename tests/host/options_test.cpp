@@ -21,7 +21,7 @@ bool Parse(const std::map<std::string, std::string>& env, Options& options, std:
       options, error);
 }
 
-TEST(Options, DefaultsToAWindowWithSound) {
+TEST(HostOptions, DefaultsToAWindowWithSound) {
   Options o;
   std::string error;
   ASSERT_TRUE(Parse({}, o, error)) << error;
@@ -34,7 +34,7 @@ TEST(Options, DefaultsToAWindowWithSound) {
   EXPECT_TRUE(o.captureDir.empty());
 }
 
-TEST(Options, ReadsEveryVariable) {
+TEST(HostOptions, ReadsEveryVariable) {
   Options o;
   std::string error;
   ASSERT_TRUE(Parse({{"SKEL_VIDEO", "headless"},
@@ -60,7 +60,7 @@ TEST(Options, ReadsEveryVariable) {
   EXPECT_EQ(o.audio, AudioBackend::Sdl);
 }
 
-TEST(Options, BadValueNamesTheVariable) {
+TEST(HostOptions, BadValueNamesTheVariable) {
   struct Case {
     const char* name;
     const char* value;
@@ -79,7 +79,7 @@ TEST(Options, BadValueNamesTheVariable) {
   }
 }
 
-TEST(DisplayRect, FitsTheLargestCentredFourByThree) {
+TEST(HostDisplayRect, FitsTheLargestCentredFourByThree) {
   struct Case {
     int w, h;
     DisplayRect expected;

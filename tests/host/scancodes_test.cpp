@@ -19,7 +19,7 @@ std::vector<uint8_t> Encode(SDL_Scancode key, bool down) {
   return std::vector<uint8_t>(out, out + n);
 }
 
-TEST(ScanCodes, EveryRowIsADifferentKeyAndCode) {
+TEST(HostScanCodes, EveryRowIsADifferentKeyAndCode) {
   std::set<SDL_Scancode> keys;
   std::set<std::pair<uint8_t, KeyKind>> codes;
   for (const KeyRow& row : KeyTable()) {
@@ -42,7 +42,7 @@ struct KeyCase {
   std::vector<uint8_t> release;
 };
 
-TEST(ScanCodes, EncodesPressAndRelease) {
+TEST(HostScanCodes, EncodesPressAndRelease) {
   const KeyCase cases[] = {
       {"Escape", SDL_SCANCODE_ESCAPE, {0x01}, {0x81}},
       {"A", SDL_SCANCODE_A, {0x1E}, {0x9E}},
@@ -85,7 +85,7 @@ TEST(ScanCodes, EncodesPressAndRelease) {
   }
 }
 
-TEST(ScanCodes, ReleaseSetsBitSevenOfTheLastByte) {
+TEST(HostScanCodes, ReleaseSetsBitSevenOfTheLastByte) {
   for (const KeyRow& row : KeyTable()) {
     if (row.kind == KeyKind::Pause || row.kind == KeyKind::PrintScreen) continue;
     SCOPED_TRACE(SDL_GetScancodeName(row.key));

@@ -32,6 +32,13 @@ bool MakeTexture(int width, int height) {
   return true;
 }
 
+bool ShowsAWindow(const char* driver) {
+  if (driver == nullptr) return false;
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (asked != nullptr && *asked != '\0') return true;
+  return SDL_strcmp(driver, "offscreen") != 0 && SDL_strcmp(driver, "dummy") != 0;
+}
+
 void Draw() {
   SDL_SetRenderDrawColor(video.renderer, 0, 0, 0, 255);
   SDL_RenderClear(video.renderer);
@@ -49,8 +56,14 @@ void Draw() {
 bool SdlVideoStart(const Options& options, const char* title, std::string& error) {
   SdlVideoStop();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    error = std::string("cannot open a window (") + SDL_GetError() +
-            "); without a display, set SKEL_VIDEO=headless";
+    error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, set SKEL_VIDEO=headless";
+    return false;
+  }
+  // SDL quietly falls back to an invisible window when no display answers;
+  // a player would see nothing, so that counts as no display unless asked for.
+  if (!ShowsAWindow(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "cannot open a window (no X11 or Wayland display found); without a display, set SKEL_VIDEO=headless";
     return false;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE;
@@ -62,8 +75,7 @@ bool SdlVideoStart(const Options& options, const char* title, std::string& error
     if (video.renderer == nullptr) video.renderer = SDL_CreateRenderer(video.window, -1, SDL_RENDERER_SOFTWARE);
   }
   if (video.renderer == nullptr) {
-    error = std::string("cannot open a window (") + SDL_GetError() +
-            "); without a display, set SKEL_VIDEO=headless";
+    error = std::string("cannot open a window (") + SDL_GetError() + "); without a display, set SKEL_VIDEO=headless";
     SdlVideoStop();
     return false;
   }

@@ -17,7 +17,7 @@ namespace {
 
 constexpr uint32_t kBlack = 0xFF000000u;
 
-class Window : public ::testing::Test {
+class HostWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     if (getenv("SKEL_NO_XVFB") != nullptr) GTEST_SKIP() << "xvfb-run is not installed: no window test";
@@ -56,7 +56,7 @@ std::vector<uint8_t> Quarters(int w, int h) {
   return f;
 }
 
-TEST_F(Window, LowResolutionFrameShowsAtFourByThree) {
+TEST_F(HostWindow, LowResolutionFrameShowsAtFourByThree) {
   palette_[3] = 63;  // colour 1: full red
   palette_[6] = 10;  // colour 2: (10, 20, 30) -> (40, 81, 121)
   palette_[7] = 20;
@@ -88,7 +88,7 @@ TEST_F(Window, LowResolutionFrameShowsAtFourByThree) {
   EXPECT_EQ(At(r.x + 5, 300), 0xFF0000FFu);
 }
 
-TEST_F(Window, HighResolutionFrameInATallWindow) {
+TEST_F(HostWindow, HighResolutionFrameInATallWindow) {
   palette_[3] = 63;
   palette_[7] = 63;
   palette_[11] = 63;
@@ -104,7 +104,7 @@ TEST_F(Window, HighResolutionFrameInATallWindow) {
   EXPECT_EQ(At(300, 520), 0xFF0000FFu);
 }
 
-TEST_F(Window, ScalingModeDecidesTheEdges) {
+TEST_F(HostWindow, ScalingModeDecidesTheEdges) {
   palette_[3] = 63;
   palette_[6] = 0;
   palette_[7] = 63;

@@ -1,5 +1,6 @@
 // Matching doors and openings between room plans, and the corner heights of
 // sloped sectors (the same rules the floor queries apply to the floor data).
+#include <algorithm>
 #include <cstdio>
 
 #include "levelkit/room_builder.h"
@@ -8,15 +9,31 @@ namespace skel::levelkit {
 
 namespace {
 
-// The room other than `self` with an open sector at world sector (wx, wz).
-int OpenRoomAt(const std::vector<RoomPlan>& plans, int self, int wx, int wz, int& i, int& j) {
+// Highest ceiling corner and lowest floor corner of a sector.
+void SectorSpan(const SectorPlan& s, int32_t& top, int32_t& bottom) {
+  top = 32767;
+  bottom = -32768;
+  for (int c = 0; c < 4; ++c) {
+    top = std::min(top, CeilingCornerY(s, c & 1, c >> 1));
+    bottom = std::max(bottom, FloorCornerY(s, c & 1, c >> 1));
+  }
+}
+
+// The room other than `self` with an open sector at world sector (wx, wz)
+// whose height range overlaps [top, bottom] (world y, exclusive).
+int OpenRoomAt(const std::vector<RoomPlan>& plans, int self, int wx, int wz, int32_t top, int32_t bottom,
+               int& i, int& j) {
   for (size_t r = 0; r < plans.size(); ++r) {
     if (static_cast<int>(r) == self) continue;
     const RoomPlan& p = plans[r];
     i = wx - p.x;
     j = wz - p.z;
     if (i < 0 || j < 0 || i >= p.xSize || j >= p.zSize) continue;
-    if (!p.At(i, j).wall) return static_cast<int>(r);
+    const SectorPlan& s = p.At(i, j);
+    if (s.wall) continue;
+    int32_t sTop, sBottom;
+    SectorSpan(s, sTop, sBottom);
+    if (sTop < bottom && top < sBottom) return static_cast<int>(r);
   }
   return -1;
 }
@@ -67,8 +84,13 @@ bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string
             error = "door not on a border wall in " + Where(r, i, j);
             return false;
           }
+          // The sector just inside this door gives the height of the way through.
+          const int di = i == 0 ? 1 : i == a.xSize - 1 ? -1 : 0;
+          const int dj = j == 0 ? 1 : j == a.zSize - 1 ? -1 : 0;
+          int32_t top, bottom;
+          SectorSpan(a.At(i + di, j + dj), top, bottom);
           int bi, bj;
-          const int b = OpenRoomAt(plans, r, a.x + i, a.z + j, bi, bj);
+          const int b = OpenRoomAt(plans, r, a.x + i, a.z + j, top, bottom, bi, bj);
           if (b < 0) {
             error = "door leads nowhere in " + Where(r, i, j);
             return false;
@@ -76,8 +98,6 @@ bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string
           links.portal[r][static_cast<size_t>(i) * a.zSize + j] = b;
           // The sector just inside this door must be a border wall of the
           // other room: it becomes that room's door back.
-          const int di = i == 0 ? 1 : i == a.xSize - 1 ? -1 : 0;
-          const int dj = j == 0 ? 1 : j == a.zSize - 1 ? -1 : 0;
           const RoomPlan& pb = plans[b];
           const int mi = a.x + i + di - pb.x, mj = a.z + j + dj - pb.z;
           if (mi < 0 || mj < 0 || mi >= pb.xSize || mj >= pb.zSize || !pb.At(mi, mj).wall ||

@@ -1,0 +1,40 @@
+// What every generated level shares: the master palette and shade table, the
+// material page, the sprite page (font glyphs, pick-up and effect sprites),
+// the sound bank and the player's model.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "levelkit/level_desc.h"
+#include "levelkit/texture_pages.h"
+#include "levelkit/wav_synth.h"
+
+namespace skel::content {
+
+// Sets palette, shade table, pages, font and the shared sprite objects; the
+// material tiles are returned for the room builder. The water frames form
+// the level's one animated texture range.
+levelkit::MaterialTiles StartLevel(levelkit::LevelDesc& level);
+
+struct EffectSound {
+  int effect;
+  levelkit::SoundShape shape;
+  int16_t volume;
+};
+// Fills the sample map, infos, data and offsets; each shape is stored once.
+void AddSounds(levelkit::LevelDesc& level, std::initializer_list<EffectSound> effects);
+
+// The player's model (type 0): fifteen meshes in the player's order, one
+// standing animation in a neutral pose. Must be the level's first model so
+// that its animations start at 0.
+void AddPlayerModel(levelkit::LevelDesc& level);
+
+// The static scenery types: 0 a stone pillar, 1 a torch on a post.
+void AddStaticTypes(levelkit::LevelDesc& level);
+
+// Navigation, checks of the builders, then the level is ready to write.
+bool FinishLevel(levelkit::LevelDesc& level, std::string& error);
+
+}  // namespace skel::content

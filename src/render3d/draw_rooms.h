@@ -39,6 +39,9 @@ void PrepareCutsceneRooms();
 // ---- Portals and rooms ---------------------------------------------------------
 
 void DrawVisibleRooms(int16_t room);
+// The first half of DrawVisibleRooms: the camera's room gets the whole window,
+// then the portal walk fills DrawList and every listed room's rectangle.
+void FindVisibleRooms(int16_t room);
 void WalkPortals(int16_t room);
 // 1 when the adjoining room is seen through the portal of the parent room.
 int ClipPortal(const Portal& portal, int16_t adjoining, int16_t parent);

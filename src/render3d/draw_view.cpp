@@ -18,8 +18,7 @@ void ClearViewWindow() {
   for (int y = 0; y < w.height; ++y) std::memset(w.frameOrigin + y * w.pitch, 0, w.width);
 }
 
-void DrawVisibleRooms(int16_t room) {
-  if (room < 0 || room >= roomCount) return;
+void FindVisibleRooms(int16_t room) {
   RoomData& r = rooms[room];
   ViewWindow& w = viewWindow;
   r.left = 0;
@@ -35,6 +34,11 @@ void DrawVisibleRooms(int16_t room) {
   DrawList[0] = room;
   drawListCount = 1;
   WalkPortals(room);
+}
+
+void DrawVisibleRooms(int16_t room) {
+  if (room < 0 || room >= roomCount) return;
+  FindVisibleRooms(room);
   ClearViewWindow();
   GameItem* player = playerDraw.item;
   if (player && (objects[Player].flags & kObjectLoaded) && player->room >= 0 &&

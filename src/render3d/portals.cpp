@@ -23,14 +23,26 @@ void ResetRoomBounds() {
   }
 }
 
-void WalkPortals(int16_t room) {
+namespace {
+
+// TranslateWorld sets the whole translation from the camera, so one scratch
+// matrix serves every level of the walk: a chain of portals deeper than the
+// matrix stack is walked like any other.
+void WalkRoom(int16_t room) {
   const RoomData& r = rooms[room];
-  PushMatrix();
-  TranslateWorld(r.x, r.y, r.z);
   for (int i = 0; i < r.portalCount; ++i) {
     const Portal& portal = r.portals[i];
-    if (ClipPortal(portal, portal.room, room)) WalkPortals(portal.room);
+    if (portal.room < 0 || portal.room >= roomCount) continue;
+    TranslateWorld(r.x, r.y, r.z);
+    if (ClipPortal(portal, portal.room, room)) WalkRoom(portal.room);
   }
+}
+
+}  // namespace
+
+void WalkPortals(int16_t room) {
+  PushMatrix();
+  WalkRoom(room);
   PopMatrix();
 }
 

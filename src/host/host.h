@@ -35,7 +35,7 @@ void PresentFrame(const uint8_t* pixels, int width, int height, const uint8_t pa
 // ---- Clock ----------------------------------------------------------------
 
 // Monotonic count of 60 Hz ticks since Start. Headless: advances only in
-// WaitTicks, so runs repeat bit for bit.
+// WaitTick, so runs repeat bit for bit.
 uint32_t Ticks();
 // Sleeps until at least one more tick has passed (the platform layer calls it
 // while waiting for the timer). Headless: advances the virtual clock by one.

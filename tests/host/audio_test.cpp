@@ -164,5 +164,27 @@ TEST_F(HostTrack, MissingOrDamagedTrackDoesNotPlay) {
   }
 }
 
+// The SDL device path with SDL's silent "dummy" driver: the device opens and
+// channel changes go through the device lock.
+TEST_F(HostAudio, SdlDeviceTakesChannelsUnderItsLock) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  setenv("SKEL_AUDIO", "sdl", 1);
+  StartHost();
+  ASSERT_TRUE(AudioPresent());
+  const std::vector<uint8_t> data(4000, 0xA0);
+  for (int channel = 0; channel < kMixerChannels; ++channel) {
+    StartChannel(channel, data.data(), static_cast<uint32_t>(data.size()), SampleFormat{}, 3000, 11025, channel * 1000 - 16000, true);
+  }
+  for (int channel = 0; channel < kMixerChannels; ++channel) EXPECT_TRUE(ChannelPlaying(channel)) << channel;
+  SetChannelVolume(7, 100);
+  SetChannelPan(7, -32768);
+  StopChannel(7);
+  EXPECT_FALSE(ChannelPlaying(7));
+  EXPECT_TRUE(ChannelPlaying(8));
+  Stop();
+  EXPECT_FALSE(AudioPresent());
+  EXPECT_FALSE(ChannelPlaying(8));
+}
+
 }  // namespace
 }  // namespace skel::host

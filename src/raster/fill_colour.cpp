@@ -3,6 +3,7 @@
 // ShadeRowTable level). Every row is cut to the window.
 #include <cstring>
 
+#include "raster/divide.h"
 #include "raster/edges.h"
 #include "raster/fills.h"
 #include "raster/textures.h"
@@ -60,7 +61,7 @@ void FillShaded(const int16_t* words) {
     const int32_t start = left.x >> 16;
     int32_t x0, x1;
     if (!RowSpan(left, right, x0, x1)) continue;
-    const int32_t step = (right.value[0] - left.value[0]) / ((right.x >> 16) - start);
+    const int32_t step = DivideSpan(right.value[0] - left.value[0], (right.x >> 16) - start);
     auto shade = static_cast<int32_t>(left.value[0] + int64_t{step} * (x0 - start));
     uint8_t* dst = viewWindow.frameOrigin + y * viewWindow.pitch;
     for (int32_t x = x0; x < x1; ++x) {

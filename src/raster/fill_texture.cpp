@@ -3,8 +3,10 @@
 // (true u, v every 16 pixels, linear in between). Each has an opaque form and
 // one that leaves the pixel alone where the texel is colour 0. Every texel
 // goes through the ShadeRowTable level of the interpolated shade.
+#include <algorithm>
 #include <cstring>
 
+#include "raster/divide.h"
 #include "raster/edges.h"
 #include "raster/fills.h"
 #include "raster/textures.h"
@@ -30,9 +32,22 @@ inline const uint8_t* ShadeRow(int32_t shade) {
   return ShadeRowTable[(shade >> 16) & (kShadeLevels - 1)];
 }
 
+// Rows whose shade stays within one darkness level (the usual case: shades
+// change slowly along a face) take the level once; others per pixel.
 template <bool kTransparent>
 void AffineRow(uint8_t* dst, int32_t count, const uint8_t* page, uint32_t u, uint32_t v,
                int32_t shade, int32_t du, int32_t dv, int32_t ds) {
+  const int64_t last = shade + int64_t{ds} * (count - 1);
+  if ((shade >> 16) == (last >> 16)) {
+    const uint8_t* shadeRow = ShadeRow(shade);
+    for (int32_t i = 0; i < count; ++i) {
+      const uint8_t texel = Texel(page, u, v);
+      if (!kTransparent || texel != 0) dst[i] = shadeRow[texel];
+      u += static_cast<uint32_t>(du);
+      v += static_cast<uint32_t>(dv);
+    }
+    return;
+  }
   for (int32_t i = 0; i < count; ++i) {
     const uint8_t texel = Texel(page, u, v);
     if (!kTransparent || texel != 0) dst[i] = ShadeRow(shade)[texel];
@@ -63,9 +78,9 @@ void FillAffine(const int16_t* words) {
     const int32_t x1 = end > viewWindow.width ? viewWindow.width : end;
     if (x1 <= x0) continue;
     const int32_t count = end - start;
-    const int32_t ds = (r.value[0] - l.value[0]) / count;
-    const int32_t du = (r.value[1] - l.value[1]) / count;
-    const int32_t dv = (r.value[2] - l.value[2]) / count;
+    const int32_t ds = DivideSpan(r.value[0] - l.value[0], count);
+    const int32_t du = DivideSpan(r.value[1] - l.value[1], count);
+    const int32_t dv = DivideSpan(r.value[2] - l.value[2], count);
     const int64_t cut = x0 - start;
     AffineRow<kTransparent>(viewWindow.frameOrigin + y * viewWindow.pitch + x0, x1 - x0, page,
                             static_cast<uint32_t>(l.value[1] + du * cut),
@@ -82,9 +97,8 @@ float GetFloat(const int16_t* at) {
 
 // A true coordinate in 16.16, kept in range whatever the record held.
 int32_t ToFixed(float value) {
-  if (!(value > -1.0e9f)) return -1000000000;
-  if (!(value < 1.0e9f)) return 1000000000;
-  return static_cast<int32_t>(value);
+  // min first: a NaN falls through it and is then replaced by the lower limit.
+  return static_cast<int32_t>(std::max(-1.0e9f, std::min(value, 1.0e9f)));
 }
 
 template <bool kTransparent>
@@ -109,8 +123,9 @@ void FillPerspectiveRows(const uint8_t* page) {
     float w = l.value[3] + dW * cut;
     int32_t shade = ToFixed(l.value[0] + dShade * cut);
     const int32_t ds = ToFixed(dShade);
-    int32_t u = ToFixed(uw / w);
-    int32_t v = ToFixed(vw / w);
+    float z = 1.0f / w;
+    int32_t u = ToFixed(uw * z);
+    int32_t v = ToFixed(vw * z);
     uint8_t* dst = viewWindow.frameOrigin + y * viewWindow.pitch + x0;
     for (int32_t left = x1 - x0; left > 0;) {
       const int32_t span = left < kSpan ? left : kSpan;
@@ -118,8 +133,9 @@ void FillPerspectiveRows(const uint8_t* page) {
       uw += dUw * steps;
       vw += dVw * steps;
       w += dW * steps;
-      const int32_t uEnd = ToFixed(uw / w);
-      const int32_t vEnd = ToFixed(vw / w);
+      z = 1.0f / w;
+      const int32_t uEnd = ToFixed(uw * z);
+      const int32_t vEnd = ToFixed(vw * z);
       const int32_t du = span == kSpan ? (uEnd - u) >> 4 : (uEnd - u) / span;
       const int32_t dv = span == kSpan ? (vEnd - v) >> 4 : (vEnd - v) / span;
       AffineRow<kTransparent>(dst, span, page, static_cast<uint32_t>(u), static_cast<uint32_t>(v),

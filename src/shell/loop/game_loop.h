@@ -52,7 +52,7 @@ struct RequestStages {
   int32_t (*runDemo)();
   int32_t (*runTitle)();
   int32_t (*levelComplete)(int level);
-  [[noreturn]] void (*exitGame)();
+  void (*exitGame)();  // does not return in the game
 };
 extern RequestStages requestStages;
 extern const RequestStages kGameStages;

@@ -104,6 +104,7 @@ int32_t DispatchRequest(int32_t request) {
       return requestStages.levelComplete(level);
     case REQUEST_EXIT_GAME:
       requestStages.exitGame();
+      return REQUEST_EXIT_GAME;
     default:
       FatalError("MAIN: Unknown request %x %d", kind, level);
   }

@@ -20,6 +20,7 @@ void SdlPresentFrame(const uint8_t* pixels, int width, int height, const uint8_t
 // Releases whatever SDL still holds (also after a headless run with SDL audio).
 void SdlShutdown();
 void SdlToggleFullscreen();
+bool SdlIsFullscreen();
 // Draws the last frame again (after a resize or expose).
 void SdlRedraw();
 // What the window shows, as 0xAARRGGBB rows of the renderer's output size.

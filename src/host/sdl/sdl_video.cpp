@@ -118,8 +118,11 @@ void SdlShutdown() { SDL_Quit(); }
 
 void SdlToggleFullscreen() {
   if (video.window == nullptr) return;
-  const bool full = (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(video.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_SetWindowFullscreen(video.window, SdlIsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool SdlIsFullscreen() {
+  return video.window != nullptr && (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
 void SdlRedraw() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "host/host.h"
+#include "host/sdl/sdl_machine.h"
 
 namespace skel::host {
 namespace {
@@ -64,9 +65,16 @@ TEST_F(HostInput, AltEnterStaysWithTheWindow) {
   Key(SDL_SCANCODE_LALT, false);
   Key(SDL_SCANCODE_RETURN, true);
   Key(SDL_SCANCODE_RETURN, false);
+  EXPECT_FALSE(SdlIsFullscreen());
   PumpEvents();
   // Only Alt itself and the later plain Enter reach the game.
   EXPECT_EQ(Drain(), (std::vector<uint8_t>{0x38, 0xB8, 0x1C, 0x9C}));
+  EXPECT_TRUE(SdlIsFullscreen()) << "one toggle: the repeat does not toggle back";
+  Key(SDL_SCANCODE_RETURN, true, KMOD_RALT);
+  Key(SDL_SCANCODE_RETURN, false, KMOD_RALT);
+  PumpEvents();
+  EXPECT_FALSE(SdlIsFullscreen());
+  EXPECT_TRUE(Drain().empty());
 }
 
 TEST_F(HostInput, LosingFocusReleasesHeldKeys) {
@@ -110,6 +118,33 @@ TEST_F(HostInput, JoystickIsFollowedThroughHotPlug) {
   EXPECT_EQ(state.axes[1], 0);
   EXPECT_EQ(state.axes[3], 12345);
   EXPECT_EQ(state.buttons, (1u << 0) | (1u << 5));
+  SDL_JoystickClose(stick);
+  ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
+  PumpEvents();
+  EXPECT_FALSE(ReadJoystick().present);
+}
+
+TEST_F(HostInput, GameControllerGivesSticksAndButtons) {
+  const int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 6, 15, 0);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  PumpEvents();
+  ASSERT_TRUE(ReadJoystick().present);
+  SDL_Joystick* stick = SDL_JoystickOpen(index);
+  ASSERT_NE(stick, nullptr) << SDL_GetError();
+  // Virtual controllers map axes 0..3 to the two sticks and buttons in order.
+  SDL_JoystickSetVirtualAxis(stick, 1, 30000);
+  SDL_JoystickSetVirtualAxis(stick, 2, -1234);
+  SDL_JoystickSetVirtualAxis(stick, 4, 32767);  // a trigger: not one of the four axes
+  SDL_JoystickSetVirtualButton(stick, 1, SDL_PRESSED);
+  SDL_JoystickSetVirtualButton(stick, 3, SDL_PRESSED);
+  SDL_JoystickUpdate();
+  PumpEvents();
+  const JoystickState state = ReadJoystick();
+  EXPECT_EQ(state.axes[0], 0);
+  EXPECT_EQ(state.axes[1], 30000);
+  EXPECT_EQ(state.axes[2], -1234);
+  EXPECT_EQ(state.axes[3], 0);
+  EXPECT_EQ(state.buttons, (1u << SDL_CONTROLLER_BUTTON_B) | (1u << SDL_CONTROLLER_BUTTON_Y));
   SDL_JoystickClose(stick);
   ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0) << SDL_GetError();
   PumpEvents();

@@ -24,7 +24,7 @@ class HostWindow : public ::testing::Test {
     setenv("SKEL_VIDEO", "sdl", 1);
     setenv("SKEL_AUDIO", "none", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    for (const char* name : {"SKEL_SCRIPT", "SKEL_CAPTURE", "SKEL_FULLSCREEN"}) unsetenv(name);
+    for (const char* name : {"SKEL_SCRIPT", "SKEL_CAPTURE", "SKEL_FULLSCREEN", "SDL_RENDER_DRIVER"}) unsetenv(name);
   }
   void TearDown() override { Stop(); }
 
@@ -102,6 +102,30 @@ TEST_F(HostWindow, HighResolutionFrameInATallWindow) {
   EXPECT_EQ(At(5, 80), 0xFFFF0000u);
   EXPECT_EQ(At(595, 80), 0xFF00FF00u);
   EXPECT_EQ(At(300, 520), 0xFF0000FFu);
+}
+
+TEST_F(HostWindow, FullScreenFillsTheScreenAtFourByThree) {
+  setenv("SKEL_FULLSCREEN", "1", 1);
+  palette_[3] = 63;
+  palette_[7] = 63;
+  palette_[11] = 63;
+  // Xvfb's software GL keeps its drawable at the first window size when the
+  // window grows to full screen (no window manager tells it); SDL's own
+  // software renderer follows the window, as GL does on a real display.
+  setenv("SDL_RENDER_DRIVER", "software", 1);
+  Show("640x480", "nearest", Quarters(320, 200), 320, 200);
+  unsetenv("SDL_RENDER_DRIVER");
+  EXPECT_TRUE(SdlIsFullscreen());
+  // The virtual screen is 1280x1024 (5:4): bars above and below.
+  ASSERT_EQ(width_, 1280);
+  ASSERT_EQ(height_, 1024);
+  const DisplayRect r = FitDisplay(width_, height_);
+  ASSERT_EQ(r, (DisplayRect{0, 32, 1280, 960}));
+  EXPECT_EQ(At(640, r.y - 1), kBlack);
+  EXPECT_EQ(At(5, r.y), 0xFFFF0000u);
+  EXPECT_EQ(At(1275, r.y), 0xFF00FF00u);
+  EXPECT_EQ(At(640, r.y + r.h - 1), 0xFF0000FFu);
+  EXPECT_EQ(At(640, r.y + r.h), kBlack);
 }
 
 TEST_F(HostWindow, ScalingModeDecidesTheEdges) {

@@ -94,7 +94,11 @@ TEST_P(ImageMagickTest, DecodesToTheEncodersInput) {
 INSTANTIATE_TEST_SUITE_P(Sizes, ImageMagickTest,
                          testing::Values(std::vector<int>{37, 23, 40}, std::vector<int>{320, 200, 200},
                                          std::vector<int>{640, 480, 256}, std::vector<int>{1, 480, 64},
-                                         std::vector<int>{640, 1, 64}));
+                                         std::vector<int>{640, 1, 64}),
+                         [](const testing::TestParamInfo<std::vector<int>>& p) {
+                           return std::to_string(p.param[0]) + "x" + std::to_string(p.param[1]) + "_" +
+                                  std::to_string(p.param[2]) + "colours";
+                         });
 
 }  // namespace
 }  // namespace skel

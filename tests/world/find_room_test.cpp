@@ -3,7 +3,7 @@
 // columns, and levels whose links form cycles.
 #include <gtest/gtest.h>
 
-#include "world/test_world.h"
+#include "world/each_source.h"
 
 namespace skel::test {
 namespace {
@@ -35,8 +35,10 @@ const FindCase kFinds[] = {
     {"beyond x in a middle row: last column", 0, 100000, 0, At(0, 2, 0), 0, 7, 2},
 };
 
-TEST(FindFloorCell, RoomsAndCells) {
-  InstalledLevel level(TestWorld());
+class TestWorldRooms : public EachSource {};
+SKEL_EACH_SOURCE(TestWorldRooms);
+
+TEST_P(TestWorldRooms, FindFloorCell) {
   for (const FindCase& c : kFinds) {
     SCOPED_TRACE(c.name);
     int16_t room = c.startRoom;
@@ -46,8 +48,7 @@ TEST(FindFloorCell, RoomsAndCells) {
   }
 }
 
-TEST(FindFloorCell, HeightsAcrossThePortal) {
-  InstalledLevel level(TestWorld());
+TEST_P(TestWorldRooms, HeightsAcrossThePortal) {
   // Walking along z = 1.5 sectors from room 0's flat floor to room 1's.
   struct Step {
     int32_t x;
@@ -116,8 +117,7 @@ const WaterCase kWater[] = {
     {"dry column", 1, 2, 1, kNoHeight},
 };
 
-TEST(WaterSurfaceHeight, Columns) {
-  InstalledLevel level(TestWorld());
+TEST_P(TestWorldRooms, WaterSurfaceHeight) {
   for (const WaterCase& c : kWater) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(WaterSurfaceHeight(At(kRoom1X, c.i, 512), 0, At(0, c.j, 512), c.room), c.surface);

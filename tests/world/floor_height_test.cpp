@@ -3,7 +3,7 @@
 // by hand, the world-query globals, and the fatal "Unknown type" messages.
 #include <gtest/gtest.h>
 
-#include "world/test_world.h"
+#include "world/each_source.h"
 
 namespace skel::test {
 namespace {
@@ -41,8 +41,10 @@ const HeightCase kHeights[] = {
     {"step down with x +1", 3, 2, 0, 512, 256 + 255, 1},
 };
 
-TEST(GetHeight, SectorsOfTheSlopeRoom) {
-  InstalledLevel level(TestWorld());
+class SlopeRoom : public EachSource {};
+SKEL_EACH_SOURCE(SlopeRoom);
+
+TEST_P(SlopeRoom, FloorHeights) {
   for (const HeightCase& c : kHeights) {
     SCOPED_TRACE(c.name);
     int32_t x = At(0, c.i, c.fx);
@@ -56,8 +58,7 @@ TEST(GetHeight, SectorsOfTheSlopeRoom) {
   }
 }
 
-TEST(GetHeight, IgnoringSteepSlopesReadsThemFlat) {
-  InstalledLevel level(TestWorld());
+TEST_P(SlopeRoom, IgnoringSteepSlopesReadsThemFlat) {
   ignoreSteepSlopes = true;
   for (int i : {4, 5}) {
     SCOPED_TRACE(i);
@@ -89,8 +90,7 @@ const CeilingCase kCeilings[] = {
     {"floor slope ending its list leaves the ceiling flat", 3, 2, 512, 512, kCeiling0},
 };
 
-TEST(GetCeiling, SlopedAndFlatCeilings) {
-  InstalledLevel level(TestWorld());
+TEST_P(SlopeRoom, CeilingHeights) {
   for (const CeilingCase& c : kCeilings) {
     SCOPED_TRACE(c.name);
     int32_t x = At(0, c.i, c.fx);
@@ -110,8 +110,7 @@ TEST(GetCeiling, SteepCeilingSlopeIgnoredOnRequest) {
   EXPECT_EQ(GetCeiling(cell, At(0, 1, 0), 0, At(0, 1, 0)), kCeiling0);
 }
 
-TEST(GetHeight, FloorAndCeilingThroughRoomsAboveAndBelow) {
-  InstalledLevel level(TestWorld());
+TEST_P(SlopeRoom, FloorAndCeilingThroughRoomsAboveAndBelow) {
   // From room 1's cell over the water the floor is the bottom of room 4.
   int32_t x = At(kRoom1X, 1, 512);
   int32_t z = At(0, 1, 512);
@@ -131,8 +130,7 @@ void RaiseFloorTo512(GameItem*, int32_t, int32_t, int32_t, int16_t* height) {
 }
 void LowerCeilingTo1024(GameItem*, int32_t, int32_t, int32_t, int16_t* height) { *height = -1024; }
 
-TEST(GetHeight, ItemsActAsFloorsAndCeilingsThroughTheirType) {
-  InstalledLevel level(TestWorld());
+TEST_P(SlopeRoom, ItemsActAsFloorsAndCeilingsThroughTheirType) {
   ClearObjectTable();
   objects[FlatBridge].floorHeight = RaiseFloorTo512;
   objects[FlatBridge].ceilingHeight = LowerCeilingTo1024;

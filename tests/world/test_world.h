@@ -78,4 +78,18 @@ inline LevelDesc TestWorld() {
   return level;
 }
 
+// The test world as a level file can hold it: the bad function is gone
+// (the loader refuses it), and the trigger's items, their animation 0 and
+// the camera exist.
+inline LevelDesc TestWorldToLoad() {
+  LevelDesc level = TestWorld();
+  level.anims.push_back(levelkit::AnimDesc{});
+  level.frames.assign(kKeyFrameHeader, 0);
+  CellOf(level, 0, 7, 2).floorIndex = 0;
+  level.items.push_back({FlatBridge, 0, At(0, 6, 512), 0, At(0, 2, 512), 0, 0, 0});
+  level.items.push_back({Wolf, 1, At(kRoom1X, 2, 512), 256, At(0, 1, 512), 0, 0, 0});
+  level.cameras.push_back({At(0, 3, 0), -1024, At(0, 2, 0), 0, 0});
+  return level;
+}
+
 }  // namespace skel::test

@@ -20,6 +20,8 @@ enum Level2Room { kEntrance, kHall, kPassage, kCrypt, kGallery, kCorridor, kPool
 
 int32_t Centre(int sector) { return sector * 1024 + 512; }
 
+}  // namespace
+
 std::vector<RoomPlan> Level2Rooms() {
   std::vector<RoomPlan> rooms;
   auto door = [](SectorPlan& s) { s.door = true; };
@@ -103,8 +105,6 @@ std::vector<RoomPlan> Level2Rooms() {
   rooms.push_back(chamber);
   return rooms;
 }
-
-}  // namespace
 
 bool BuildLevel2(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = StartLevel(level);

@@ -1,0 +1,121 @@
+// The generated sample game: the same bytes on every run, every level
+// accepted by the level loader (with and without sound), the pictures in the
+// form the picture loader reads, and the numbers the game code relies on.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "content/game.h"
+#include "level/level_loader.h"
+#include "levelkit/font.h"
+#include "shell/memory.h"
+#include "sound/sample_bank.h"
+
+namespace skel::test {
+namespace {
+
+struct FatalThrown : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+[[noreturn]] void ThrowFatal(const char* message) { throw FatalThrown(message); }
+
+const std::vector<content::GameFile>& Game() {
+  static const std::vector<content::GameFile> files = [] {
+    std::vector<content::GameFile> f;
+    std::string error;
+    EXPECT_TRUE(content::GenerateGame(f, error)) << error;
+    return f;
+  }();
+  return files;
+}
+
+TEST(GeneratedGameTest, IsByteIdenticalOnASecondRun) {
+  std::vector<content::GameFile> again;
+  std::string error;
+  ASSERT_TRUE(content::GenerateGame(again, error)) << error;
+  ASSERT_EQ(again.size(), Game().size());
+  for (size_t i = 0; i < again.size(); ++i) {
+    EXPECT_EQ(again[i].name, Game()[i].name);
+    EXPECT_TRUE(again[i].bytes == Game()[i].bytes) << again[i].name << " differs";
+  }
+}
+
+TEST(GeneratedGameTest, HasEveryFileTheProgramsOpen) {
+  std::vector<std::string> names;
+  for (const auto& f : Game()) names.push_back(f.name);
+  for (const char* want : {"level2.qlv", "title.qlv", "gym.qlv", "titleh.pcx", "install.pcx", "end.pcx",
+                           "cred1.pcx", "cred2.pcx", "cred3.pcx"}) {
+    EXPECT_NE(std::find(names.begin(), names.end(), want), names.end()) << want;
+  }
+}
+
+TEST(GeneratedGameTest, EveryLevelPassesTheLoader) {
+  if (poolBase == nullptr) AcquirePool();
+  SetFatalHandler(ThrowFatal);
+  for (const auto& f : Game()) {
+    if (f.name.size() < 4 || f.name.substr(f.name.size() - 4) != ".qlv") continue;
+    for (int sound : {1, 0}) {
+      SCOPED_TRACE(f.name + (sound ? " with sound" : " without sound"));
+      soundEnabled = sound;
+      messageBuffer[0] = '\0';
+      std::vector<uint8_t> copy = f.bytes;
+      std::FILE* file = fmemopen(copy.data(), copy.size(), "rb");
+      ASSERT_NE(file, nullptr);
+      int result = 0;
+      try {
+        result = LoadLevelFromFile(file, f.name.c_str(), 2);
+      } catch (const FatalThrown& e) {
+        ADD_FAILURE() << "fatal: " << e.what();
+      }
+      std::fclose(file);
+      EXPECT_EQ(result, 1) << messageBuffer;
+    }
+  }
+  soundEnabled = 1;
+}
+
+TEST(GeneratedGameTest, PicturesAre640By480WithThePalette) {
+  const auto& level = Game().front();
+  ASSERT_EQ(level.name, "level2.qlv");
+  for (const auto& f : Game()) {
+    if (f.name.find(".pcx") == std::string::npos) continue;
+    SCOPED_TRACE(f.name);
+    ASSERT_GT(f.bytes.size(), 128u + 769u);
+    EXPECT_EQ(f.bytes[0], 10);
+    EXPECT_EQ(f.bytes[3], 8);
+    EXPECT_EQ(f.bytes[8] | f.bytes[9] << 8, 639);
+    EXPECT_EQ(f.bytes[10] | f.bytes[11] << 8, 479);
+  }
+}
+
+TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
+  for (int number : {content::kPlayableLevel, content::kTrainingLevel, content::kTitleLevel}) {
+    SCOPED_TRACE(number);
+    levelkit::LevelDesc level;
+    std::string error;
+    ASSERT_TRUE(content::BuildLevel(number, level, error)) << error;
+    // The font with all its glyphs; a sample for every level; row 16 identity.
+    bool font = false;
+    for (const auto& s : level.spriteSequences) font |= s.type == levelkit::kFontObjectType && s.negCount <= -107;
+    EXPECT_TRUE(font);
+    EXPECT_FALSE(level.sampleInfos.empty());
+    for (int c = 0; c < 256; ++c) ASSERT_EQ(level.shadeTable[16 * 256 + c], c);
+    if (number == content::kTitleLevel) {
+      EXPECT_GE(level.sampleMap[205], 0);
+      continue;
+    }
+    // Exactly one player; her model is first, with 15 meshes and frame 0 first.
+    int players = 0;
+    for (const auto& item : level.items) players += item.type == 0;
+    EXPECT_EQ(players, 1);
+    ASSERT_FALSE(level.models.empty());
+    EXPECT_EQ(level.models[0].type, 0);
+    EXPECT_EQ(level.models[0].meshCount, 15);
+    EXPECT_EQ(level.models[0].firstAnim, 0);
+    EXPECT_EQ(level.anims[0].firstFrame, 0);
+  }
+}
+
+}  // namespace
+}  // namespace skel::test

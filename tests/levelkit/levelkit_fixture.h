@@ -1,0 +1,28 @@
+// Room plans built in code for the levelkit tests, and readers of what the
+// builders wrote (room faces in world coordinates).
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "levelkit/level_desc.h"
+#include "levelkit/room_plan.h"
+
+namespace skel::test {
+
+// Three rooms: A (5 x 5, floor 0, ceiling -8, one sloped sector), B east of
+// A through a one-sector door, one click higher with a lower ceiling, and C
+// above A, open to it over sector (2, 2).
+std::vector<levelkit::RoomPlan> TwoRoomsOneDoorAndARoomAbove();
+
+// Builds rooms and navigation; fails the calling test on an error.
+levelkit::LevelDesc BuildPlans(const std::vector<levelkit::RoomPlan>& plans);
+
+struct WorldFace {
+  int room = 0;
+  std::vector<std::array<int32_t, 3>> points;  // world x, y, z
+};
+std::vector<WorldFace> RoomFaces(const levelkit::LevelDesc& level, int room);
+
+}  // namespace skel::test

@@ -64,7 +64,7 @@ int LoadSamples(LevelReader& file) {
   if (n == 0) FatalError("No Samples!!");
   if (n > kMaxSamples) return Refuse("LoadSamples(): Too many samples (%d of %d)", n, kMaxSamples);
   if (!CountFits(file, kLoader, "sample offsets", n, 4)) return 0;
-  const int32_t listBytes = (n + 1) * int32_t(sizeof(SampleListEntry));
+  const int32_t listBytes = (n + 1) * int32_t(sizeof(SampleListEntry)) + kAlignmentSlack<SampleListEntry>;
   auto* list = TakeRecords<SampleListEntry>(n + 1, kSampleOffsetsLabel);
   list[0].prepare = PrepareSampleAsIs;
   for (int32_t i = 0; i < n; ++i) {

@@ -2,6 +2,7 @@
 // that throws.
 #include "level/level_fixture.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -174,6 +175,22 @@ LevelDesc MinimalLevel() {
   l.sampleInfos.push_back({0, 30000, 0, 0});
   l.sampleData = WaveImage(100);
   l.sampleOffsets = {0};
+  return l;
+}
+
+LevelDesc TinyLevel() {
+  LevelDesc l = MinimalLevel();
+  l.texturePages.clear();
+  l.objectTextures.clear();
+  l.spriteTextures.clear();
+  l.spriteSequences.clear();
+  l.animatedTextures = {0};
+  l.rooms[0].meshWords = EmptyRoomMesh();
+  // Both meshes: the textured triangle becomes a coloured one (colour 5).
+  const uint16_t faces[] = {0, 0, 0, 1, 0, 1, 2, 5};
+  for (int mesh = 0; mesh < 2; ++mesh) {
+    std::copy(std::begin(faces), std::end(faces), l.meshData.begin() + l.meshPointers[mesh] / 2 + 25);
+  }
   return l;
 }
 

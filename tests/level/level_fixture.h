@@ -16,6 +16,10 @@ namespace skel::test {
 // source, one box; an item; a cut-scene frame; a demo; one sample.
 levelkit::LevelDesc MinimalLevel();
 
+// MinimalLevel without texture pages, textures or sprites (a few KB: the
+// fuzzer's seeds).
+levelkit::LevelDesc TinyLevel();
+
 // Room geometry: 4 vertices, one quad, one triangle, one sprite.
 std::vector<uint16_t> SmallRoomMesh();
 // The smallest valid room geometry: no vertices, faces or sprites.

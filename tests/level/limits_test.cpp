@@ -208,23 +208,29 @@ TEST(LevelMeshes, PointerOffsetSevenPointsSixBytesIn) {
 
 int32_t Round4(size_t bytes) { return int32_t((bytes + 3) & ~size_t{3}); }
 
+// Records holding pointers take 4 bytes of alignment slack in the pool.
+template <class T>
+int32_t Records(size_t count) {
+  return Round4(count * sizeof(T) + (alignof(T) > 4 ? 4 : 0));
+}
+
 TEST(LevelPool, HoldsExactlyWhatTheSectionsTook) {
   const LevelDesc l = test::MinimalLevel();
   const test::LoadResult r = test::LoadDesc(l);
   ASSERT_EQ(r.result, 1) << r.message;
-  int32_t expected = Round4(l.texturePages.size() * 65536) + Round4(l.rooms.size() * sizeof(RoomData));
+  int32_t expected = Round4(l.texturePages.size() * 65536) + Records<RoomData>(l.rooms.size());
   for (const levelkit::RoomDesc& room : l.rooms) {
     expected += Round4(room.meshWords.size() * 2) + Round4(room.portals.size() * sizeof(Portal)) +
                 Round4(room.cells.size() * sizeof(FloorCell)) + Round4(room.lights.size() * sizeof(RoomLight)) +
                 Round4(room.statics.size() * sizeof(RoomStaticMesh));
   }
   expected += Round4(l.floorData.size() * 2) + Round4(l.meshData.size() * 2) +
-              Round4(l.meshPointers.size() * sizeof(int16_t*)) + Round4(l.anims.size() * sizeof(AnimData)) +
+              Records<int16_t*>(l.meshPointers.size()) + Records<AnimData>(l.anims.size()) +
               Round4(l.stateChanges.size() * sizeof(StateChange)) + Round4(l.ranges.size() * sizeof(AnimRange)) +
               Round4(l.commands.size() * 2) + Round4(l.bones.size() * 4) + Round4(l.frames.size() * 2);
   expected += Round4(l.cameras.size() * sizeof(FixedCamera)) + Round4(l.soundSources.size() * sizeof(SoundSource));
   expected += Round4(l.boxes.size() * sizeof(PathBox)) + Round4(l.overlaps.size() * 2) + 6 * Round4(l.boxes.size() * 2);
-  expected += Round4(l.animatedTextures.size() * 2) + Round4(256 * sizeof(GameItem));
+  expected += Round4(l.animatedTextures.size() * 2) + Records<GameItem>(256);
   expected += Round4(l.cinematicFrames.size() * sizeof(CinematicFrame)) + kDemoBufferSize;
   expected += Round4(l.sampleInfos.size() * sizeof(SampleInfo)) + Round4(l.sampleData.size());
   EXPECT_EQ(poolUsed, expected);

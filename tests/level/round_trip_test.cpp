@@ -231,5 +231,13 @@ TEST_F(RoundTrip, Samples) {
   EXPECT_TRUE(sampleDescriptors[0].isUnsigned);
 }
 
+TEST(TinyLevel, LoadsWithoutTexturePagesOrTextures) {
+  const test::LoadResult r = test::LoadDesc(test::TinyLevel());
+  EXPECT_EQ(r.result, 1) << r.message;
+  EXPECT_EQ(texturePageCount, 0);
+  EXPECT_EQ(objectTextureCount, 0);
+  EXPECT_EQ(meshBase[25 + 7], 5);
+}
+
 }  // namespace
 }  // namespace skel

@@ -61,8 +61,11 @@ bool LoadLevelForView(const std::string& path, std::string& error) {
     error = e.what();
   }
   if (!loaded) return false;
+  // Every look starts from the same state, so views repeat pixel for pixel.
   SeedEffectRandom(kEffectSeed);
   InitWaterTables();
+  wibblePhase = 0;
+  textureCycleTicks = 0;
   ResetPaletteState();
   SetBoltColours();
   GameItem* player = nullptr;

@@ -88,8 +88,16 @@ class RoomMesher {
       }
       return;
     }
-    const int32_t minTop = std::min(top[0], top[1]);
-    Strip(a, b, top, bottom, facing, m, minTop - (((minTop % 1024) + 1024) % 1024), along);
+    // Sloped: bands of 1024 that follow the top line, so a texture runs
+    // along the slope instead of stretching.
+    for (int32_t k = 0; top[0] + k < bottom[0] || top[1] + k < bottom[1]; k += 1024) {
+      int32_t t2[2], b2[2];
+      for (int e = 0; e < 2; ++e) {
+        t2[e] = std::min(top[e] + k, bottom[e]);
+        b2[e] = std::min(top[e] + k + 1024, bottom[e]);
+      }
+      SlantedStrip(a, b, t2, b2, facing, m, along);
+    }
   }
 
   void Emit(RoomDesc& room) {
@@ -121,6 +129,34 @@ class RoomMesher {
     Face(pts, facing, m, [&](const P3& p, int& u, int& v) {
       u = along(p);
       v = p.y - band;
+    });
+  }
+
+  // A strip whose texture rows run parallel to its top edge.
+  template <typename Along>
+  void SlantedStrip(P3 a, P3 b, const int32_t top[2], const int32_t bottom[2], P3 facing, Material m,
+                    Along&& along) {
+    std::vector<P3> pts;
+    std::vector<int> rows;
+    pts.push_back({a.x, top[0], a.z});
+    rows.push_back(0);
+    pts.push_back({b.x, top[1], b.z});
+    rows.push_back(0);
+    if (bottom[1] > top[1]) {
+      pts.push_back({b.x, bottom[1], b.z});
+      rows.push_back(bottom[1] - top[1]);
+    }
+    if (bottom[0] > top[0]) {
+      pts.push_back({a.x, bottom[0], a.z});
+      rows.push_back(bottom[0] - top[0]);
+    }
+    if (pts.size() < 3) return;
+    Face(pts, facing, m, [&](const P3& p, int& u, int& v) {
+      u = along(p);
+      const size_t k = static_cast<size_t>(std::find_if(pts.begin(), pts.end(), [&](const P3& q) {
+                                             return q.x == p.x && q.y == p.y && q.z == p.z;
+                                           }) - pts.begin());
+      v = rows[k];
     });
   }
 

@@ -55,6 +55,7 @@ bool Start(const char* windowTitle, std::string& error) {
   if (options.video == VideoBackend::Headless) {
     if (!HeadlessStart(options, error)) return false;
   } else {
+    if (!options.script.empty()) std::fprintf(stderr, "SKEL_SCRIPT is read only with SKEL_VIDEO=headless\n");
     if (!SdlVideoStart(options, windowTitle ? windowTitle : "", error)) return false;
     SdlInputStart();
     SdlClockStart();

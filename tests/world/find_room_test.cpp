@@ -27,6 +27,8 @@ const FindCase kFinds[] = {
     {"from room 0 across and down", 0, At(0, 7, 10), 1100, At(0, 1, 10), 4, 1, 1},
     {"up from the deep water to the dry room", 4, At(kRoom1X, 1, 512), 0, At(0, 1, 512), 1, 1, 1},
     {"on the water surface stays below", 1, At(kRoom1X, 1, 512), 256, At(0, 1, 512), 3, 1, 1},
+    {"on the deep room's top goes into it", 1, At(kRoom1X, 1, 512), 1024, At(0, 1, 512), 4, 1, 1},
+    {"at the surface from below stays in the water", 4, At(kRoom1X, 1, 512), 256, At(0, 1, 512), 3, 1, 1},
     {"up into room 2", 1, At(kRoom1X, 2, 512), -3000, At(0, 2, 512), 2, 2, 2},
     {"at room 2's floor falls into room 1", 2, At(kRoom1X, 2, 512), -2048, At(0, 2, 512), 1, 2, 2},
     {"before z: row 0, corner avoided", 0, -5000, 0, -5000, 0, 1, 0},

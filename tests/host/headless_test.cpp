@@ -4,8 +4,10 @@
 #include <stdlib.h>
 
 #include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "host/headless.h"
 #include "host/headless/script.h"
 #include "host_fixture.h"
 
@@ -96,6 +98,72 @@ TEST_F(HostHeadless, BadScriptStopsStartWithTheLine) {
   setenv("SKEL_SCRIPT", (Scratch() / "missing.txt").c_str(), 1);
   EXPECT_FALSE(Start("test", error));
   EXPECT_NE(error.find("SKEL_SCRIPT"), std::string::npos) << error;
+}
+
+TEST_F(HostHeadless, FullQueueDropsTheNewestBytes) {
+  const auto path = Scratch() / "input.txt";
+  {
+    std::ofstream script(path);
+    for (int line = 0; line < 70; ++line) {
+      script << "0";
+      for (int i = 0; i < 16; ++i) script << ' ' << std::hex << (line & 0x7F);
+      script << '\n';
+    }
+  }
+  setenv("SKEL_SCRIPT", path.c_str(), 1);
+  StartHost();
+  PumpEvents();
+  std::vector<uint8_t> all(2000);
+  ASSERT_EQ(ReadScanCodes(all.data(), 2000), 1024);  // 64 lines of 16 bytes
+  EXPECT_EQ(all[1023], 63);
+}
+
+// One scripted run: the bytes seen each tick, the channel states and the
+// final frame as PNG bytes.
+struct RunRecord {
+  std::vector<std::vector<uint8_t>> bytes;
+  std::vector<bool> playing;
+  std::vector<uint8_t> png;
+  bool operator==(const RunRecord&) const = default;
+};
+
+RunRecord RecordRun(const std::filesystem::path& script, const std::filesystem::path& shot) {
+  setenv("SKEL_SCRIPT", script.c_str(), 1);
+  RunRecord record;
+  std::string error;
+  EXPECT_TRUE(Start("test", error)) << error;
+  static const std::vector<uint8_t> sound(3000, 0xB0);
+  std::vector<uint8_t> frame(320 * 200, 0);
+  uint8_t palette[768] = {};
+  for (int i = 0; i < 768; ++i) palette[i] = static_cast<uint8_t>(i % 64);
+  while (!QuitRequested()) {
+    PumpEvents();
+    std::vector<uint8_t> bytes(64);
+    bytes.resize(static_cast<size_t>(ReadScanCodes(bytes.data(), 64)));
+    for (uint8_t b : bytes) {
+      if (b < 0x80) StartChannel(b % kMixerChannels, sound.data(), 3000, SampleFormat{}, 20000, 8000 + b * 100, 0, false);
+      frame[(Ticks() * 131 + b) % frame.size()] = b;
+    }
+    record.bytes.push_back(bytes);
+    for (int c = 0; c < kMixerChannels; ++c) record.playing.push_back(ChannelPlaying(c));
+    PresentFrame(frame.data(), 320, 200, palette);
+    WaitTick();
+  }
+  EXPECT_TRUE(CaptureFrame(shot.string(), error)) << error;
+  Stop();
+  std::ifstream png(shot, std::ios::binary);
+  record.png.assign(std::istreambuf_iterator<char>(png), {});
+  return record;
+}
+
+TEST_F(HostHeadless, SameScriptSameRun) {
+  const auto path = Scratch() / "input.txt";
+  std::ofstream(path) << "3 1E 9E\n10 E0 48\n11 20\n40 E0 C8 A0\n41 1F 9F 1E 9E 2C\n200 quit\n";
+  const RunRecord first = RecordRun(path, Scratch() / "a.png");
+  const RunRecord second = RecordRun(path, Scratch() / "b.png");
+  ASSERT_EQ(first.bytes.size(), 201u) << "ticks 0..200: the quit is seen in the last";
+  EXPECT_FALSE(first.png.empty());
+  EXPECT_TRUE(first == second);
 }
 
 TEST(HostScript, RejectsWhatItCannotRead) {

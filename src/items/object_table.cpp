@@ -6,6 +6,7 @@
 #include "items/anim.h"
 #include "items/objects.h"
 #include "items/routines.h"
+#include "shell/program.h"
 
 namespace skel {
 
@@ -341,6 +342,8 @@ void InitialiseObjectTable() {
     if (row.when == kIfLoaded && !IsLoaded(row.type)) continue;
     ApplyRow(row);
   }
+  // The skelfx build saves less of the player's double.
+  if (program == Program::kSkelfx) objects[PlayerDouble].flags &= ~kObjectSaveFlags;
   MarkBones();
 }
 

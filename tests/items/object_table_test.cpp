@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "items/routines.h"
+#include "shell/program.h"
 #include "world/fixture.h"
 
 namespace skel::test {
@@ -107,6 +108,11 @@ TEST_F(ObjectTable, PlayerRowsAreSetUpWhetherOrNotLoaded) {
   EXPECT_EQ(player.flags, 0xc0 | 0x3c) << "not loaded, not a creature";
   EXPECT_EQ(objects[PlayerExtra].tick, PlainAnimationTick) << "the item code's own routine";
   EXPECT_EQ(objects[PlayerDouble].flags, kObjectSavePosition | kObjectSaveHitPoints | kObjectSaveFlags);
+
+  program = Program::kSkelfx;
+  InitialiseObjectTable();
+  program = Program::kSkel;
+  EXPECT_EQ(objects[PlayerDouble].flags, kObjectSavePosition | kObjectSaveHitPoints) << "skelfx saves less";
 }
 
 TEST_F(ObjectTable, DefaultsClearOnlyTheSetUpFlags) {

@@ -20,7 +20,9 @@ void DrawSpriteRect(const int16_t* words) {
   }
   if (number >= spriteTextureCount) return;
   const SpriteTexture& sprite = spriteTextures[number];
-  const uint8_t* page = sprite.page < kMaxTexturePages ? texturePages[sprite.page] : nullptr;
+  const uint8_t* page = sprite.page < texturePageCount && sprite.page < kMaxTexturePages
+                            ? texturePages[sprite.page]
+                            : nullptr;
   if (page == nullptr) return;
 
   const int32_t du = sprite.width * 256 / (x2 - x1);

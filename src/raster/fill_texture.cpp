@@ -21,12 +21,13 @@ constexpr int kSpan = 16;  // pixels between true perspective divisions
 
 const uint8_t* Page(int16_t word) {
   const auto page = static_cast<uint16_t>(word);
-  return page < kMaxTexturePages ? texturePages[page] : nullptr;
+  return page < texturePageCount && page < kMaxTexturePages ? texturePages[page] : nullptr;
 }
 
-// One texel through the shade: shade and coordinates in 16.16.
+// Texture coordinates travel as 16.16 values shifted left by 8, so that the
+// texel column and row are the top bytes and wrap at 256 by themselves.
 inline uint8_t Texel(const uint8_t* page, uint32_t u, uint32_t v) {
-  return page[((v >> 8) & 0xFF00) | ((u >> 16) & 0xFF)];
+  return page[((v >> 16) & 0xFF00) | (u >> 24)];
 }
 inline const uint8_t* ShadeRow(int32_t shade) {
   return ShadeRowTable[(shade >> 16) & (kShadeLevels - 1)];
@@ -34,25 +35,39 @@ inline const uint8_t* ShadeRow(int32_t shade) {
 
 // Rows whose shade stays within one darkness level (the usual case: shades
 // change slowly along a face) take the level once; others per pixel.
+// u, v, du and dv in 16.16. Rows whose shade stays within one darkness level
+// (the usual case: shades change slowly along a face) take the level once;
+// others take it per pixel.
 template <bool kTransparent>
 void AffineRow(uint8_t* dst, int32_t count, const uint8_t* page, uint32_t u, uint32_t v,
                int32_t shade, int32_t du, int32_t dv, int32_t ds) {
+  u <<= 8;
+  v <<= 8;
+  const uint32_t stepU = static_cast<uint32_t>(du) << 8;
+  const uint32_t stepV = static_cast<uint32_t>(dv) << 8;
   const int64_t last = shade + int64_t{ds} * (count - 1);
   if ((shade >> 16) == (last >> 16)) {
     const uint8_t* shadeRow = ShadeRow(shade);
-    for (int32_t i = 0; i < count; ++i) {
-      const uint8_t texel = Texel(page, u, v);
-      if (!kTransparent || texel != 0) dst[i] = shadeRow[texel];
-      u += static_cast<uint32_t>(du);
-      v += static_cast<uint32_t>(dv);
+    int32_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+      const uint8_t t0 = Texel(page, u, v);
+      const uint8_t t1 = Texel(page, u + stepU, v + stepV);
+      if (!kTransparent || t0 != 0) dst[i] = shadeRow[t0];
+      if (!kTransparent || t1 != 0) dst[i + 1] = shadeRow[t1];
+      u += 2 * stepU;
+      v += 2 * stepV;
+    }
+    if (i < count) {
+      const uint8_t t = Texel(page, u, v);
+      if (!kTransparent || t != 0) dst[i] = shadeRow[t];
     }
     return;
   }
   for (int32_t i = 0; i < count; ++i) {
     const uint8_t texel = Texel(page, u, v);
     if (!kTransparent || texel != 0) dst[i] = ShadeRow(shade)[texel];
-    u += static_cast<uint32_t>(du);
-    v += static_cast<uint32_t>(dv);
+    u += stepU;
+    v += stepV;
     shade += ds;
   }
 }

@@ -119,6 +119,7 @@ void Scene::SetSquareModel(int16_t type, int16_t half, uint8_t colour) {
   anims_[0].frameRate = 1;
   anims = anims_.data();
   animCount = 1;
+  squareType_ = type;
   ObjectClass& o = objects[type];
   o.meshCount = 1;
   o.firstMesh = 0;
@@ -127,6 +128,16 @@ void Scene::SetSquareModel(int16_t type, int16_t half, uint8_t colour) {
   o.firstAnim = 0;
   o.draw = DrawAnimatedModel;
   o.flags = kObjectLoaded;
+}
+
+void Scene::AddSecondKeyFrame(int16_t rate, int16_t dx) {
+  const std::vector<int16_t> first(frames_.begin(), frames_.begin() + 12);
+  frames_.insert(frames_.end(), first.begin(), first.end());
+  frames_[12 + 6] = dx;
+  anims_[0].frames = frames_.data();
+  anims_[0].frameRate = rate;
+  anims_[0].lastFrame = rate;
+  objects[SquareType()].modelFrames = frames_.data();
 }
 
 GameItem& Scene::AddItem(int16_t type, int16_t room, int32_t x, int32_t y, int32_t z, int16_t shade) {

@@ -43,6 +43,9 @@ class Scene {
   // One model (object type `type`) of a single mesh: a flat-coloured square of
   // side 2 * half facing -z, and one animation with one key frame.
   void SetSquareModel(int16_t type, int16_t half, uint8_t colour);
+  // Gives the square model a second key frame `rate` frames on, its mesh moved
+  // by dx along x.
+  void AddSecondKeyFrame(int16_t rate, int16_t dx);
   // Places an item of `type` in `room` at a world position, shade fixed.
   GameItem& AddItem(int16_t type, int16_t room, int32_t x, int32_t y, int32_t z, int16_t shade);
   // Camera at the world origin looking along +z.
@@ -56,6 +59,8 @@ class Scene {
   Coverage Cover(uint8_t colour) const;
 
  private:
+  int16_t SquareType() const { return squareType_; }
+  int16_t squareType_ = 0;
   std::vector<uint8_t> pixels_;
   std::vector<RoomData> rooms_;
   std::vector<std::vector<int16_t>> meshes_;

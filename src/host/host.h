@@ -70,7 +70,10 @@ bool AudioPresent();
 // Starts a sample on a channel (0..kMixerChannels-1), replacing what played
 // there. `data` must stay valid while it plays. volume 0..32767; `rate` the
 // playback rate in Hz (pitch follows rate / format.rate); pan -32768 (left)
-// .. 0 (centre) .. 32767 (right).
+// .. 0 (centre) .. 32767 (right): the centre plays at full volume on both
+// sides, panning fades the far side out linearly. Channels are mixed with
+// linear interpolation to the device rate. Under SKEL_AUDIO=headless nothing
+// is heard but channels play and end in step with the virtual clock.
 void StartChannel(int channel, const uint8_t* data, uint32_t bytes, SampleFormat format,
                   int volume, int rate, int pan, bool loop);
 void StopChannel(int channel);
@@ -80,12 +83,19 @@ bool ChannelPlaying(int channel);
 
 // ---- Disc audio -------------------------------------------------------------
 
-// Plays music/trackNN.ogg (or .flac / .wav) from the working directory.
-// Returns false when the track file does not exist.
+// Plays music/trackNN.ogg (or .flac / .wav) from the working directory,
+// replacing the track that played; the file is decoded whole when it starts.
+// Returns false when there is no such file, it cannot be decoded, or there is
+// no audio (a damaged file also prints a line to stderr).
 bool PlayTrack(int track, bool loop);
 void StopTrack();
 bool TrackPlaying();
 void SetTrackVolume(int volume);  // 0..255
+
+// ---- 3D board -----------------------------------------------------------------
+
+// The OpenGL backend of the hardware renderer (src/host/gl/) joins here with
+// its own calls when that renderer is built.
 
 // ---- Files ------------------------------------------------------------------
 

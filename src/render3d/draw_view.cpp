@@ -37,9 +37,9 @@ void FindVisibleRooms(int16_t room) {
 }
 
 void DrawVisibleRooms(int16_t room) {
+  ClearViewWindow();
   if (room < 0 || room >= roomCount) return;
   FindVisibleRooms(room);
-  ClearViewWindow();
   GameItem* player = playerDraw.item;
   if (player && (objects[Player].flags & kObjectLoaded) && player->room >= 0 &&
       player->room < roomCount) {

@@ -113,7 +113,7 @@ void Scene::SetSquareModel(int16_t type, int16_t half, uint8_t colour) {
   meshPointer_[0] = modelMesh_.data();
   meshPointers = meshPointer_;
   meshPointerCount = 1;
-  frames_ = {int16_t(-h), h, int16_t(-h), h, -1, 1, 0, 0, 0, 0, 0, 0};
+  frames_ = {int16_t(-h), h, int16_t(-h), h, int16_t(-h), h, 0, 0, 0, 0, 0, 0};
   anims_.assign(1, AnimData{});
   anims_[0].frames = frames_.data();
   anims_[0].frameRate = 1;

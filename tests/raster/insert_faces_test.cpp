@@ -160,6 +160,73 @@ TEST_F(InsertFacesTest, PerspectiveAndAffineRecordsFillTheSamePixels) {
   EXPECT_EQ(Count(5), 400);
 }
 
+// A wall seen at a slant, from 30 to 200 units away; its texture's column
+// number is its colour, so each pixel shows which u it sampled.
+class SlantedWallTest : public InsertFacesTest {
+ protected:
+  void SetUp() override {
+    InsertFacesTest::SetUp();
+    for (int v = 0; v < 256; ++v) {
+      for (int u = 0; u < 256; ++u) page_[v * 256 + u] = static_cast<uint8_t>(u);
+    }
+    objectTextures[0] = {kTextureOpaque, 0, {{0, 0}, {64 * 256, 0}, {64 * 256, 8 * 256}, {0, 8 * 256}}};
+    ProjectView(0, -20, -10, 30);
+    ProjectView(1, 60, -10, 200);
+    ProjectView(2, 60, 10, 200);
+    ProjectView(3, -20, 10, 30);
+  }
+  // The true u (texels) seen at screen column x of the centre row.
+  static double TrueU(int x) {
+    const double f = viewWindow.focalLength;
+    const double s = x - viewWindow.centreX;
+    const double t = (s * 30 + 20 * f) / (80 * f - 170 * s);
+    return 64 * t;
+  }
+};
+
+TEST_F(SlantedWallTest, PerspectiveRecordIsTrueEvery16PixelsAndLinearBetween) {
+  const int16_t face[] = {0, 1, 2, 3, 0};
+  InsertRoomQuads(face, 1);
+  ASSERT_EQ(Types(), std::vector<int>{kPolyPerspective});
+  Clear(255);
+  Draw();
+  const int y = viewWindow.centreY;
+  int start = 0;
+  while (start < kWidth && Pixel(start, y) == 255) ++start;
+  int end = start;
+  while (end < kWidth && Pixel(end, y) != 255) ++end;
+  ASSERT_GT(end - start, 32);
+  // At the span ends the division is exact (within a pixel's worth of u,
+  // as the row starts at the edge, not the pixel); between them u is linear.
+  for (int a = start; a + 16 < end; a += 16) {
+    const int b = a + 16;
+    for (int x : {a, b}) {
+      const double slope = TrueU(x + 1) - TrueU(x - 1);
+      EXPECT_NEAR(Pixel(x, y), TrueU(x), 1.0 + slope) << "x " << x;
+    }
+    for (int x = a + 1; x < b; ++x) {
+      const double linear = Pixel(a, y) + (Pixel(b, y) - Pixel(a, y)) * (x - a) / 16.0;
+      EXPECT_NEAR(Pixel(x, y), linear, 1.0) << "x " << x;
+    }
+  }
+}
+
+TEST_F(SlantedWallTest, AffineRecordIsLinearOnTheScreen) {
+  perspectiveDistance = kPerspectiveOff;
+  const int16_t face[] = {0, 1, 2, 3, 0};
+  InsertRoomQuads(face, 1);
+  ASSERT_EQ(Types(), std::vector<int>{kPolyTextured});
+  Draw();
+  const int y = viewWindow.centreY;
+  const int x0 = VertexBuffer[0].screenX;
+  const int x1 = VertexBuffer[1].screenX;
+  const int mid = (x0 + x1) / 2;
+  // Halfway across the screen is halfway through the texture, far from
+  // where the true coordinate lies.
+  EXPECT_NEAR(Pixel(mid, y), 64.0 * (mid - x0) / (x1 - x0), 2.0);
+  EXPECT_GT(Pixel(mid, y) - TrueU(mid), 10.0);
+}
+
 TEST_F(InsertFacesTest, TriangleRoutinesReadFourWordsPerFace) {
   Square(10, 10, 20, 20, 1000);
   const int16_t faces[] = {0, 1, 2, 0, 0, 2, 3, 1};

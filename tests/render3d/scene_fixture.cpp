@@ -66,6 +66,9 @@ Scene::~Scene() {
   animCount = 0;
   meshPointers = nullptr;
   meshPointerCount = 0;
+  boneData = nullptr;
+  boneDataCount = 0;
+  playerDraw = PlayerDrawState{};
   for (ObjectClass& o : objects) o = ObjectClass{};
   ResetTextureTables();
 }

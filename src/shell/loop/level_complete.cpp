@@ -13,6 +13,7 @@
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/show_frame.h"
+#include "shell/timer.h"
 
 namespace skel {
 
@@ -105,9 +106,11 @@ void LevelStatistics(int level) {
     TextCentreY(string, 1);
   }
 
-  do {
+  for (;;) {
     ReadInput();
-  } while ((inputBits & InputSelect) && !host::QuitRequested());
+    if (!(inputBits & InputSelect) || host::QuitRequested()) break;
+    WaitTimerTick();
+  }
   do {
     DrawBackground();
     DrawTexts();

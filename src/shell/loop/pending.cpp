@@ -10,10 +10,14 @@
 #include "host/host.h"
 #include "items/objects.h"
 #include "items/routines.h"
+#include "math/matrix.h"
+#include "render3d/draw_objects.h"
+#include "render3d/level_view.h"
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
 #include "shell/show_frame.h"
+#include "shell/timer.h"
 
 namespace skel {
 
@@ -42,19 +46,26 @@ void RegisterPendingRoutines() {
   RegisterRoutine(Routine::CutsceneLeadSetup, CutsceneLeadSetup);
 }
 
-void PreparePlayer() { playerInfo.deathCount = 0; }
+void PreparePlayer() {
+  playerInfo.deathCount = 0;
+  ResetPlayerDraw(PlayerItem);
+}
 void PlayerControl() {}
 
 // ---- Camera: the camera completes these --------------------------------------------
 CameraInfo camera;
 
-void ResetCamera() {
-  camera.mode = 0;
-  camera.room = PlayerItem != nullptr ? PlayerItem->room : 0;
+// A still chase camera: behind the player, looking at her upper body.
+void UpdateCamera() {
+  const ViewCamera view = DefaultCamera();
+  AimView(view.position.x, view.position.y, view.position.z, view.target.x, view.target.y,
+          view.target.z, 0);
+  camera.room = view.room;
 }
 
-void UpdateCamera() {
-  if (PlayerItem != nullptr) camera.room = PlayerItem->room;
+void ResetCamera() {
+  camera.mode = 0;
+  UpdateCamera();
 }
 
 // ---- Triggers: triggers and flip maps complete these ------------------------------
@@ -105,9 +116,11 @@ int32_t RunInventoryRing(int32_t mode) {
   }
   CaptureBackground(false);
   int32_t idle = 0;
-  do {  // the title menu's keys must be let go first
+  for (;;) {  // the title menu's keys must be let go first
     ReadInput();
-  } while ((inputBits & (InputSelect | InputDeselect)) && !host::QuitRequested());
+    if (!(inputBits & (InputSelect | InputDeselect)) || host::QuitRequested()) break;
+    WaitTimerTick();
+  }
   for (;;) {
     DrawBackground();
     DrawTexts();

@@ -7,6 +7,7 @@
 #include "level/level_data.h"
 #include "math/view.h"
 #include "raster/textures.h"
+#include "render3d/draw_objects.h"
 #include "render3d/draw_rooms.h"
 #include "render3d/picture.h"
 #include "shell/background.h"
@@ -73,6 +74,7 @@ void StartupSystem() {
   backgroundShadeTable = &ShadeRowTable[0][0];
   quitHandler = QuitFromWindow;
   RegisterPendingRoutines();
+  RegisterDrawRoutines();
   StartPlatform(screen, options);
   ApplyScreenSize();
   if (program == Program::kSkel) musicVolume = 0;

@@ -30,9 +30,11 @@ void FadeScreenOut() {
 }
 
 void WaitTicksOrKey(int32_t ticks) {
-  do {
+  for (;;) {
     ReadInput();
-  } while (inputBits != 0 && !host::QuitRequested());
+    if (inputBits == 0 || host::QuitRequested()) break;
+    WaitTimerTick();
+  }
   const int32_t start = ReadTickCount();
   while (ReadTickCount() - start < ticks && !host::QuitRequested()) {
     WaitTimerTick();

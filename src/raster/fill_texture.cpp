@@ -33,8 +33,6 @@ inline const uint8_t* ShadeRow(int32_t shade) {
   return ShadeRowTable[(shade >> 16) & (kShadeLevels - 1)];
 }
 
-// Rows whose shade stays within one darkness level (the usual case: shades
-// change slowly along a face) take the level once; others per pixel.
 // u, v, du and dv in 16.16. Rows whose shade stays within one darkness level
 // (the usual case: shades change slowly along a face) take the level once;
 // others take it per pixel.
@@ -110,10 +108,13 @@ float GetFloat(const int16_t* at) {
   return value;
 }
 
-// A true coordinate in 16.16, kept in range whatever the record held.
-int32_t ToFixed(float value) {
-  // min first: a NaN falls through it and is then replaced by the lower limit.
-  return static_cast<int32_t>(std::max(-1.0e9f, std::min(value, 1.0e9f)));
+// A float to 16.16, kept within +-limit whatever the record held, so that
+// sums along a row cannot overflow. min first: a NaN falls through it and is
+// then replaced by the lower limit.
+constexpr float kCoordinateLimit = 1.0e9f;
+constexpr float kShadeLimit = 2097152.0f;  // 8192 shades * 256: a whole row's range
+int32_t ToFixed(float value, float limit) {
+  return static_cast<int32_t>(std::max(-limit, std::min(value, limit)));
 }
 
 template <bool kTransparent>
@@ -136,11 +137,11 @@ void FillPerspectiveRows(const uint8_t* page) {
     float uw = l.value[1] + dUw * cut;
     float vw = l.value[2] + dVw * cut;
     float w = l.value[3] + dW * cut;
-    int32_t shade = ToFixed(l.value[0] + dShade * cut);
-    const int32_t ds = ToFixed(dShade);
+    int32_t shade = ToFixed(l.value[0] + dShade * cut, kShadeLimit);
+    const int32_t ds = ToFixed(dShade, kShadeLimit);
     float z = 1.0f / w;
-    int32_t u = ToFixed(uw * z);
-    int32_t v = ToFixed(vw * z);
+    int32_t u = ToFixed(uw * z, kCoordinateLimit);
+    int32_t v = ToFixed(vw * z, kCoordinateLimit);
     uint8_t* dst = viewWindow.frameOrigin + y * viewWindow.pitch + x0;
     for (int32_t left = x1 - x0; left > 0;) {
       const int32_t span = left < kSpan ? left : kSpan;
@@ -149,8 +150,8 @@ void FillPerspectiveRows(const uint8_t* page) {
       vw += dVw * steps;
       w += dW * steps;
       z = 1.0f / w;
-      const int32_t uEnd = ToFixed(uw * z);
-      const int32_t vEnd = ToFixed(vw * z);
+      const int32_t uEnd = ToFixed(uw * z, kCoordinateLimit);
+      const int32_t vEnd = ToFixed(vw * z, kCoordinateLimit);
       const int32_t du = span == kSpan ? (uEnd - u) >> 4 : (uEnd - u) / span;
       const int32_t dv = span == kSpan ? (vEnd - v) >> 4 : (vEnd - v) / span;
       AffineRow<kTransparent>(dst, span, page, static_cast<uint32_t>(u), static_cast<uint32_t>(v),

@@ -2,6 +2,7 @@
 // way when either buffer is full), the per-frame reset, the far-to-near sort
 // and the dispatch to the fill routines.
 #include <algorithm>
+#include <cstdint>
 
 #include "raster/fills.h"
 #include "raster/poly_list.h"
@@ -95,7 +96,8 @@ void SortPolygonList() {
   // Kept as the original: the insertion index joins the key, so of two equal
   // depths the one queued first sorts nearer and is drawn on top.
   for (int32_t i = 0; i < polyList.sortCount; ++i) {
-    polyList.sortList[i].key += i;
+    int32_t& key = polyList.sortList[i].key;
+    key = key > INT32_MAX - i ? INT32_MAX : key + i;
   }
   QuickSort(polyList.sortList, 0, polyList.sortCount - 1);
 }

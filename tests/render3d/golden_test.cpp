@@ -31,6 +31,7 @@ const GoldenView kViews[] = {
     {"level2_start_640", 640, 480, true, -1, {}, {}},
     {"level2_hall_640", 640, 480, false, -1, {5600, -1800, -500}, {11000, -900, 3000}},
     {"level2_pool_320", 320, 200, false, 7, {}, {}},
+    {"level2_pool_above_640", 640, 480, false, -1, {8000, -2500, -7500}, {10000, 0, -5000}},
 };
 
 struct Image {

@@ -20,6 +20,17 @@ enum Level2Room { kEntrance, kHall, kPassage, kCrypt, kGallery, kCorridor, kPool
 
 int32_t Centre(int sector) { return sector * 1024 + 512; }
 
+constexpr uint16_t kAllCodeBits = 0x3e00;
+constexpr uint16_t Action(int kind, int parameter) { return static_cast<uint16_t>(kind << 10 | parameter); }
+constexpr int kActionEndLevel = 7;
+constexpr int kActionSecret = 10;
+
+// A plain trigger that records secret n when the player passes.
+void Secret(SectorPlan& s, int n) {
+  s.triggerType = 0;
+  s.triggerWords = {kAllCodeBits, Action(kActionSecret, n)};
+}
+
 }  // namespace
 
 std::vector<RoomPlan> Level2Rooms() {
@@ -39,6 +50,7 @@ std::vector<RoomPlan> Level2Rooms() {
     s.floor = -4;
     s.floorMaterial = Material::kStone;
   });
+  Secret(hall.At(5, 8), 0);       // on the ledge, by the pick-up
   hall.Fill(11, 4, 11, 5, door);  // east, to the sloped passage
   hall.Fill(11, 7, 11, 7, door);  // east on the ledge, to the dark corridor
   hall.Fill(5, 0, 6, 0, door);    // south, to the pool room
@@ -73,6 +85,7 @@ std::vector<RoomPlan> Level2Rooms() {
   // Gallery over the crypt's north end, with a drop into the crypt.
   RoomPlan gallery = MakeRoom(20, 3, 8, 5, -4, -14, Material::kWood, Material::kWood, Material::kRock);
   gallery.Fill(3, 1, 4, 1, [](SectorPlan& s) { s.openBelow = true; });
+  Secret(gallery.At(5, 3), 1);
   gallery.ambient = 4400;
   rooms.push_back(gallery);
 
@@ -99,8 +112,12 @@ std::vector<RoomPlan> Level2Rooms() {
   pool.ambient = 4600;
   rooms.push_back(pool);
 
-  // Side chamber off the crypt.
+  // Side chamber off the crypt; its far end finishes the level.
   RoomPlan chamber = MakeRoom(26, 0, 5, 4, 6, -2, Material::kSand, Material::kBrick, Material::kWood);
+  chamber.Fill(3, 1, 3, 2, [](SectorPlan& s) {
+    s.triggerType = 0;
+    s.triggerWords = {kAllCodeBits, Action(kActionEndLevel, 0)};
+  });
   chamber.ambient = 4400;
   rooms.push_back(chamber);
   return rooms;

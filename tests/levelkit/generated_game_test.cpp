@@ -114,6 +114,32 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
     EXPECT_EQ(level.models[0].meshCount, 15);
     EXPECT_EQ(level.models[0].firstAnim, 0);
     EXPECT_EQ(level.anims[0].firstFrame, 0);
+    if (number != content::kPlayableLevel) continue;
+    // Two secrets and a way out, in the sectors' triggers; and a demo.
+    std::vector<int> kinds(16, 0);
+    for (const auto& room : level.rooms) {
+      for (const auto& cell : room.cells) {
+        size_t at = cell.floorIndex;
+        if (at == 0) continue;
+        for (;;) {
+          const uint16_t fn = level.floorData[at];
+          if ((fn & 0xff) == 4) {
+            size_t w = at + 2;
+            for (;; ++w) {
+              kinds[(level.floorData[w] >> 10) & 15]++;
+              if (level.floorData[w] & 0x8000) break;
+            }
+            at = w + 1;
+          } else {
+            at += 2;
+          }
+          if (fn & 0x8000) break;
+        }
+      }
+    }
+    EXPECT_EQ(kinds[10], 2);
+    EXPECT_GE(kinds[7], 1);
+    EXPECT_GE(level.demo.size(), 7u * 4u + 4u);
   }
 }
 

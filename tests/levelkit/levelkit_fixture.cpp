@@ -16,6 +16,8 @@ std::vector<RoomPlan> TwoRoomsOneDoorAndARoomAbove() {
   a.At(4, 2).door = true;
   a.At(1, 3).floor = -1;
   a.At(1, 3).floorSlopeZ = 1;  // rises towards +z from 0 to -1
+  a.At(1, 3).triggerType = 1;  // a pad ending the level
+  a.At(1, 3).triggerWords = {0x3e00, 7 << 10};
   RoomPlan b = MakeRoom(3, 0, 5, 5, -1, -6, Material::kSand, Material::kStone, Material::kRock);
   RoomPlan c = MakeRoom(0, 0, 5, 5, -8, -16, Material::kWood, Material::kWood, Material::kRock);
   c.At(2, 2).openBelow = true;

@@ -11,7 +11,8 @@
 
 namespace skel::test {
 
-// Three rooms: A (5 x 5, floor 0, ceiling -8, one sloped sector), B east of
+// Three rooms: A (5 x 5, floor 0, ceiling -8, one sloped sector with an
+// end-level pad), B east of
 // A through a one-sector door, one click higher with a lower ceiling, and C
 // above A, open to it over sector (2, 2).
 std::vector<levelkit::RoomPlan> TwoRoomsOneDoorAndARoomAbove();

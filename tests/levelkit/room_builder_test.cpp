@@ -185,8 +185,12 @@ TEST(RoomBuilderTest, FloorDataHoldsSlopesAndDoors) {
   const LevelDesc level = BuildPlans(TwoRoomsOneDoorAndARoomAbove());
   const FloorCellDesc& sloped = level.rooms[0].cells[1 * 5 + 3];
   ASSERT_NE(sloped.floorIndex, 0);
-  EXPECT_EQ(level.floorData[sloped.floorIndex], 0x8002);
+  // The slope first, then the pad trigger with its end bits.
+  EXPECT_EQ(level.floorData[sloped.floorIndex], 0x0002);
   EXPECT_EQ(level.floorData[sloped.floorIndex + 1], 0x0100);  // z slope 1, x slope 0
+  EXPECT_EQ(level.floorData[sloped.floorIndex + 2], 0x8104);
+  EXPECT_EQ(level.floorData[sloped.floorIndex + 3], 0x3e00);
+  EXPECT_EQ(level.floorData[sloped.floorIndex + 4], 0x8000 | 7 << 10);
   const FloorCellDesc& door = level.rooms[0].cells[4 * 5 + 2];
   ASSERT_NE(door.floorIndex, 0);
   EXPECT_EQ(level.floorData[door.floorIndex], 0x8001);

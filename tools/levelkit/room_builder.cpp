@@ -280,6 +280,16 @@ bool BuildRooms(const std::vector<RoomPlan>& plans, const MaterialTiles& tiles, 
             words.push_back(3);
             words.push_back(static_cast<uint16_t>(SlopeWord(s.ceilingSlopeX, s.ceilingSlopeZ)));
           }
+          if (s.triggerType >= 0) {
+            if (s.triggerWords.size() < 2) {
+              error = "room " + std::to_string(r) + " has a trigger without actions";
+              return false;
+            }
+            functionAt.push_back(words.size());
+            words.push_back(static_cast<uint16_t>(4 | (s.triggerType & 63) << 8));
+            words.insert(words.end(), s.triggerWords.begin(), s.triggerWords.end());
+            words.back() |= 0x8000;
+          }
         }
         cell.floorIndex = FloorDataList(level, lists, words, functionAt);
         room.cells.push_back(cell);

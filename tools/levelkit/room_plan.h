@@ -27,6 +27,11 @@ struct SectorPlan {
   Material floorMaterial = Material::kStone;
   Material ceilingMaterial = Material::kRock;
   Material wallMaterial = Material::kBrick;
+  // A trigger entry after the slopes: its type (-1 none), then the setup
+  // word, the trigger's own item for switch, key and pick-up triggers, and
+  // the action words; the builder marks the last word as the end.
+  int8_t triggerType = -1;
+  std::vector<uint16_t> triggerWords;
 };
 
 struct RoomPlan {

@@ -29,9 +29,12 @@ extern int32_t cameraUnderwater;
 int32_t DrawGameView(int16_t cameraRoom);
 // The cut-scene draw phase over the rooms already in DrawList.
 int32_t DrawCutsceneView();
-// The frame without presenting it: reset, scene, sort, fill into the view
-// window. DrawGameView is this plus ShowFrame and CycleTextures.
+// The frame without presenting it: reset, scene, overlays, sort, fill into the
+// view window. DrawGameView is this plus ShowFrame and CycleTextures.
 void DrawScene(int16_t cameraRoom);
+// The front end's overlay pass (status bars, texts), queued after the scene;
+// empty: none.
+extern void (*drawOverlays)();
 void DrawCutsceneScene();
 // DrawList = every room that is not some room's alternate, in room order.
 void PrepareCutsceneRooms();

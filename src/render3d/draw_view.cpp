@@ -12,6 +12,8 @@
 
 namespace skel {
 
+void (*drawOverlays)() = nullptr;
+
 void ClearViewWindow() {
   const ViewWindow& w = viewWindow;
   if (!w.frameOrigin) return;
@@ -56,6 +58,7 @@ void DrawVisibleRooms(int16_t room) {
 void DrawScene(int16_t cameraRoom) {
   ResetSortList();
   DrawVisibleRooms(cameraRoom);
+  if (drawOverlays) drawOverlays();
   SortPolygonList();
   DrawSortList();
 }

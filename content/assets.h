@@ -31,6 +31,12 @@ void AddSounds(levelkit::LevelDesc& level, std::initializer_list<EffectSound> ef
 // that its animations start at 0.
 void AddPlayerModel(levelkit::LevelDesc& level);
 
+// The inventory ring's models: the passport (71 open, 81 closed), the
+// detail (95), sound (96) and controls (97) objects, and unless optionsOnly
+// also the compass (72), pistols (99) and medi packs (108, 109), each with
+// one animation over the key frames the ring steps through.
+void AddRingModels(levelkit::LevelDesc& level, bool optionsOnly);
+
 // The static scenery types: 0 a stone pillar, 1 a torch on a post.
 void AddStaticTypes(levelkit::LevelDesc& level);
 

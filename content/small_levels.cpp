@@ -14,6 +14,7 @@ bool BuildTitleLevel(LevelDesc& level, std::string& error) {
   const std::vector<RoomPlan> rooms = {
       MakeRoom(0, 0, 5, 5, 0, -8, Material::kFloorTiles, Material::kStone, Material::kRock)};
   if (!BuildRooms(rooms, tiles, level, error)) return false;
+  AddRingModels(level, true);
   AddSounds(level, {{108, SoundShape::kClick, 20000},
                     {109, SoundShape::kChime, 20000},
                     {110, SoundShape::kChime, 20000},
@@ -29,6 +30,7 @@ bool BuildTitleLevel(LevelDesc& level, std::string& error) {
 bool BuildTrainingLevel(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = StartLevel(level);
   AddPlayerModel(level);
+  AddRingModels(level, false);
   AddStaticTypes(level);
   RoomPlan gym = MakeRoom(0, 0, 10, 10, 0, -14, Material::kWood, Material::kMetal, Material::kMetal);
   gym.Fill(6, 1, 8, 2, [](SectorPlan& s) { s.floor = -1; });  // a one-click step

@@ -100,6 +100,20 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
     for (const auto& s : level.spriteSequences) font |= s.type == levelkit::kFontObjectType && s.negCount <= -107;
     EXPECT_TRUE(font);
     EXPECT_FALSE(level.sampleInfos.empty());
+    // Every model's bone tree pops only what it pushed and ends balanced:
+    // the drawing pops once for the one push it makes itself.
+    for (const auto& model : level.models) {
+      int depth = 0;
+      for (int b = 0; b < model.meshCount - 1; ++b) {
+        const int32_t flags = level.bones[model.firstBone + 4 * b];
+        if (flags & 1) {
+          EXPECT_GT(depth, 0) << "type " << model.type << " pops an empty stack";
+          --depth;
+        }
+        if (flags & 2) ++depth;
+      }
+      EXPECT_EQ(depth, 0) << "type " << model.type;
+    }
     for (int c = 0; c < 256; ++c) ASSERT_EQ(level.shadeTable[16 * 256 + c], c);
     if (number == content::kTitleLevel) {
       EXPECT_GE(level.sampleMap[205], 0);

@@ -1,0 +1,127 @@
+// The inventory ring's objects as simple box models: the passport (open and
+// closed), the compass with its needle, the detail, sound and controls
+// objects, the pistols and the two medi packs. Each has one animation over
+// as many key frames as the ring steps through.
+#include "content/assets.h"
+#include "levelkit/model_builder.h"
+#include "levelkit/palette.h"
+
+namespace skel::content {
+
+using namespace levelkit;
+
+namespace {
+
+BoxPart Box(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour) {
+  BoxPart b;
+  const int lo[3] = {x0, y0, z0}, hi[3] = {x1, y1, z1};
+  for (int k = 0; k < 3; ++k) {
+    b.min[k] = static_cast<int16_t>(lo[k]);
+    b.max[k] = static_cast<int16_t>(hi[k]);
+  }
+  b.colour = colour;
+  return b;
+}
+
+// Angles per key frame and mesh: (frame, mesh) -> x, y, z.
+using Animator = std::array<int16_t, 3> (*)(int frame, int mesh);
+
+std::array<int16_t, 3> Still(int, int) { return {0, 0, 0}; }
+
+// The passport: the front cover (mesh 1) swings open over the first frames,
+// the two pages (2, 3) turn one after the other further on.
+std::array<int16_t, 3> PassportOpening(int frame, int mesh) {
+  auto swing = [](int f, int from, int to) {
+    const int t = f < from ? 0 : f > to ? to - from : f - from;
+    return static_cast<int16_t>(-t * 30000 / (to - from));
+  };
+  if (mesh == 1) return {0, swing(frame, 0, 14), 0};
+  if (mesh == 2) return {0, swing(frame, 15, 19), 0};
+  if (mesh == 3) return {0, swing(frame, 20, 24), 0};
+  return {0, 0, 0};
+}
+
+// The compass needle (mesh 3) swings and settles.
+std::array<int16_t, 3> NeedleSwing(int frame, int mesh) {
+  if (mesh != 3) return {0, 0, 0};
+  static constexpr int16_t kSwing[] = {0, 6000, 9000, 6000, 0, -5000, -7000, -4000, 0, 3000, 4000, 2000, 0};
+  return {0, kSwing[frame % 13], 0};
+}
+
+struct RingModel {
+  int type;
+  int frames;
+  Animator animate;
+  std::vector<MeshShape> meshes;
+  std::vector<BonePlan> bones;
+};
+
+std::vector<RingModel> RingModels() {
+  const uint8_t leather = RampColour(kRampRed, 5), paper = RampColour(kRampSand, 13),
+                gold = RampColour(kRampGold, 12), brass = RampColour(kRampGold, 8),
+                glass = RampColour(kRampWater, 12), needle = RampColour(kRampRed, 12),
+                dark = RampColour(kRampMetal, 3), steel = RampColour(kRampMetal, 9),
+                white = RampColour(kRampGrey, 14), red = RampColour(kRampRed, 11),
+                grey = RampColour(kRampGrey, 8), cloth = RampColour(kRampCloth, 8);
+  // Passport meshes: spine, front cover, two pages, back cover; hinged at x 0.
+  const std::vector<MeshShape> passport = {
+      {Box(-12, -200, -15, 12, 200, 15, leather)},
+      {Box(0, -200, -15, 300, 200, -5, leather), Box(120, -40, -17, 200, 40, -15, gold)},
+      {Box(0, -190, -5, 290, 190, -1, paper)},
+      {Box(0, -190, 1, 290, 190, 5, paper)},
+      {Box(0, -200, 5, 300, 200, 15, leather)},
+  };
+  // Every leaf hangs on the spine (pop back to it, push again), so the
+  // leaves turn on their own hinges without carrying each other; pushes and
+  // pops balance.
+  const std::vector<BonePlan> passportBones = {
+      {kBonePush, {12, 0, 0}}, {kBonePop | kBonePush, {12, 0, 0}}, {kBonePop | kBonePush, {12, 0, 0}},
+      {kBonePop, {12, 0, 0}}};
+  return {
+      {71, 30, PassportOpening, passport, passportBones},
+      {81, 1, Still, passport, passportBones},
+      {72, 25, NeedleSwing,
+       {{Box(-160, -30, -160, 160, 30, 160, brass)},
+        {Box(-130, -34, -130, 130, -30, 130, glass)},
+        {Box(-170, -40, -20, -150, 40, 20, gold), Box(150, -40, -20, 170, 40, 20, gold)},
+        {Box(-12, -40, -120, 12, -36, 120, needle)}},
+       {{kBonePush, {0, 0, 0}}, {kBonePop | kBonePush, {0, 0, 0}}, {kBonePop, {0, 0, 0}}}},
+      {95, 1, Still, {{Box(-220, -160, -30, 220, 160, 30, dark), Box(-190, -130, -34, 190, 130, -30, glass)}}, {}},
+      {96, 1, Still, {{Box(-150, -200, -100, 150, 200, 100, dark), Box(-90, -90, -104, 90, 90, -100, grey)}}, {}},
+      {97, 1, Still,
+       {{Box(-240, -60, -120, 240, 60, 120, grey), Box(-200, -70, -40, -120, -60, 40, dark),
+         Box(120, -70, -30, 160, -60, 30, red)}},
+       {}},
+      {99, 12, Still,
+       {{Box(-160, -20, -40, -40, 20, 200, steel), Box(-150, -20, -60, -60, 120, -20, dark),
+         Box(40, -20, -40, 160, 20, 200, steel), Box(60, -20, -60, 150, 120, -20, dark)}},
+       {}},
+      {108, 26, Still, {{Box(-100, -60, -80, 100, 60, 80, white), Box(-20, -64, -60, 20, -60, 60, red),
+                         Box(-70, -64, -15, 70, -60, 15, red)}}, {}},
+      {109, 20, Still, {{Box(-160, -100, -120, 160, 100, 120, white), Box(-30, -104, -90, 30, -100, 90, red),
+                         Box(-110, -104, -25, 110, -100, 25, red), Box(-40, -130, -10, 40, -100, 10, cloth)}}, {}},
+  };
+}
+
+}  // namespace
+
+void AddRingModels(LevelDesc& level, bool optionsOnly) {
+  for (const RingModel& r : RingModels()) {
+    const bool option = r.type == 71 || r.type == 81 || r.type == 95 || r.type == 96 || r.type == 97;
+    if (optionsOnly && !option) continue;
+    ModelPlan m;
+    m.type = r.type;
+    m.meshes = r.meshes;
+    m.bones = r.bones;
+    AnimPlan a;
+    for (int f = 0; f < r.frames; ++f) {
+      Pose p;
+      for (size_t mesh = 0; mesh < r.meshes.size(); ++mesh) p.angles.push_back(r.animate(f, static_cast<int>(mesh)));
+      a.keys.push_back(p);
+    }
+    m.anims = {a};
+    AddModel(level, m);
+  }
+}
+
+}  // namespace skel::content

@@ -27,8 +27,8 @@ bool LevelReader::Fill() {
   return tail_ > 0;
 }
 
-uint8_t LevelReader::U8() {
-  if (head_ == tail_ && !Fill()) {
+uint8_t LevelReader::SlowU8() {
+  if (!Fill()) {
     failed_ = true;
     return 0;
   }
@@ -36,25 +36,12 @@ uint8_t LevelReader::U8() {
   return buffer_[head_++];
 }
 
-uint16_t LevelReader::U16() {
-  if (tail_ - head_ >= 2) {
-    const uint16_t v = static_cast<uint16_t>(buffer_[head_] | buffer_[head_ + 1] << 8);
-    head_ += 2;
-    offset_ += 2;
-    return v;
-  }
+uint16_t LevelReader::SlowU16() {
   const uint16_t lo = U8();
   return static_cast<uint16_t>(lo | U8() << 8);
 }
 
-int32_t LevelReader::S32() {
-  if (tail_ - head_ >= 4) {
-    const uint32_t v = uint32_t{buffer_[head_]} | uint32_t{buffer_[head_ + 1]} << 8 |
-                       uint32_t{buffer_[head_ + 2]} << 16 | uint32_t{buffer_[head_ + 3]} << 24;
-    head_ += 4;
-    offset_ += 4;
-    return static_cast<int32_t>(v);
-  }
+int32_t LevelReader::SlowS32() {
   const uint32_t lo = U16();
   return static_cast<int32_t>(lo | uint32_t{U16()} << 16);
 }

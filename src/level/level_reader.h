@@ -18,11 +18,29 @@ class LevelReader {
   LevelReader(const LevelReader&) = delete;
   LevelReader& operator=(const LevelReader&) = delete;
 
-  uint8_t U8();
+  // Fields: the buffered case inline, the rest (refill, end of file) out of line.
+  uint8_t U8() {
+    if (head_ == tail_) return SlowU8();
+    ++offset_;
+    return buffer_[head_++];
+  }
   int8_t S8() { return static_cast<int8_t>(U8()); }
-  uint16_t U16();
+  uint16_t U16() {
+    if (tail_ - head_ < 2) return SlowU16();
+    const uint16_t v = static_cast<uint16_t>(buffer_[head_] | buffer_[head_ + 1] << 8);
+    head_ += 2;
+    offset_ += 2;
+    return v;
+  }
   int16_t S16() { return static_cast<int16_t>(U16()); }
-  int32_t S32();
+  int32_t S32() {
+    if (tail_ - head_ < 4) return SlowS32();
+    const uint32_t v = uint32_t{buffer_[head_]} | uint32_t{buffer_[head_ + 1]} << 8 |
+                       uint32_t{buffer_[head_ + 2]} << 16 | uint32_t{buffer_[head_ + 3]} << 24;
+    head_ += 4;
+    offset_ += 4;
+    return static_cast<int32_t>(v);
+  }
 
   // Block reads straight into place; arrays of 16/32-bit values are stored
   // little-endian in the file and in memory alike.
@@ -39,6 +57,9 @@ class LevelReader {
 
  private:
   bool Fill();
+  uint8_t SlowU8();
+  uint16_t SlowU16();
+  int32_t SlowS32();
 
   std::FILE* file_;
   int64_t start_ = 0;   // file position the reader started at

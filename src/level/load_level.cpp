@@ -39,7 +39,12 @@ constexpr SectionLoader kSections[] = {
 // Forgets the previous level's tables: the pool they pointed into is reset.
 void ForgetLevelTables() {
   ResetLevelData();
-  ResetTextureTables();
+  // The texture tables are bounded by their counts; entries past them are
+  // overwritten by the next load.
+  objectTextureCount = 0;
+  spriteTextureCount = 0;
+  texturePageCount = 0;
+  for (uint8_t*& page : texturePages) page = nullptr;
   rooms = nullptr;
   roomCount = 0;
   floorData = nullptr;

@@ -1,5 +1,6 @@
 // LoadRoom: the room array with each room's geometry, portals, sector grid,
 // lights and static meshes, then the level's floor data.
+#include <cstddef>
 #include <span>
 
 #include "items/objects.h"
@@ -18,6 +19,13 @@ constexpr int kCellFileBytes = 8;
 constexpr int kLightFileBytes = 18;
 constexpr int kStaticFileBytes = 18;
 
+// Floor cells and portals are stored in memory exactly as in the file (16-bit
+// and 8-bit fields, little-endian, no padding), so each list is one block read.
+static_assert(sizeof(FloorCell) == kCellFileBytes && offsetof(FloorCell, box) == 2 &&
+              offsetof(FloorCell, roomBelow) == 4 && offsetof(FloorCell, ceiling) == 7);
+static_assert(sizeof(Portal) == kPortalFileBytes && offsetof(Portal, normal) == 2 &&
+              offsetof(Portal, corners) == 8 && sizeof(PortalVertex) == 6);
+
 bool RoomNumberOk(int32_t room) { return room >= 0 && room < roomCount; }
 
 int ReadPortals(LevelReader& file, RoomData& r, int n) {
@@ -26,13 +34,12 @@ int ReadPortals(LevelReader& file, RoomData& r, int n) {
   if (!CountFits(file, kLoader, "portals", count, kPortalFileBytes)) return 0;
   r.portals = TakeRecords<Portal>(count, kRoomDoorLabel);
   r.portalCount = int16_t(count);
+  file.Bytes(r.portals, int64_t{count} * kPortalFileBytes);
+  if (file.failed()) return 1;
   for (int i = 0; i < count; ++i) {
-    Portal& p = r.portals[i];
-    p.room = file.S16();
-    p.normal = {file.S16(), file.S16(), file.S16()};
-    for (PortalVertex& c : p.corners) c = {file.S16(), file.S16(), file.S16()};
-    if (!file.failed() && !RoomNumberOk(p.room)) {
-      return Refuse("LoadRoom(): portal %d of room %d leads to room %d of %d", i, n, p.room, roomCount);
+    if (!RoomNumberOk(r.portals[i].room)) {
+      return Refuse("LoadRoom(): portal %d of room %d leads to room %d of %d", i, n, r.portals[i].room,
+                    roomCount);
     }
   }
   return 1;
@@ -49,15 +56,10 @@ int ReadCells(LevelReader& file, RoomData& r, int n) {
   r.zSectors = int16_t(zs);
   r.xSectors = int16_t(xs);
   r.cells = TakeRecords<FloorCell>(cellCount, kRoomFloorLabel);
+  file.Bytes(r.cells, int64_t{cellCount} * kCellFileBytes);
+  if (file.failed()) return 1;
   for (int32_t i = 0; i < cellCount; ++i) {
-    FloorCell& c = r.cells[i];
-    c.floorIndex = file.U16();
-    c.box = file.S16();
-    c.roomBelow = file.U8();
-    c.floor = file.S8();
-    c.roomAbove = file.U8();
-    c.ceiling = file.S8();
-    if (file.failed()) break;
+    const FloorCell& c = r.cells[i];
     if ((c.roomBelow != kNoRoom && !RoomNumberOk(c.roomBelow)) ||
         (c.roomAbove != kNoRoom && !RoomNumberOk(c.roomAbove))) {
       return Refuse("LoadRoom(): sector %d of room %d names rooms %d below and %d above of %d", i, n,

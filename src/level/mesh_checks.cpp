@@ -24,20 +24,30 @@ int Bad(const char* what, int number, const char* why) {
 }
 
 // A face list: count, then per face `corners` vertex indices and a word that
-// is a texture number when textured.
+// is a texture number when textured. The faces are scanned without branches;
+// only a bad list is looked at again for its message.
 int CheckFaces(MeshWalk& m, const char* what, int number, int corners, int vertices, bool textured) {
   if (!m.Has(1)) return Bad(what, number, "ends before a face count");
   const int16_t count = m.words[m.at++];
   if (count < 0 || !m.Has(int64_t{count} * (corners + 1))) return Bad(what, number, "has a face list past its end");
-  for (int f = 0; f < count; ++f) {
-    for (int c = 0; c < corners; ++c) {
-      const int16_t v = m.words[m.at++];
-      if (v < 0 || v >= vertices) return Bad(what, number, "has a face with a vertex it does not hold");
-    }
-    const uint16_t texture = uint16_t(m.words[m.at++]);
-    if (textured && texture >= objectTextureCount) {
-      return Refuse("%s %d has a face with object texture %d of %d", what, number, texture,
-                    objectTextureCount);
+  const auto* w = reinterpret_cast<const uint16_t*>(m.words + m.at);
+  const int stride = corners + 1;
+  const uint32_t textures = textured ? uint32_t(objectTextureCount) : 0x10000u;
+  bool badVertex = false;
+  bool badTexture = false;
+  for (int f = 0; f < count; ++f, w += stride) {
+    for (int c = 0; c < corners; ++c) badVertex |= w[c] >= uint32_t(vertices);
+    badTexture |= w[corners] >= textures;
+  }
+  m.at += count * stride;
+  if (badVertex) return Bad(what, number, "has a face with a vertex it does not hold");
+  if (badTexture) {
+    w = reinterpret_cast<const uint16_t*>(m.words + m.at) - count * stride;
+    for (int f = 0; f < count; ++f, w += stride) {
+      if (w[corners] >= textures) {
+        return Refuse("%s %d has a face with object texture %d of %d", what, number, w[corners],
+                      objectTextureCount);
+      }
     }
   }
   return 1;

@@ -1,0 +1,129 @@
+// links: skel_level skel_levelkit
+// Level loading against its physical floor: BM_ReadLevelFile reads the file
+// into memory, BM_LoadLevel runs S_LoadLevel on it (every section, every
+// check). The target is a load within 3x of the read. Uses the sample level 2
+// when the build has generated it, else writes a level of similar size.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "level/level_loader.h"
+#include "levelkit/level_writer.h"
+#include "shell/memory.h"
+#include "sound/sample_bank.h"
+
+namespace {
+
+using namespace skel::levelkit;
+
+void Push(std::vector<uint16_t>& w, std::initializer_list<int> values) {
+  for (int v : values) w.push_back(uint16_t(v));
+}
+
+// A room of n x n sectors with a floor of quads over (n + 1)^2 vertices.
+RoomDesc GridRoom(int index, int n) {
+  RoomDesc r;
+  r.x = index * (n + 1) * 1024;
+  r.meshWords.push_back(uint16_t((n + 1) * (n + 1)));
+  for (int z = 0; z <= n; ++z)
+    for (int x = 0; x <= n; ++x) Push(r.meshWords, {x * 1024, 0, z * 1024, 4096});
+  r.meshWords.push_back(uint16_t(n * n));
+  for (int z = 0; z < n; ++z)
+    for (int x = 0; x < n; ++x) {
+      const int v = z * (n + 1) + x;
+      Push(r.meshWords, {v, v + 1, v + n + 2, v + n + 1, (x + z) % 8});
+    }
+  Push(r.meshWords, {0, 0});
+  r.zSectors = r.xSectors = uint16_t(n);
+  r.cells.resize(size_t(n * n));
+  for (FloorCellDesc& c : r.cells) c.ceiling = -16;
+  r.lights.push_back({r.x + 2048, -1024, 2048, 6000, 8192});
+  return r;
+}
+
+// A box-shaped model mesh: 8 vertices with normals, 6 textured quads.
+void AppendBoxMesh(std::vector<uint16_t>& w) {
+  Push(w, {0, 0, 0, 200, 0, 8});
+  for (int i = 0; i < 8; ++i) Push(w, {(i & 1) ? 100 : -100, (i & 2) ? 100 : -100, (i & 4) ? 100 : -100});
+  w.push_back(8);
+  for (int i = 0; i < 8; ++i) Push(w, {0, -16384, 0});
+  Push(w, {6, 0, 1, 3, 2, 0, 4, 5, 7, 6, 1, 0, 1, 5, 4, 2, 2, 3, 7, 6, 3, 0, 2, 6, 4, 4, 1, 3, 7, 5, 5});
+  Push(w, {0, 0, 0});
+}
+
+LevelDesc SimilarLevel() {
+  LevelDesc l;
+  l.texturePages.resize(2);
+  for (int i = 0; i < 12; ++i) l.rooms.push_back(GridRoom(i, 8));
+  l.floorData = {0};
+  for (int i = 0; i < 17; ++i) {
+    l.meshPointers.push_back(int32_t(l.meshData.size() * 2));
+    AppendBoxMesh(l.meshData);
+  }
+  l.anims.push_back({0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0});
+  l.bones.assign(56, 0);
+  l.frames.assign(2 * (10 + 2 * 15), 0);
+  l.models.push_back({0, 15, 0, 0, 0, 0});
+  l.objectTextures.resize(34);
+  l.spriteTextures.resize(122);
+  l.spriteSequences.push_back({190, -110, 0});
+  l.boxes.push_back({0, 8192, 0, 8192, 0, 0});
+  l.overlaps = {0x8000};
+  for (auto& zone : l.zones) zone = {1};
+  l.animatedTextures = {0};
+  l.items.push_back({0, 0, 2560, 0, 2560, 0, -1, 0});
+  l.sampleMap.fill(-1);
+  l.sampleInfos.push_back({0, 20000, 0, 0});
+  l.sampleData.assign(44 + 50000, 0x80);
+  const uint8_t header[44] = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't', ' ',
+                              16, 0, 0, 0, 1, 0, 1, 0, 0x11, 0x2b, 0, 0, 0x11, 0x2b, 0, 0,
+                              1, 0, 8, 0, 'd', 'a', 't', 'a', 0x50, 0xc3, 0, 0};
+  std::copy(std::begin(header), std::end(header), l.sampleData.begin());
+  l.sampleOffsets = {0};
+  return l;
+}
+
+const std::string& LevelPath() {
+  static const std::string path = [] {
+    const std::string sample = SKEL_DATA_DIR "/level2.qlv";
+    if (std::filesystem::exists(sample)) return sample;
+    const std::string written = (std::filesystem::temp_directory_path() / "skel_bench_level.qlv").string();
+    std::string error;
+    if (!WriteLevelFile(SimilarLevel(), written, error)) std::fprintf(stderr, "%s\n", error.c_str());
+    return written;
+  }();
+  return path;
+}
+
+void BM_ReadLevelFile(benchmark::State& state) {
+  const std::string& path = LevelPath();
+  std::vector<uint8_t> buffer(std::filesystem::file_size(path));
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    const size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
+    std::fclose(f);
+    benchmark::DoNotOptimize(got);
+    benchmark::DoNotOptimize(buffer.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
+}
+BENCHMARK(BM_ReadLevelFile);
+
+void BM_LoadLevel(benchmark::State& state) {
+  const std::string& path = LevelPath();
+  skel::AcquirePool();
+  skel::soundEnabled = 1;
+  for (auto _ : state) {
+    if (!skel::S_LoadLevel(path.c_str(), 2)) {
+      state.SkipWithError(skel::messageBuffer);
+      break;
+    }
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(std::filesystem::file_size(path)));
+}
+BENCHMARK(BM_LoadLevel);
+
+}  // namespace

@@ -83,7 +83,7 @@ std::vector<RoomPlan> Level2Rooms() {
   rooms.push_back(crypt);
 
   // Gallery over the crypt's north end, with a drop into the crypt.
-  RoomPlan gallery = MakeRoom(20, 3, 8, 5, -4, -14, Material::kWood, Material::kWood, Material::kRock);
+  RoomPlan gallery = MakeRoom(20, 3, 8, 5, -4, -14, Material::kWood, Material::kStone, Material::kRock);
   gallery.Fill(3, 1, 4, 1, [](SectorPlan& s) { s.openBelow = true; });
   Secret(gallery.At(5, 3), 1);
   gallery.ambient = 4400;

@@ -157,5 +157,33 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
   }
 }
 
+TEST(GeneratedGameTest, TexturesStayInsideTheirTilesAndPages) {
+  levelkit::LevelDesc level;
+  std::string error;
+  ASSERT_TRUE(content::BuildLevel(content::kPlayableLevel, level, error)) << error;
+  ASSERT_LE(level.objectTextures.size(), 2048u);
+  for (const auto& t : level.objectTextures) {
+    ASSERT_LT(t.page, level.texturePages.size());
+    // All corners in one 64 x 64 tile, so neither wrapping nor a neighbour
+    // tile shows at a face's edge.
+    const int tileU = t.uv[0][0] >> 14, tileV = t.uv[0][1] >> 14;
+    for (const auto& uv : t.uv) {
+      if (uv[0] == 0 && uv[1] == 0) continue;  // unused fourth corner of a triangle
+      EXPECT_EQ(uv[0] >> 14, tileU);
+      EXPECT_EQ(uv[1] >> 14, tileV);
+    }
+  }
+  for (const auto& s : level.spriteTextures) {
+    ASSERT_LT(s.page, level.texturePages.size());
+    EXPECT_LE((s.offset & 255) + s.width / 256, 256);
+    EXPECT_LE((s.offset >> 8) + s.height / 256, 256);
+  }
+  // The animated range: one range of the four water frames.
+  ASSERT_EQ(level.animatedTextures.size(), 6u);
+  EXPECT_EQ(level.animatedTextures[0], 1);
+  EXPECT_EQ(level.animatedTextures[1], 3);
+  for (size_t k = 2; k < 6; ++k) EXPECT_LT(level.animatedTextures[k], level.objectTextures.size());
+}
+
 }  // namespace
 }  // namespace skel::test

@@ -1,11 +1,12 @@
 // A seeded property test: random levels of rooms joined by portals and
 // stacked above each other, with random floor data (slopes, portals,
 // triggers with item and camera actions, deadly floors, and a last list cut
-// short by the end of the array). The floor data sits right before a page
-// the process may not read, so any read past its end crashes the test. For
-// random points of random rooms, the room FindFloorCell finds must hold the
-// point in a sector that is no portal and whose rooms above and below do not
-// hold the point's height, and the height queries must stay in the floor data.
+// short by the end of the array), and the sample game's levels. The floor
+// data sits right before a page the process may not read, so any read past
+// its end crashes the test. For random points of random rooms, the room
+// FindFloorCell finds must hold the point in a sector that is no portal and
+// whose rooms above and below do not hold the point's height, and the height
+// queries must stay in the floor data.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cstring>
 #include <random>
 
+#include "content/game.h"
 #include "world/fixture.h"
 
 namespace skel::test {
@@ -180,6 +182,45 @@ bool Holds(const RoomData& room, int32_t x, int32_t z) {
          z < room.z + room.zSectors * kSectorSize;
 }
 
+struct WalkCounts {
+  int points = 0;
+  int crossedRooms = 0;
+};
+
+// Random points of random rooms of the installed level.
+void WalkRandomPoints(Random& r, int points, WalkCounts& counts) {
+  for (int p = 0; p < points; ++p) {
+    const int16_t start = int16_t(r.Between(0, roomCount - 1));
+    const RoomData& s = rooms[start];
+    const int32_t x = s.x + r.Between(0, s.xSectors * kSectorSize - 1);
+    const int32_t z = s.z + r.Between(0, s.zSectors * kSectorSize - 1);
+    const int32_t y = r.Between(-9000, 3000);
+    int16_t room = start;
+    const FloorCell* cell = FindFloorCell(x, y, z, &room);
+    ASSERT_GE(room, 0);
+    ASSERT_LT(room, roomCount);
+    const RoomData& found = rooms[room];
+    ASSERT_TRUE(Holds(found, x, z)) << "point " << x << "," << z << " from room " << start << " found in " << room;
+    ASSERT_GE(cell, found.cells);
+    ASSERT_LT(cell, found.cells + found.xSectors * found.zSectors);
+    ++counts.points;
+    counts.crossedRooms += room != start;
+    // Not left in a portal sector, and not left where the room above or
+    // below holds the point's height.
+    EXPECT_EQ(PortalRoom(cell), kNoRoom);
+    EXPECT_TRUE(cell->roomBelow == kNoRoom || y < cell->floor * kClickSize);
+    EXPECT_TRUE(cell->roomAbove == kNoRoom || cell->ceiling * kClickSize <= y);
+
+    GetHeight(cell, x, y, z);
+    if (lastTriggerData != nullptr) {
+      EXPECT_GE(lastTriggerData, floorData);
+      EXPECT_LT(lastTriggerData, floorData + floorDataCount);
+    }
+    GetCeiling(cell, x, y, z);
+    WaterSurfaceHeight(x, y, z, room);
+  }
+}
+
 TEST(RandomWorld, FoundRoomHoldsThePointAndQueriesStayInTheFloorData) {
   ThrowOnFatal fatal;
   ClearObjectTable();
@@ -188,7 +229,7 @@ TEST(RandomWorld, FoundRoomHoldsThePointAndQueriesStayInTheFloorData) {
     objects[type].ceilingHeight = NudgeHeight;
   }
   heightCalls = 0;
-  int crossedRooms = 0;
+  WalkCounts counts;
   for (uint32_t seed = 1; seed <= 40; ++seed) {
     SCOPED_TRACE(seed);
     Random r(seed);
@@ -196,39 +237,30 @@ TEST(RandomWorld, FoundRoomHoldsThePointAndQueriesStayInTheFloorData) {
     InstalledLevel level(desc);
     GuardedFloorData guarded(desc.floorData);
     for (int n = 0; n < kMaxItems; ++n) items[n].objectType = int16_t(r.Between(0, kObjectTypeCount - 1));
-    for (int p = 0; p < 500; ++p) {
-      const int16_t start = int16_t(r.Between(0, roomCount - 1));
-      const RoomData& s = rooms[start];
-      const int32_t x = s.x + r.Between(0, s.xSectors * kSectorSize - 1);
-      const int32_t z = s.z + r.Between(0, s.zSectors * kSectorSize - 1);
-      const int32_t y = r.Between(-9000, 3000);
-      int16_t room = start;
-      const FloorCell* cell = FindFloorCell(x, y, z, &room);
-      ASSERT_GE(room, 0);
-      ASSERT_LT(room, roomCount);
-      const RoomData& found = rooms[room];
-      ASSERT_TRUE(Holds(found, x, z)) << "point " << x << "," << z << " from room " << start << " found in " << room;
-      ASSERT_GE(cell, found.cells);
-      ASSERT_LT(cell, found.cells + found.xSectors * found.zSectors);
-      crossedRooms += room != start;
-      // Not left in a portal sector, and not left where the room above or
-      // below holds the point's height.
-      EXPECT_EQ(PortalRoom(cell), kNoRoom);
-      EXPECT_TRUE(cell->roomBelow == kNoRoom || y < cell->floor * kClickSize);
-      EXPECT_TRUE(cell->roomAbove == kNoRoom || cell->ceiling * kClickSize <= y);
-
-      GetHeight(cell, x, y, z);
-      if (lastTriggerData != nullptr) {
-        EXPECT_GE(lastTriggerData, floorData);
-        EXPECT_LT(lastTriggerData, floorData + floorDataCount);
-      }
-      GetCeiling(cell, x, y, z);
-      WaterSurfaceHeight(x, y, z, room);
-    }
+    WalkRandomPoints(r, 500, counts);
   }
-  EXPECT_GT(crossedRooms, 1000) << "the points crossed portals and rooms above and below";
+  EXPECT_EQ(counts.points, 40 * 500);
+  EXPECT_GT(counts.crossedRooms, 1000) << "the points crossed portals and rooms above and below";
   EXPECT_GT(heightCalls, 100) << "triggers asked items for heights";
   ClearObjectTable();
+}
+
+// The same walk over the rooms of the sample game's levels.
+TEST(RandomWorld, SampleGameRooms) {
+  ThrowOnFatal fatal;
+  ClearObjectTable();
+  for (int number : {content::kTrainingLevel, content::kPlayableLevel, content::kTitleLevel}) {
+    SCOPED_TRACE(number);
+    LevelDesc desc;
+    std::string error;
+    ASSERT_TRUE(content::BuildLevel(number, desc, error)) << error;
+    InstalledLevel level(desc);
+    GuardedFloorData guarded(desc.floorData.empty() ? std::vector<uint16_t>{0} : desc.floorData);
+    Random r(uint32_t(number) + 100);
+    WalkCounts counts;
+    WalkRandomPoints(r, 3000, counts);
+    EXPECT_EQ(counts.points, 3000);
+  }
 }
 
 }  // namespace

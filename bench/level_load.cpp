@@ -2,7 +2,8 @@
 // Level loading against its physical floor: BM_ReadLevelFile reads the file
 // into memory, BM_LoadLevel runs S_LoadLevel on it (every section, every
 // check). The target is a load within 3x of the read. Uses the sample level 2
-// when the build has generated it, else writes a level of similar size.
+// when the build has generated it, else writes a level of similar size; and
+// a level of full-game size written here.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -54,10 +55,10 @@ void AppendBoxMesh(std::vector<uint16_t>& w) {
   Push(w, {0, 0, 0});
 }
 
-LevelDesc SimilarLevel() {
+LevelDesc SimilarLevel(int pages, int roomCount) {
   LevelDesc l;
-  l.texturePages.resize(2);
-  for (int i = 0; i < 12; ++i) l.rooms.push_back(GridRoom(i, 8));
+  l.texturePages.resize(size_t(pages));
+  for (int i = 0; i < roomCount; ++i) l.rooms.push_back(GridRoom(i, 8));
   l.floorData = {0};
   for (int i = 0; i < 17; ++i) {
     l.meshPointers.push_back(int32_t(l.meshData.size() * 2));
@@ -86,20 +87,26 @@ LevelDesc SimilarLevel() {
   return l;
 }
 
-const std::string& LevelPath() {
-  static const std::string path = [] {
-    const std::string sample = SKEL_DATA_DIR "/level2.qlv";
-    if (std::filesystem::exists(sample)) return sample;
-    const std::string written = (std::filesystem::temp_directory_path() / "skel_bench_level.qlv").string();
-    std::string error;
-    if (!WriteLevelFile(SimilarLevel(), written, error)) std::fprintf(stderr, "%s\n", error.c_str());
-    return written;
-  }();
+std::string WriteBenchLevel(const char* name, int pages, int rooms) {
+  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  std::string error;
+  if (!WriteLevelFile(SimilarLevel(pages, rooms), path, error)) std::fprintf(stderr, "%s\n", error.c_str());
   return path;
 }
 
+// Argument 0: the sample level 2 (or a level of its size); 1: a level the
+// size of a full game level (16 texture pages, 60 rooms).
+const std::string& LevelPath(int64_t which) {
+  static const std::string sample = [] {
+    const std::string generated = SKEL_DATA_DIR "/level2.qlv";
+    return std::filesystem::exists(generated) ? generated : WriteBenchLevel("skel_bench_level.qlv", 2, 12);
+  }();
+  static const std::string large = WriteBenchLevel("skel_bench_large_level.qlv", 16, 60);
+  return which == 0 ? sample : large;
+}
+
 void BM_ReadLevelFile(benchmark::State& state) {
-  const std::string& path = LevelPath();
+  const std::string& path = LevelPath(state.range(0));
   std::vector<uint8_t> buffer(std::filesystem::file_size(path));
   for (auto _ : state) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -110,10 +117,10 @@ void BM_ReadLevelFile(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
 }
-BENCHMARK(BM_ReadLevelFile);
+BENCHMARK(BM_ReadLevelFile)->Arg(0)->Arg(1);
 
 void BM_LoadLevel(benchmark::State& state) {
-  const std::string& path = LevelPath();
+  const std::string& path = LevelPath(state.range(0));
   skel::AcquirePool();
   skel::soundEnabled = 1;
   for (auto _ : state) {
@@ -124,6 +131,6 @@ void BM_LoadLevel(benchmark::State& state) {
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(std::filesystem::file_size(path)));
 }
-BENCHMARK(BM_LoadLevel);
+BENCHMARK(BM_LoadLevel)->Arg(0)->Arg(1);
 
 }  // namespace

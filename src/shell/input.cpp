@@ -8,6 +8,7 @@
 #include "host/host.h"
 #include "shell/keyboard.h"
 #include "shell/keys.h"
+#include "shell/platform.h"
 #include "shell/program.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
@@ -54,8 +55,9 @@ bool KeyCodeDown(int16_t code) {
 
 bool InCutscene() { return cutsceneCameraActive != nullptr && cutsceneCameraActive(); }
 
+// Without a machine no key can change: nothing to wait for.
 void WaitKeyRelease(uint8_t key) {
-  while (keyboard.keyState[key] && !host::QuitRequested()) WaitTimerTick();
+  while (PlatformStarted() && keyboard.keyState[key] && !host::QuitRequested()) WaitTimerTick();
 }
 
 void ChangeScreenSize(double delta) {

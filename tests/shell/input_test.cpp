@@ -8,6 +8,7 @@
 #include "shell/keyboard.h"
 #include "shell/keys.h"
 #include "shell/screen.h"
+#include "shell/settings.h"
 
 namespace skel {
 namespace {
@@ -86,6 +87,44 @@ TEST_F(InputTest, FunctionKeysSaveBeforeLoad) {
   EXPECT_EQ(WordWith({0x40}), InputLoad);
   forcedScreenMode = true;
   EXPECT_EQ(WordWith({0x3F}), 0) << "menus with their own mode ignore F5";
+}
+
+TEST_F(InputTest, ScreenAndDetailKeys) {
+  forcedScreenMode = false;
+  screen.width = 320;
+  screen.height = 200;
+  SetScreenMode(screen);
+  ResetScreenSettings();
+  hiResFlag = 0;
+  detailLevel = 1;
+
+  EXPECT_EQ(WordWith({kKeyF2}), 0);
+  EXPECT_DOUBLE_EQ(screenSize, 0.92);
+  EXPECT_DOUBLE_EQ(userScreenSize, 0.92);
+  EXPECT_EQ(gameWindow.width, 294);
+  WordWith({kKeyF3, kKeyF2});  // F3 comes first
+  EXPECT_DOUBLE_EQ(screenSize, 1.0);
+  WordWith({kKeyF3});
+  EXPECT_DOUBLE_EQ(screenSize, 1.0) << "at most the whole screen";
+  for (int i = 0; i < 10; ++i) WordWith({kKeyF2});
+  EXPECT_DOUBLE_EQ(screenSize, kMinScreenSize) << "at least 0.44";
+
+  EXPECT_EQ(WordWith({kKeyF4, kKeyF5}), 0) << "F5 is not read after a screen key";
+  EXPECT_EQ(detailLevel, 2);
+  EXPECT_EQ(detailDepth, 0x6000000);
+  WordWith({kKeyF4});
+  EXPECT_EQ(detailLevel, 0);
+  EXPECT_EQ(detailDepth, 0);
+
+  vesaModes[0][1].supported = 1;  // the display offers 640x480
+  WordWith({kKeyF1});
+  EXPECT_EQ(hiResFlag, 1);
+  EXPECT_EQ(userResolution, 1);
+  EXPECT_EQ(screen.width, 640);
+  WordWith({kKeyF1});
+  EXPECT_EQ(userResolution, 0);
+  ResetScreenSettings();
+  ResetSettings();
 }
 
 TEST(JoystickCalibration, DeflectionFollowsTheRangeSeen) {

@@ -115,6 +115,21 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
       EXPECT_EQ(depth, 0) << "type " << model.type;
     }
     for (int c = 0; c < 256; ++c) ASSERT_EQ(level.shadeTable[16 * 256 + c], c);
+    // Ring models: each animation covers the key frames the ring steps
+    // through, stored one after another from the model's frame offset.
+    const std::vector<std::pair<int, int>> ring =
+        number == content::kTitleLevel
+            ? std::vector<std::pair<int, int>>{{71, 30}, {81, 1}, {95, 1}, {96, 1}, {97, 1}}
+            : std::vector<std::pair<int, int>>{{71, 30}, {72, 25}, {81, 1}, {99, 12}, {108, 26}, {109, 20}};
+    for (const auto& [type, frames] : ring) {
+      const auto it = std::find_if(level.models.begin(), level.models.end(),
+                                   [type](const auto& m) { return m.type == type; });
+      ASSERT_NE(it, level.models.end()) << "ring model " << type;
+      const auto& anim = level.anims[it->firstAnim];
+      EXPECT_EQ(anim.lastFrame - anim.firstFrame + 1, frames) << "ring model " << type;
+      EXPECT_EQ(anim.frameRate, 1);
+      EXPECT_EQ(int32_t(anim.frameOffset), it->frameOffset);
+    }
     if (number == content::kTitleLevel) {
       EXPECT_GE(level.sampleMap[205], 0);
       continue;

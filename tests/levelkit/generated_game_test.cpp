@@ -166,6 +166,26 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
         }
       }
     }
+    // A water room under a dry room, the two linked both ways.
+    int surfaces = 0;
+    for (size_t r = 0; r < level.rooms.size(); ++r) {
+      const auto& room = level.rooms[r];
+      if (!(room.flags & 1)) continue;
+      for (int i = 0; i < room.xSectors; ++i) {
+        for (int j = 0; j < room.zSectors; ++j) {
+          const auto& cell = room.cells[size_t(i) * room.zSectors + j];
+          if (cell.roomAbove == 255) continue;
+          const auto& dry = level.rooms[cell.roomAbove];
+          EXPECT_FALSE(dry.flags & 1);
+          const int di = (room.x + i * 1024 - dry.x) / 1024, dj = (room.z + j * 1024 - dry.z) / 1024;
+          const auto& over = dry.cells[size_t(di) * dry.zSectors + dj];
+          EXPECT_EQ(over.roomBelow, r);
+          EXPECT_EQ(over.floor, cell.ceiling);
+          ++surfaces;
+        }
+      }
+    }
+    EXPECT_GT(surfaces, 0);
     EXPECT_EQ(kinds[10], 2);
     EXPECT_GE(kinds[7], 1);
     EXPECT_GE(level.demo.size(), 7u * 4u + 4u);

@@ -121,8 +121,6 @@ void AdvanceAudioTicks(uint32_t ticks) {
   for (uint32_t t = 0; t < ticks; ++t) MixVoices(audio.voices, kMixerChannels + 1, nullptr, frames);
 }
 
-int AudioDeviceRate() { return audio.deviceRate; }
-
 bool AudioPresent() { return audio.backend != AudioBackend::None; }
 
 void StartChannel(int channel, const uint8_t* data, uint32_t bytes, SampleFormat format, int volume, int rate,

@@ -18,7 +18,5 @@ void StartAudio(AudioBackend backend, std::string& warning);
 void StopAudio();
 // The clock moved on by `ticks`: a headless mixer advances its voices.
 void AdvanceAudioTicks(uint32_t ticks);
-// Output frames per second of the running backend (0 without audio).
-int AudioDeviceRate();
 
 }  // namespace skel::host

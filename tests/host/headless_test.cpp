@@ -9,6 +9,7 @@
 
 #include "host/headless.h"
 #include "host/headless/script.h"
+#include "host/sdl/sdl_machine.h"
 #include "host_fixture.h"
 
 namespace skel::host {
@@ -164,6 +165,30 @@ TEST_F(HostHeadless, SameScriptSameRun) {
   ASSERT_EQ(first.bytes.size(), 201u) << "ticks 0..200: the quit is seen in the last";
   EXPECT_FALSE(first.png.empty());
   EXPECT_TRUE(first == second);
+}
+
+TEST(HostClock, CounterBecomesWholeTicks) {
+  struct Case {
+    const char* name;
+    uint64_t elapsed;
+    uint64_t frequency;
+    uint32_t ticks;
+  };
+  const Case cases[] = {
+      {"start", 0, 1000000000, 0},
+      {"just before the first tick", 16666666, 1000000000, 0},
+      {"first tick", 16666667, 1000000000, 1},
+      {"one second", 1000000000, 1000000000, 60},
+      {"a second less one count", 999999999, 1000000000, 59},
+      {"a year of nanoseconds", 31536000000000000ull, 1000000000, 1892160000u},
+      {"a counter near 2^64 at 10 GHz", 18000000000000000000ull, 10000000000ull, 108000000000ull & 0xFFFFFFFFu},
+      {"millisecond counter", 1000, 1000, 60},
+      {"no frequency", 5, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CounterToTicks(c.elapsed, c.frequency), c.ticks);
+  }
 }
 
 TEST(HostScript, RejectsWhatItCannotRead) {

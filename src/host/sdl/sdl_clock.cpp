@@ -11,12 +11,14 @@ Uint64 startCount = 0;
 
 void SdlClockStart() { startCount = SDL_GetPerformanceCounter(); }
 
-uint32_t SdlTicks() {
-  const Uint64 elapsed = SDL_GetPerformanceCounter() - startCount;
-  const Uint64 frequency = SDL_GetPerformanceFrequency();
-  // Split to avoid overflowing elapsed * 60 on long runs with fast counters.
+uint32_t CounterToTicks(uint64_t elapsed, uint64_t frequency) {
+  if (frequency == 0) return 0;
   return static_cast<uint32_t>(elapsed / frequency * kTicksPerSecond +
                                elapsed % frequency * kTicksPerSecond / frequency);
+}
+
+uint32_t SdlTicks() {
+  return CounterToTicks(SDL_GetPerformanceCounter() - startCount, SDL_GetPerformanceFrequency());
 }
 
 void SdlWaitTick() {

@@ -32,6 +32,9 @@ void SdlPumpEvents();
 bool SdlQuitRequested();
 JoystickState SdlJoystick();
 
+// Whole 60 Hz ticks in `elapsed` counts of a counter running at `frequency`,
+// without overflow however long the run.
+uint32_t CounterToTicks(uint64_t elapsed, uint64_t frequency);
 void SdlClockStart();
 uint32_t SdlTicks();
 void SdlWaitTick();

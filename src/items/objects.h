@@ -63,7 +63,8 @@ struct ObjectClass {
 
 extern ObjectClass objects[kObjectTypeCount];
 
-// A static scenery type. The table of 50 is filled by the loader.
+// A static scenery type; the loader fills the table of 50 (staticInfos in
+// level/level_data.h).
 constexpr uint16_t kStaticNoCollision = 1;  // the player passes through
 constexpr uint16_t kStaticDrawn = 2;
 

@@ -38,6 +38,8 @@ using HeightSlot = HeightRoutine ObjectClass::*;
 // Runs the action words of a trigger entry (the setup word already read):
 // every item action asks the item's type for its height routine. Returns
 // false when the list ran out.
+// Kept as the original: the own-item word of a switch, key or pick-up
+// trigger is read as an item action; those types have no height routines.
 bool ItemHeights(FloorReader& list, HeightSlot slot, int32_t x, int32_t y, int32_t z, int16_t* height) {
   uint16_t action = 0;
   do {

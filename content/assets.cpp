@@ -148,7 +148,7 @@ void AddSounds(LevelDesc& level, std::initializer_list<EffectSound> effects) {
       level.sampleData.insert(level.sampleData.end(), wav.begin(), wav.end());
     }
     level.sampleMap[e.effect] = static_cast<int16_t>(level.sampleInfos.size());
-    level.sampleInfos.push_back({static_cast<int16_t>(sample), e.volume, 0, 0});
+    level.sampleInfos.push_back({static_cast<int16_t>(sample), e.volume, 0, e.flags});
   }
 }
 

@@ -22,6 +22,7 @@ struct EffectSound {
   int effect;
   levelkit::SoundShape shape;
   int16_t volume;
+  uint16_t flags = 0;  // play mode in bits 0-1 (2 = looped ambience)
 };
 // Fills the sample map, infos, data and offsets; each shape is stored once.
 void AddSounds(levelkit::LevelDesc& level, std::initializer_list<EffectSound> effects);

@@ -24,6 +24,7 @@ constexpr uint16_t kAllCodeBits = 0x3e00;
 constexpr uint16_t Action(int kind, int parameter) { return static_cast<uint16_t>(kind << 10 | parameter); }
 constexpr int kActionEndLevel = 7;
 constexpr int kActionSecret = 10;
+constexpr int kPoolAmbience = 80;  // a looped effect number the game code leaves free
 
 // A plain trigger that records secret n when the player passes.
 void Secret(SectorPlan& s, int n) {
@@ -147,7 +148,10 @@ bool BuildLevel2(LevelDesc& level, std::string& error) {
                     {110, SoundShape::kChime, 20000},  {111, SoundShape::kChime, 20000},
                     {112, SoundShape::kLowChime, 20000}, {113, SoundShape::kChime, 20000},
                     {114, SoundShape::kChime, 20000},  {115, SoundShape::kClick, 20000},
-                    {116, SoundShape::kBreath, 20000}, {173, SoundShape::kChime, 26000}});
+                    {116, SoundShape::kBreath, 20000}, {173, SoundShape::kChime, 26000},
+                    {kPoolAmbience, SoundShape::kRumble, 9000, 2}});
+  // The pool murmurs; heard while the map is not flipped.
+  level.soundSources.push_back({Centre(9), 0, Centre(-6), kPoolAmbience, 0x80});
 
   // A short recording: stand, turn left on the spot, stand again.
   const int32_t header[7] = {Centre(2), 0, Centre(2), 0, 16384, 0, kEntrance};

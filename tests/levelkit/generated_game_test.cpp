@@ -100,6 +100,17 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
     for (const auto& s : level.spriteSequences) font |= s.type == levelkit::kFontObjectType && s.negCount <= -107;
     EXPECT_TRUE(font);
     EXPECT_FALSE(level.sampleInfos.empty());
+    // At most eight looped effects, and the underwater ambience is not one
+    // (nobody asks for it again, so a loop would be cut at once).
+    int looped = 0;
+    for (int e = 0; e < 256; ++e) {
+      if (level.sampleMap[e] < 0) continue;
+      const auto& info = level.sampleInfos[level.sampleMap[e]];
+      EXPECT_GE(info.volume, 0);
+      looped += (info.flags & 3) == 2;
+      if (e == 60) EXPECT_NE(info.flags & 3, 2);
+    }
+    EXPECT_LE(looped, 8);
     // Every model's bone tree pops only what it pushed and ends balanced:
     // the drawing pops once for the one push it makes itself.
     for (const auto& model : level.models) {

@@ -49,7 +49,9 @@ struct PolyList {
 extern PolyList polyList;
 
 // Screen clipper bounds in window pixels: room drawing sets them to the room's
-// clip rectangle, mesh drawing to the whole window (0, xMax, 0, yMax).
+// clip rectangle, mesh drawing to the whole window (0, xMax, 0, yMax). Rows
+// cover pixels from the left edge up to but not including the right edge, so
+// a face clipped at right = xMax leaves column xMax alone (likewise yMax).
 struct PolyClipBounds {
   float left;
   float right;
@@ -107,7 +109,8 @@ void QueueLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t key, int3
 void QueueSprite(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sprite,
                  int32_t shade, int32_t key);
 
-// A screen-space polygon for overlays and bolts, in window pixels.
+// A screen-space polygon for overlays and bolts, in window pixels, clockwise
+// on the screen, 3 to 12 points (others are not drawn).
 struct ScreenPoint {
   int32_t x;
   int32_t y;

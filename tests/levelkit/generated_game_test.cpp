@@ -108,7 +108,9 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
       const auto& info = level.sampleInfos[level.sampleMap[e]];
       EXPECT_GE(info.volume, 0);
       looped += (info.flags & 3) == 2;
-      if (e == 60) EXPECT_NE(info.flags & 3, 2);
+      if (e == 60) {
+        EXPECT_NE(info.flags & 3, 2);
+      }
     }
     EXPECT_LE(looped, 8);
     // Every model's bone tree pops only what it pushed and ends balanced:

@@ -109,8 +109,9 @@ int16_t inventoryChosen = kNone;
 
 int32_t RunInventoryRing(int32_t mode) {
   inventoryChosen = kNone;
+  if (mode == kRingSave || mode == kRingLoad) return 0;  // nothing chosen: play on
   if (mode != kRingTitle) {
-    // In play the ring's only answer for now: the passport's exit page.
+    // The inventory key and death: the passport's exit page.
     passportPage = 2;
     return REQUEST_EXIT_TO_TITLE;
   }

@@ -281,6 +281,24 @@ TEST_F(NearPlaneTest, RoomQuadIsCutAtTheNearPlaneAndTheBounds) {
   EXPECT_EQ(Pixel(0, top + 1), 0);
 }
 
+TEST_F(NearPlaneTest, TrianglesCutAtTheNearPlaneCoverWhatTheQuadCovers) {
+  const int16_t quad[] = {0, 1, 2, 3, 0};
+  InsertRoomQuads(quad, 1);
+  Draw();
+  const int quadPixels = Count(5);
+  ASSERT_GT(quadPixels, kWidth * 10);
+  const int16_t triangles[] = {0, 1, 2, 0, 0, 2, 3, 0};
+  using Routine = const int16_t* (*)(const int16_t*, int);
+  const Routine routines[] = {InsertRoomTriangles, InsertClippedTriangles};
+  for (Routine routine : routines) {
+    Clear(0);
+    EXPECT_EQ(routine(triangles, 2), triangles + 8);
+    EXPECT_EQ(polyList.sortCount, 2);
+    Draw();
+    EXPECT_EQ(Count(5), quadPixels);
+  }
+}
+
 TEST_F(NearPlaneTest, MeshFaceReachingBehindIsDrawnOnlyWithNearClipping) {
   const int16_t face[] = {0, 1, 2, 3, 0};
   const int16_t colourFace[] = {0, 1, 2, 3, 9};

@@ -76,7 +76,7 @@ int32_t RunDemo() {
   SeedControlRandom(kDemoSeed);
   SeedEffectRandom(kDemoSeed);
 
-  TextString* text = TextCreate(0, gameWindow.height / 2 - 16, "Demo Mode");
+  TextString* text = TextCreate(0, gameWindow.height / 2 - 16, 0, "Demo Mode");
   TextFlash(text, 1, kDemoTextFlashRate);
   TextCentreX(text, 1);
   TextCentreY(text, 1);

@@ -101,7 +101,7 @@ void LevelStatistics(int level) {
     const char* text;
   } lines[] = {{-50, levelTitles[level]}, {70, time}, {40, secrets}, {10, pickups}, {-20, kills}};
   for (const auto& line : lines) {
-    TextString* string = TextCreate(0, line.y, line.text);
+    TextString* string = TextCreate(0, line.y, 0, line.text);
     TextCentreX(string, 1);
     TextCentreY(string, 1);
   }

@@ -166,7 +166,7 @@ int textCount = 0;
 
 }  // namespace
 
-TextString* TextCreate(int32_t x, int32_t y, const char*) {
+TextString* TextCreate(int32_t x, int32_t y, int32_t, const char*) {
   if (textCount == static_cast<int>(std::size(textStrings))) return nullptr;
   textStrings[textCount] = {x, y};
   return &textStrings[textCount++];
@@ -185,6 +185,7 @@ int32_t healthBarTimer = 0;
 // ---- Saved games: saved games complete these ------------------------------------------------------
 void ScanSaveSlots() {}
 int ReadSaveSlot(int32_t) { return 0; }
+void BuildSaveBuffer() {}
 int WriteSaveSlot(int32_t) { return 0; }
 void ApplySaveBuffer() {}
 

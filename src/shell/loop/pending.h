@@ -114,7 +114,7 @@ extern int32_t passportSlot;  // option pages complete it: the slot chosen
 
 // ---- Text and status bars ------------------------------------------------------------------------
 struct TextString;
-TextString* TextCreate(int32_t x, int32_t y, const char* text);  // text completes it
+TextString* TextCreate(int32_t x, int32_t y, int32_t z, const char* text);  // text completes it
 void TextRemove(TextString* string);                             // text completes it
 void TextRemoveAll();                                            // text completes it
 void TextFlash(TextString* string, int on, int32_t rate);        // text completes it
@@ -128,7 +128,8 @@ extern int32_t healthBarTimer;                                   // text complet
 // ---- Saved games ---------------------------------------------------------------------------------
 void ScanSaveSlots();          // saved games complete it
 int ReadSaveSlot(int32_t slot);   // saved games complete it: into the saved-game buffer
-int WriteSaveSlot(int32_t slot);  // saved games complete it: builds the buffer and writes it
+void BuildSaveBuffer();           // saved games complete it: the level into the buffer
+int WriteSaveSlot(int32_t slot);  // saved games complete it: the buffer into the slot file
 void ApplySaveBuffer();        // saved games complete it
 
 }  // namespace skel

@@ -50,6 +50,7 @@ void TickActiveEffects() {
 // page means a new game.
 int32_t SaveFromRing() {
   if (currentLevel == kTrainingLevel) return 1;
+  BuildSaveBuffer();
   WriteSaveSlot(passportSlot);
   WriteSettings();
   return 0;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fatal_catcher.h"
+#include "temp_dir.h"
 #include "shell/keyboard.h"
 #include "shell/palette.h"
 #include "shell/platform.h"
@@ -23,8 +24,8 @@ namespace {
 class PlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           (std::string("skel_platform_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test::ScratchDir(std::string("platform_") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     const std::string script = (dir_ / "script.txt").string();
     FILE* file = std::fopen(script.c_str(), "w");

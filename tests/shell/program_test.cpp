@@ -10,6 +10,7 @@
 #include <string>
 
 #include "shell/memory.h"
+#include "temp_dir.h"
 #include "shell/platform.h"
 
 namespace skel {
@@ -38,7 +39,7 @@ ProgramRun RunProgram(const std::string& program, const std::filesystem::path& d
 }
 
 TEST(Programs, WithoutDataTheyStopOnTheMissingFile) {
-  const std::filesystem::path directory = std::filesystem::temp_directory_path() / "skel_no_data_run";
+  const std::filesystem::path directory = test::ScratchDir("no_data_run");
   std::filesystem::remove_all(directory);
   std::filesystem::create_directories(directory);
   for (const char* program : {"skel", "skelfx"}) {

@@ -11,6 +11,7 @@
 #include "shell/keys.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
+#include "temp_dir.h"
 
 namespace skel {
 namespace {
@@ -18,9 +19,8 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("skel_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test::ScratchDir(std::string("settings_") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir_);
     path_ = (dir_ / "settings.dat").string();
     ResetSettings();

@@ -14,12 +14,13 @@
 #include "shell/platform.h"
 #include "shell/screen.h"
 #include "shell/timer.h"
+#include "temp_dir.h"
 
 namespace skel {
 namespace {
 
 TEST(LevelStatisticsScreen, FinishingLevelTwoReturnsToTheTitle) {
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / "skel_statistics_test";
+  const std::filesystem::path dir = test::ScratchDir("statistics");
   std::filesystem::create_directories(dir);
   const std::string script = (dir / "script.txt").string();
   FILE* file = std::fopen(script.c_str(), "w");

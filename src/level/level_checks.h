@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <new>
 
+#include "items/objects.h"
 #include "level/level_reader.h"
 #include "shell/memory.h"
 
@@ -52,9 +53,14 @@ int CheckModel(int index, int type, int16_t meshCount, int16_t firstMesh, int32_
 // Every key frame an animation of a loaded model can reach lies in the frame data.
 int CheckModelFrames();
 
+// Which static types this load defined: by a static record (a mesh) or by a
+// sprite sequence (a sprite). Rooms may only stand defined types.
+enum StaticSource : uint8_t { kStaticUndefined, kStaticMesh, kStaticSprite };
+extern StaticSource staticTypeSource[kStaticTypeCount];
+
 // Cross-section checks; each returns 1 or 0 with its message.
 int CheckFloorData();           // after the rooms and floor data
-int CheckMeshes();              // after the object and sprite textures
+int CheckMeshes();              // after the object and sprite textures, and the static types
 int CheckRoomBoxes();           // after the boxes
 int CheckTriggers();            // after the items
 

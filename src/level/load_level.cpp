@@ -39,6 +39,7 @@ constexpr SectionLoader kSections[] = {
 // Forgets the previous level's tables: the pool they pointed into is reset.
 void ForgetLevelTables() {
   ResetLevelData();
+  for (StaticSource& source : staticTypeSource) source = kStaticUndefined;
   // The texture tables are bounded by their counts; entries past them are
   // overwritten by the next load.
   objectTextureCount = 0;

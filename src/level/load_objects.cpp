@@ -139,6 +139,7 @@ int ReadStaticTypes(LevelReader& file) {
                     meshPointerCount);
     }
     staticInfos[number] = s;
+    staticTypeSource[number] = kStaticMesh;
   }
   return 1;
 }

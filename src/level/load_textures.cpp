@@ -81,6 +81,7 @@ int LoadSprites(LevelReader& file) {
                       type - kObjectTypeCount, first, spriteTextureCount);
       }
       staticInfos[type - kObjectTypeCount].meshNumber = first;
+      staticTypeSource[type - kObjectTypeCount] = kStaticSprite;
     } else {
       return Refuse("LoadSprites(): sequence %d has type %d (0..%d)", i, type,
                     kObjectTypeCount + kStaticTypeCount - 1);

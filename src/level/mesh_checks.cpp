@@ -99,11 +99,25 @@ int CheckObjectMesh(int n) {
          CheckFaces(m, what, n, 4, vertices, false) && CheckFaces(m, what, n, 3, vertices, false);
 }
 
+// Every static mesh of a room is of a type the level defines.
+int CheckRoomStatics(int n) {
+  const RoomData& r = rooms[n];
+  for (int i = 0; i < r.staticCount; ++i) {
+    if (staticTypeSource[r.statics[i].staticType] == kStaticUndefined) {
+      return Refuse("LoadRoom(): static mesh %d of room %d is of static type %d, which the level does not define",
+                    i, n, r.statics[i].staticType);
+    }
+  }
+  return 1;
+}
+
 }  // namespace
+
+StaticSource staticTypeSource[kStaticTypeCount];
 
 int CheckMeshes() {
   for (int n = 0; n < roomCount; ++n) {
-    if (!CheckRoomMesh(n)) return 0;
+    if (!CheckRoomMesh(n) || !CheckRoomStatics(n)) return 0;
   }
   for (int n = 0; n < meshPointerCount; ++n) {
     if (!CheckObjectMesh(n)) return 0;

@@ -70,6 +70,8 @@ const BadCase kBadCases[] = {
      "LoadObjects(): model 0 (type 0) uses bone values 2..5 of 4"},
     {"key frames past the frame data", [](LevelDesc& l) { l.anims[0].lastFrame = 2; },
      "LoadObjects(): key frames of animation 0 run to word 42 of 28"},
+    {"room static of an undefined type", [](LevelDesc& l) { l.rooms[0].statics[0].type = 7; },
+     "LoadRoom(): static mesh 0 of room 0 is of static type 7, which the level does not define"},
     {"static type 50", [](LevelDesc& l) { l.staticTypes[0].number = 50; },
      "LoadObjects(): static type 0 of 1 has number 50 (0..49)"},
     {"object texture on a missing page", [](LevelDesc& l) { l.objectTextures[1].page = 1; },

@@ -71,6 +71,7 @@ int LoadItems(LevelReader& file) {
 
 int LoadCinematic(LevelReader& file) {
   const int n = file.U16();
+  if (n > INT16_MAX) return Refuse("LoadCinematic(): Too many cinematic frames (%d)", n);
   if (!CountFits(file, "LoadCinematic", "cinematic frames", n, 16)) return 0;
   if (n == 0) return 1;
   cinematicFrames = TakeRecords<CinematicFrame>(n, kCinematicFramesLabel);

@@ -1,6 +1,7 @@
 // LoadRoom: the room array with each room's geometry, portals, sector grid,
 // lights and static meshes, then the level's floor data.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "items/objects.h"
@@ -31,6 +32,7 @@ bool RoomNumberOk(int32_t room) { return room >= 0 && room < roomCount; }
 int ReadPortals(LevelReader& file, RoomData& r, int n) {
   const int count = file.U16();
   if (count == 0) return 1;
+  if (count > INT16_MAX) return Refuse("LoadRoom(): room %d has %d portals", n, count);
   if (!CountFits(file, kLoader, "portals", count, kPortalFileBytes)) return 0;
   r.portals = TakeRecords<Portal>(count, kRoomDoorLabel);
   r.portalCount = int16_t(count);
@@ -71,6 +73,7 @@ int ReadCells(LevelReader& file, RoomData& r, int n) {
 
 int ReadLightsAndStatics(LevelReader& file, RoomData& r, int n) {
   const int lights = file.U16();
+  if (lights > INT16_MAX) return Refuse("LoadRoom(): room %d has %d lights", n, lights);
   if (lights > 0) {
     if (!CountFits(file, kLoader, "room lights", lights, kLightFileBytes)) return 0;
     r.lights = TakeRecords<RoomLight>(lights, kRoomLightsLabel);
@@ -84,6 +87,7 @@ int ReadLightsAndStatics(LevelReader& file, RoomData& r, int n) {
     }
   }
   const int statics = file.U16();
+  if (statics > INT16_MAX) return Refuse("LoadRoom(): room %d has %d static meshes", n, statics);
   if (statics > 0) {
     if (!CountFits(file, kLoader, "static meshes", statics, kStaticFileBytes)) return 0;
     r.statics = TakeRecords<RoomStaticMesh>(statics, kRoomStaticMeshInfosLabel);

@@ -26,6 +26,8 @@ const BadCase kBadCases[] = {
      "LoadRoom(): sector 2 of room 0 names rooms 3 below and 255 above of 1"},
     {"empty sector grid", [](LevelDesc& l) { l.rooms[0].xSectors = 0; l.rooms[0].cells.clear(); },
      "LoadRoom(): room 0 has a grid of 0 x 3 sectors"},
+    {"more lights than a room counts", [](LevelDesc& l) { l.rooms[0].lights.resize(32768); },
+     "LoadRoom(): room 0 has 32768 lights"},
     {"static mesh of type 50", [](LevelDesc& l) { l.rooms[0].statics[0].type = 50; },
      "LoadRoom(): static mesh 0 of room 0 has static type 50 (0..49)"},
     {"flip room missing", [](LevelDesc& l) { l.rooms[0].flipRoom = 1; },

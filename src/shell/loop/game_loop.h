@@ -35,6 +35,10 @@ extern const int16_t levelTracks[];
 constexpr int kSecretLevels = 16;  // levels 0..15 have secrets
 extern const uint8_t levelSecrets[kSecretLevels];
 
+// The level palette's nearest entries to black, grey, white, red, orange,
+// yellow, dark green, green, cyan, blue and magenta (rebuilt by PrepareLevel).
+extern int32_t namedColours[11];
+
 // Shell state.
 extern int currentLevel;
 extern int levelComplete;

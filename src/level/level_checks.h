@@ -14,6 +14,12 @@
 
 namespace skel {
 
+// Takes a pool block for a size computed from the file; a size past what an
+// int holds is a request no pool can meet (the out-of-memory fatal error).
+inline void* TakeBlock(int64_t bytes, int label) {
+  return game_malloc(bytes > INT32_MAX ? INT32_MAX : int32_t(bytes), label);
+}
+
 // Takes count records of T from the pool (sized from the in-memory record,
 // which may be larger than the file's) and constructs them. Pool blocks are
 // only 4-byte aligned: a record holding pointers takes 4 bytes more so it
@@ -25,7 +31,7 @@ template <class T>
 T* TakeRecords(int32_t count, int label) {
   static_assert(alignof(T) <= 8);
   const int64_t bytes = int64_t{count} * int64_t{sizeof(T)} + kAlignmentSlack<T>;
-  auto* block = static_cast<uint8_t*>(game_malloc(bytes > INT32_MAX ? INT32_MAX : int32_t(bytes), label));
+  auto* block = static_cast<uint8_t*>(TakeBlock(bytes, label));
   const uintptr_t misaligned = reinterpret_cast<uintptr_t>(block) % alignof(T);
   T* records = reinterpret_cast<T*>(block + (misaligned ? alignof(T) - misaligned : 0));
   for (int32_t i = 0; i < count; ++i) new (records + i) T{};

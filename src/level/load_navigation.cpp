@@ -55,7 +55,7 @@ int16_t* ReadZone(LevelReader& file, int label, const char* message) {
     Refuse("%s", message);
     return nullptr;
   }
-  auto* zone = static_cast<int16_t*>(game_malloc(boxCount * 2, label));
+  auto* zone = static_cast<int16_t*>(TakeBlock(int64_t{boxCount} * 2, label));
   file.Words(zone, boxCount);
   return zone;
 }
@@ -100,7 +100,7 @@ int LoadBoxes(LevelReader& file) {
   if (file.failed() || m <= 0 || int64_t{m} * 2 > file.remaining()) {
     return Refuse("LoadBoxes(): Unable to load box overlaps");
   }
-  overlaps = static_cast<uint16_t*>(game_malloc(m * 2, kOverlapsLabel));
+  overlaps = static_cast<uint16_t*>(TakeBlock(int64_t{m} * 2, kOverlapsLabel));
   overlapCount = m;
   file.Words(overlaps, m);
   for (int flip = 0; flip < 2; ++flip) {
@@ -118,7 +118,7 @@ int LoadBoxes(LevelReader& file) {
 int LoadAnimatedTextures(LevelReader& file) {
   const int32_t n = file.S32();
   if (!CountFits(file, "LoadAnimatedTextures", "animated texture words", n, 2)) return 0;
-  animatedTextureRanges = static_cast<int16_t*>(game_malloc(n * 2, kAnimatingTextureRangesLabel));
+  animatedTextureRanges = static_cast<int16_t*>(TakeBlock(int64_t{n} * 2, kAnimatingTextureRangesLabel));
   animatedTextureWordCount = n;
   file.Words(animatedTextureRanges, n);
   if (EndedEarly(file, "LoadAnimatedTextures")) return 0;

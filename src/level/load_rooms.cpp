@@ -117,7 +117,7 @@ int ReadRoom(LevelReader& file, RoomData& r, int n) {
   r.yLimits[1] = file.S32();
   const int32_t meshWords = file.S32();
   if (!CountFits(file, kLoader, "room mesh words", meshWords, 2)) return 0;
-  r.mesh = static_cast<int16_t*>(game_malloc(meshWords * 2, kRoomMeshLabel));
+  r.mesh = static_cast<int16_t*>(TakeBlock(int64_t{meshWords} * 2, kRoomMeshLabel));
   r.meshWords = meshWords;
   file.Words(r.mesh, meshWords);
   if (!ReadPortals(file, r, n) || !ReadCells(file, r, n)) return 0;
@@ -153,7 +153,7 @@ int LoadRoom(LevelReader& file) {
   }
   const int32_t words = file.S32();
   if (!CountFits(file, kLoader, "floor data words", words, 2)) return 0;
-  floorData = static_cast<uint16_t*>(game_malloc(words * 2, kFloorDataLabel));
+  floorData = static_cast<uint16_t*>(TakeBlock(int64_t{words} * 2, kFloorDataLabel));
   floorDataCount = words;
   file.Words(floorData, words);
   return EndedEarly(file, kLoader) ? 0 : 1;

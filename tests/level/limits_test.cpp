@@ -140,6 +140,17 @@ TEST(LevelFatal, EmptySampleSections) {
   }
 }
 
+TEST(LevelFatal, PoolExhaustedNamesTheSection) {
+  // The texture page and the item array fit, the demo buffer after them does not.
+  poolSize = 65536 + 40000;
+  AcquirePool();
+  const test::LoadResult r = test::LoadDesc(test::MinimalLevel());
+  poolSize = kDefaultPoolSize;
+  AcquirePool();
+  EXPECT_TRUE(r.fatal);
+  EXPECT_EQ(r.message, "game_malloc(): OUT OF MEMORY LoadDemo Buffer 36000");
+}
+
 TEST(LevelBoxes, ZeroBoxOrOverlapCountFails) {
   LevelDesc l = test::MinimalLevel();
   l.overlaps.clear();

@@ -231,6 +231,32 @@ TEST_F(RoundTrip, Samples) {
   EXPECT_TRUE(sampleDescriptors[0].isUnsigned);
 }
 
+TEST(RoundTripRooms, PortalsFlipRoomsAndFlags) {
+  LevelDesc l = test::MinimalLevel();
+  l.rooms.push_back(test::OneSectorRoom(3072, 0));
+  l.rooms.push_back(test::OneSectorRoom(3072, 0));
+  l.rooms[0].portals.push_back({1, {-1, 0, 0}, {{3072, 0, 0}, {3072, -1024, 0}, {3072, -1024, 1024}, {3072, 0, 1024}}});
+  l.rooms[1].portals.push_back({0, {1, 0, 0}, {{0, 0, 1024}, {0, -1024, 1024}, {0, -1024, 0}, {0, 0, 0}}});
+  l.rooms[1].flipRoom = 2;
+  l.rooms[2].flags = 1;
+  l.rooms[1].cells[0].roomAbove = 2;
+  const test::LoadResult r = test::LoadDesc(l);
+  ASSERT_EQ(r.result, 1) << r.message;
+  ASSERT_EQ(roomCount, 3);
+  ASSERT_EQ(rooms[0].portalCount, 1);
+  const Portal& p = rooms[0].portals[0];
+  EXPECT_EQ(p.room, 1);
+  EXPECT_EQ(p.normal.x, -1);
+  EXPECT_EQ(p.corners[1].y, -1024);
+  EXPECT_EQ(p.corners[2].z, 1024);
+  EXPECT_EQ(rooms[1].portals[0].corners[3].x, 0);
+  EXPECT_EQ(rooms[1].flipRoom, 2);
+  EXPECT_EQ(rooms[1].cells[0].roomAbove, 2);
+  EXPECT_EQ(rooms[2].flags, kRoomWater);
+  EXPECT_EQ(rooms[2].x, 3072);
+  EXPECT_EQ(rooms[2].firstItem, -1);
+}
+
 TEST(TinyLevel, LoadsWithoutTexturePagesOrTextures) {
   const test::LoadResult r = test::LoadDesc(test::TinyLevel());
   EXPECT_EQ(r.result, 1) << r.message;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ const GoldenView kViews[] = {
     {"level2_pool_320", 320, 200, false, 7, {}, {}},
     {"level2_pool_above_640", 640, 480, false, -1, {8000, -2500, -7500}, {10000, 0, -5000}},
 };
+
+void PrintTo(const GoldenView& view, std::ostream* out) { *out << view.name; }
 
 struct Image {
   int width = 0, height = 0;

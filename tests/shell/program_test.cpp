@@ -6,12 +6,15 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "shell/memory.h"
 #include "temp_dir.h"
 #include "shell/platform.h"
+#include "shell/screen.h"
+#include "shell/timer.h"
 
 namespace skel {
 namespace {
@@ -19,6 +22,33 @@ namespace {
 TEST(FatalExitDeathTest, ExitsWithCodeZero) {
   EXPECT_EXIT(FatalError("MAIN: Unknown request %x %d", 0x80, 3), ::testing::ExitedWithCode(0), "");
   EXPECT_EXIT(PlatformError("Out of memory."), ::testing::ExitedWithCode(0), "");
+}
+
+void ReportTicks() { std::fprintf(stderr, "ticks %d\n", tickCount); }
+
+// The key that caused the error must be let go before the machine is restored.
+[[noreturn]] void FatalWithSelectHeld(const std::string& script) {
+  setenv("SKEL_VIDEO", "headless", 1);
+  setenv("SKEL_AUDIO", "none", 1);
+  setenv("SKEL_SCRIPT", script.c_str(), 1);
+  screen.width = 320;
+  screen.height = 200;
+  StartPlatform(screen, kPlatformNoSound);
+  while (ReadTickCount() < 5) WaitTimerTick();
+  std::atexit(ReportTicks);
+  FatalError("Item already deactive\n");
+}
+
+TEST(FatalExitDeathTest, WaitsForSelectToBeLetGo) {
+  const std::filesystem::path directory = test::ScratchDir("fatal_select");
+  std::filesystem::create_directories(directory);
+  const std::string script = (directory / "script.txt").string();
+  FILE* file = std::fopen(script.c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("1 1c\n45 9c\n", file);  // Enter down from tick 1 to tick 45
+  std::fclose(file);
+  EXPECT_EXIT(FatalWithSelectHeld(script), ::testing::ExitedWithCode(0), "ticks 4[5-9]");
+  std::filesystem::remove_all(directory);
 }
 
 struct ProgramRun {

@@ -63,9 +63,4 @@ void ResetBackgroundFade() {
   fadeTarget = kUnchanged;
 }
 
-void DiscardBackground() {
-  backgroundValid = false;
-  ResetBackgroundFade();
-}
-
 }  // namespace skel

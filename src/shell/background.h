@@ -20,7 +20,5 @@ void CaptureBackground(bool darken);
 // Steps the darkening and draws the picture into the frame buffer.
 void DrawBackground();
 void ResetBackgroundFade();
-// Forgets the captured picture (DrawBackground then clears the screen).
-void DiscardBackground();
 
 }  // namespace skel

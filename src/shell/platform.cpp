@@ -3,7 +3,6 @@
 // high-resolution modes the host can show are marked supported at start.
 #include "shell/platform.h"
 
-#include <cstring>
 #include <string>
 
 #include "host/host.h"
@@ -14,8 +13,6 @@
 #include "shell/timer.h"
 
 namespace skel {
-
-uint8_t realModeBuffer[256];
 
 namespace {
 
@@ -41,7 +38,6 @@ void StartPlatform(ScreenMode& mode, int options) {
   if (!host::Start(title, error)) PlatformError("Cannot start the display: %s", error.c_str());
   started = true;
   ResetKeyboard();
-  std::memset(realModeBuffer, 0, sizeof realModeBuffer);
   ProbeHighModes();
   SetScreenMode(mode);
   StartJoystick((options & kPlatformNoJoystick) == 0);

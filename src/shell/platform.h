@@ -20,9 +20,6 @@ void StartPlatform(ScreenMode& mode, int options);
 void StopPlatform();
 bool PlatformStarted();
 
-// The 256-byte buffer for requests to the machine (CD audio commands).
-extern uint8_t realModeBuffer[256];
-
 // LoadFile flags.
 constexpr int kLoadMayFail = 1;
 

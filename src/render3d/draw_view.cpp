@@ -21,8 +21,16 @@ void ClearViewWindow() {
 }
 
 void FindVisibleRooms(int16_t room) {
-  RoomData& r = rooms[room];
+  // The empty rectangles rooms hold between frames are sized to the window:
+  // after a change of resolution they are sized again before the walk.
+  static int32_t boundsXMax = -1, boundsYMax = -1;
   ViewWindow& w = viewWindow;
+  if (w.xMax != boundsXMax || w.yMax != boundsYMax) {
+    ResetRoomBounds();
+    boundsXMax = w.xMax;
+    boundsYMax = w.yMax;
+  }
+  RoomData& r = rooms[room];
   r.left = 0;
   r.top = 0;
   r.right = static_cast<int16_t>(w.xMax);

@@ -66,6 +66,23 @@ TEST(PortalTest, PortalNarrowsTheNextRoomsRectangle) {
   EXPECT_EQ(r2.bottom, 123);
 }
 
+TEST(PortalTest, ResolutionChangeDoesNotWidenTheNextFramesRectangles) {
+  Scene scene;
+  std::vector<RoomBuild> builds(2);
+  builds[0].AddPortal(1, kTowardsCamera, PortalAt(2048, 512, 1024, -512, 512).c);
+  scene.SetRooms(builds);  // empty rectangles sized for 320 wide
+  FindVisibleRooms(0);
+  std::vector<uint8_t> big(640 * 480);
+  SetViewWindow(0, 0, 640, 480, 10, 20480, 80, 640, big.data());
+  scene.AimAlongZ();
+  FindVisibleRooms(0);
+  // At 640 wide the focal length is 381: the portal spans x 415..510, right
+  // of where a 320-wide empty rectangle starts.
+  const Rect r1 = RectOf(1);
+  EXPECT_EQ(r1.left, 415);
+  EXPECT_EQ(r1.right, 510);
+}
+
 TEST(PortalTest, RoomSeenThroughTwoPortalsIsListedOnceWithTheUnion) {
   Scene scene;
   std::vector<RoomBuild> builds(2);

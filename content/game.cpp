@@ -30,7 +30,7 @@ bool GenerateGame(std::vector<GameFile>& files, std::string& error) {
   const struct {
     int number;
     const char* name;
-  } levels[] = {{kPlayableLevel, "level2.qlv"}, {kTitleLevel, "title.qlv"}, {kTrainingLevel, "gym.qlv"}};
+  } levels[] = {{kPlayableLevel, "level2.qlv"}, {kTitleLevel, "title.qlv"}, {kTrainingLevel, "training.qlv"}};
   for (const auto& l : levels) {
     levelkit::LevelDesc level;
     if (!BuildLevel(l.number, level, error)) {

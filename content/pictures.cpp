@@ -128,7 +128,7 @@ std::vector<Picture> DrawPictures() {
   {
     Canvas c = NightScene(kRampDusk);
     Centred(c, "SKELVAR", 150, 12, kRampGold, 6);
-    Centred(c, "the ruins of the old valley", 200, 3, kRampGrey, 2);
+    Centred(c, "the amber ruins", 200, 3, kRampGrey, 2);
     pictures.push_back({"titleh", c.pixels});
   }
   {

@@ -26,10 +26,10 @@ CheatResult Watch(const std::vector<Step>& steps) {
   return last;
 }
 
-// Side step left, stand, side step right, stand, then turning on the spot in
+// Step back, stand, step back, stand, then turning on the spot in
 // `turnState` by `perTick` per tick for `ticks` ticks, stand, jump prepare.
 std::vector<Step> Gesture(int16_t turnState, int perTick, int ticks) {
-  std::vector<Step> steps = {{2, 0, 0}, {22, 0, 0}, {22, 0, 0}, {2, 0, 0}, {21, 0, 0}, {2, 0, 0}};
+  std::vector<Step> steps = {{2, 0, 0}, {16, 0, 0}, {16, 0, 0}, {2, 0, 0}, {16, 0, 0}, {2, 0, 0}};
   int32_t yRot = 0;
   steps.push_back({turnState, 0, 0});
   for (int i = 0; i < ticks; ++i) {

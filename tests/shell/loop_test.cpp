@@ -226,7 +226,7 @@ TEST(LevelSequence, RowsWithoutAStatisticsScreen) {
 }
 
 TEST(LevelTables, TheSampleGameFiles) {
-  EXPECT_STREQ(levelPaths[0], "data/gym.qlv");
+  EXPECT_STREQ(levelPaths[0], "data/training.qlv");
   EXPECT_STREQ(levelPaths[2], "data/level2.qlv");
   EXPECT_STREQ(levelPaths[20], "data/title.qlv");
   EXPECT_EQ(levelTracks[20], 2);

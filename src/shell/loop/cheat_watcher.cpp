@@ -1,6 +1,6 @@
-// The hidden gesture watcher. The gesture: side step left, stand, side step
-// right, stand, turn on the spot more than one and a half turns, stand, then
-// jump: a forward jump finishes the level, a back jump hands out every weapon.
+// The hidden gesture watcher. The gesture: step back, stand, step back again,
+// stand, turn on the spot more than one and a half turns, stand, then jump: a
+// forward jump finishes the level, a back jump hands out every weapon.
 // Nothing in ordinary play strings these together.
 #include "shell/loop/game_loop.h"
 #include "shell/loop/pending.h"
@@ -15,13 +15,12 @@ constexpr int16_t kStateStand = 2;
 constexpr int16_t kStateTurnRight = 6;
 constexpr int16_t kStateTurnLeft = 7;
 constexpr int16_t kStateJumpPrepare = 15;
-constexpr int16_t kStateStepRight = 21;
-constexpr int16_t kStateStepLeft = 22;
+constexpr int16_t kStateWalkBack = 16;
 constexpr int16_t kStateJumpBack = 25;
 constexpr int32_t kTurnNeeded = 0x18000;  // one and a half turns
 
 // States 0..3: the expected changes before the turn.
-constexpr int16_t kOpening[] = {kStateStepLeft, kStateStand, kStateStepRight, kStateStand};
+constexpr int16_t kOpening[] = {kStateWalkBack, kStateStand, kStateWalkBack, kStateStand};
 
 constexpr int16_t kShotgunItem = 100;
 constexpr int16_t kMagnumsItem = 101;

@@ -9,20 +9,20 @@
 namespace skel {
 
 const char* const levelPaths[] = {
-    "data/gym.qlv",      "data/level1.qlv",   "data/level2.qlv",   "data/level3a.qlv",
-    "data/level3b.qlv",  "data/level4.qlv",   "data/level5.qlv",   "data/level6.qlv",
-    "data/level7a.qlv",  "data/level7b.qlv",  "data/level8a.qlv",  "data/level8b.qlv",
-    "data/level8c.qlv",  "data/level10a.qlv", "data/level10b.qlv", "data/level10c.qlv",
-    "data/cut1.qlv",     "data/cut2.qlv",     "data/cut3.qlv",     "data/cut4.qlv",
-    "data/title.qlv",    "data/current.qlv",
+    "data/training.qlv", "data/level1.qlv",  "data/level2.qlv",  "data/level3.qlv",
+    "data/level4.qlv",  "data/level5.qlv",  "data/level6.qlv",  "data/level7.qlv",
+    "data/level8.qlv",  "data/level9.qlv",  "data/level10.qlv",  "data/level11.qlv",
+    "data/level12.qlv",  "data/level13.qlv",  "data/level14.qlv",  "data/level15.qlv",
+    "data/cutscene1.qlv", "data/cutscene2.qlv", "data/cutscene3.qlv", "data/cutscene4.qlv",
+    "data/title.qlv",    "data/saved.qlv",
 };
 static_assert(std::size(levelPaths) == kLevelCount);
 
 const char* const levelTitles[] = {
-    "Vexa's Home",        "Hollow Peaks",      "Marrow Caves",        "Drowned Abbey",
-    "Saltglass Quarry",   "Ashen Bastion",     "Sunken Arcade",       "Palace of Reeds",
-    "Cistern Deep",       "Tomb of Orvane",    "Sandveil Gate",       "Dune Sanctum",
-    "Cat's Pavilion",     "Obsidian Shoals",   "Furnace Hollow",      "The Last Chamber",
+    "Practice Yard",      "Hollow Peaks",      "Amber Ruins",         "Saltglass Quarry",
+    "Ashen Bastion",      "Sunken Arcade",     "Windmere Steps",      "Copper Falls",
+    "Gloam Gardens",      "Iron Orchard",      "Sandveil Gate",       "Dune Sanctum",
+    "Lantern Row",        "Obsidian Shoals",   "Furnace Hollow",      "The Last Chamber",
     "Cut Scene",          "Cut Scene",         "Cut Scene",           "Cut Scene",
     "Title",              "Saved Game",
 };

@@ -66,7 +66,8 @@ bool DrawMesh(const int16_t* mesh, int /*clip*/) {
     allClip &= ProjectVertex(v[0], v[1], v[2], VertexBuffer[k]);
   }
   if (allClip != 0) return false;
-  SetPolyClipToWindow();
+  // The whole window, its last column and row included (see DrawRoomMesh).
+  polyClip = {0.0f, static_cast<float>(viewWindow.xMax + 1), 0.0f, static_cast<float>(viewWindow.yMax + 1)};
   const int16_t* p = LightVertices(v, vertexCount);
   const bool nearClip = mesh[4] & kMeshNearClip;
   int count = *p++;

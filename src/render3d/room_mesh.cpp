@@ -78,8 +78,10 @@ void DrawStaticMeshes(const RoomData& room) {
 void DrawRoomMesh(const int16_t* mesh, int32_t words) {
   if (!mesh || words < 1) return;
   const int16_t* end = mesh + words;
-  polyClip = {static_cast<float>(viewWindow.clipLeft), static_cast<float>(viewWindow.clipRight),
-              static_cast<float>(viewWindow.clipTop), static_cast<float>(viewWindow.clipBottom)};
+  // The rectangle names its last column and row; the fills stop short of the
+  // right and bottom bounds, so the bounds lie one pixel beyond them.
+  polyClip = {static_cast<float>(viewWindow.clipLeft), static_cast<float>(viewWindow.clipRight + 1),
+              static_cast<float>(viewWindow.clipTop), static_cast<float>(viewWindow.clipBottom + 1)};
   const int vertexCount = mesh[0];
   // A room the vertex buffer cannot hold, or whose lists run past its words,
   // is not drawn rather than read or written out of bounds.

@@ -122,14 +122,8 @@ TEST(CutsceneTest, CutsceneDrawsListedRoomsThroughTheWholeWindow) {
   scene.AimAlongZ();
   PrepareCutsceneRooms();
   DrawCutsceneScene();
-  // The fills stop at the clip bounds (0 .. xmax, 0 .. ymax): the last column
-  // and row are the fills' to decide, everything else is the room's wall.
-  const Scene::Coverage cover = scene.Cover(kTextureColours[2]);
-  EXPECT_EQ(cover.left, 0);
-  EXPECT_EQ(cover.top, 0);
-  EXPECT_GE(cover.right, kWidth - 1);
-  EXPECT_GE(cover.bottom, kHeight - 1);
-  EXPECT_GE(cover.count, (kWidth - 1) * (kHeight - 1));
+  // Every pixel, the last column and row included.
+  EXPECT_EQ(scene.Cover(kTextureColours[2]).count, kWidth * kHeight);
 }
 
 }  // namespace

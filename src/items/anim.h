@@ -70,6 +70,8 @@ extern int32_t* boneData;  // per mesh after the first: flags, x, y, z
 extern int32_t boneDataCount;
 extern int16_t* frameData;
 extern int32_t frameDataCount;
+// Forgets the arrays above (they point into the pool of the last level).
+void ResetAnimationTables();
 
 // Sounds and flip effects started by animation commands. Empty slots do
 // nothing; the sound and trigger code fill them, tests put recorders there.

@@ -21,6 +21,21 @@ int32_t boneDataCount = 0;
 int16_t* frameData = nullptr;
 int32_t frameDataCount = 0;
 
+void ResetAnimationTables() {
+  anims = nullptr;
+  animCount = 0;
+  animChanges = nullptr;
+  animChangeCount = 0;
+  animRanges = nullptr;
+  animRangeCount = 0;
+  animCommands = nullptr;
+  animCommandCount = 0;
+  boneData = nullptr;
+  boneDataCount = 0;
+  frameData = nullptr;
+  frameDataCount = 0;
+}
+
 EffectSoundRoutine playEffectSound = nullptr;
 FlipEffectRoutine flipEffects[kFlipEffectCount] = {};
 

@@ -50,18 +50,7 @@ void ForgetLevelTables() {
   roomCount = 0;
   floorData = nullptr;
   floorDataCount = 0;
-  anims = nullptr;
-  animCount = 0;
-  animChanges = nullptr;
-  animChangeCount = 0;
-  animRanges = nullptr;
-  animRangeCount = 0;
-  animCommands = nullptr;
-  animCommandCount = 0;
-  boneData = nullptr;
-  boneDataCount = 0;
-  frameData = nullptr;
-  frameDataCount = 0;
+  ResetAnimationTables();
   items = nullptr;
   levelItemCount = 0;
   // Models of the previous level point into the reset pool (the game's level

@@ -68,14 +68,7 @@ class Animation : public ::testing::Test {
     item_.pose.pos = {1000, 2000, 3000};
   }
   ~Animation() override {
-    anims = nullptr;
-    animCount = 0;
-    animChanges = nullptr;
-    animChangeCount = 0;
-    animRanges = nullptr;
-    animRangeCount = 0;
-    animCommands = nullptr;
-    animCommandCount = 0;
+    ResetAnimationTables();
     playEffectSound = nullptr;
     flipEffects[3] = nullptr;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fatal_catcher.h"
+#include "headless_platform.h"
 #include "temp_dir.h"
 #include "shell/keyboard.h"
 #include "shell/palette.h"
@@ -26,25 +27,10 @@ class PlatformTest : public ::testing::Test {
   void SetUp() override {
     dir_ = test::ScratchDir(std::string("platform_") +
                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
-    const std::string script = (dir_ / "script.txt").string();
-    FILE* file = std::fopen(script.c_str(), "w");
-    ASSERT_NE(file, nullptr);
     // Cursor up pressed at tick 5 and let go at tick 9; 'A' at tick 12.
-    std::fputs("5 e0 48\n9 e0 c8\n12 1e\n", file);
-    std::fclose(file);
-    setenv("SKEL_VIDEO", "headless", 1);
-    setenv("SKEL_AUDIO", "none", 1);
-    setenv("SKEL_SCRIPT", script.c_str(), 1);
-    screen.width = 320;
-    screen.height = 200;
-    StartPlatform(screen, kPlatformNoSound);
+    test::StartHeadlessPlatform(dir_, "5 e0 48\n9 e0 c8\n12 1e\n");
   }
-  void TearDown() override {
-    StopPlatform();
-    unsetenv("SKEL_SCRIPT");
-    std::filesystem::remove_all(dir_);
-  }
+  void TearDown() override { test::StopHeadlessPlatform(dir_); }
   static void WaitUntil(int32_t tick) {
     while (ReadTickCount() < tick) WaitTimerTick();
   }

@@ -14,6 +14,7 @@
 #include "shell/platform.h"
 #include "shell/screen.h"
 #include "shell/timer.h"
+#include "headless_platform.h"
 #include "temp_dir.h"
 
 namespace skel {
@@ -21,20 +22,9 @@ namespace {
 
 TEST(LevelStatisticsScreen, FinishingLevelTwoReturnsToTheTitle) {
   const std::filesystem::path dir = test::ScratchDir("statistics");
-  std::filesystem::create_directories(dir);
-  const std::string script = (dir / "script.txt").string();
-  FILE* file = std::fopen(script.c_str(), "w");
-  ASSERT_NE(file, nullptr);
   // Enter held from before the screen opens (it must be let go first), then
   // pressed again to leave.
-  std::fputs("0 1c\n30 9c\n100 1c\n110 9c\n", file);
-  std::fclose(file);
-  setenv("SKEL_VIDEO", "headless", 1);
-  setenv("SKEL_AUDIO", "none", 1);
-  setenv("SKEL_SCRIPT", script.c_str(), 1);
-  screen.width = 320;
-  screen.height = 200;
-  StartPlatform(screen, kPlatformNoSound);
+  test::StartHeadlessPlatform(dir, "0 1c\n30 9c\n100 1c\n110 9c\n");
   hiResFlag = 0;
 
   savedGame = SavedGame{};
@@ -52,9 +42,7 @@ TEST(LevelStatisticsScreen, FinishingLevelTwoReturnsToTheTitle) {
   EXPECT_EQ(savedGame.secrets, 0) << "counting the secrets empties the set";
   EXPECT_FALSE(forcedScreenMode) << "the user's mode is back";
 
-  StopPlatform();
-  unsetenv("SKEL_SCRIPT");
-  std::filesystem::remove_all(dir);
+  test::StopHeadlessPlatform(dir);
   savedGame = SavedGame{};
 }
 

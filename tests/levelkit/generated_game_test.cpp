@@ -136,7 +136,7 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
             : std::vector<std::pair<int, int>>{{71, 30}, {72, 25}, {81, 1}, {99, 12}, {108, 26}, {109, 20}};
     for (const auto& [type, frames] : ring) {
       const auto it = std::find_if(level.models.begin(), level.models.end(),
-                                   [type](const auto& m) { return m.type == type; });
+                                   [t = type](const auto& m) { return m.type == t; });
       ASSERT_NE(it, level.models.end()) << "ring model " << type;
       const auto& anim = level.anims[it->firstAnim];
       EXPECT_EQ(anim.lastFrame - anim.firstFrame + 1, frames) << "ring model " << type;

@@ -6,6 +6,7 @@
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "level/level_loader.h"
+#include "render3d/draw_rooms.h"
 #include "render3d/sprites.h"
 #include "shell/background.h"
 #include "shell/loop/game_loop.h"
@@ -75,6 +76,8 @@ int PrepareLevel(int level) {
   playerInfo.itemNumber = kNone;
   PlayerItem = nullptr;
   if (!S_LoadLevel(levelPaths[level], level)) return 0;
+  // The loader cannot reach the view's palette state: a fresh palette is shown normal.
+  ResetPaletteState();
   if (playerInfo.itemNumber != kNone) PreparePlayer();
 
   effects = static_cast<EffectItem*>(game_malloc(kMaxEffects * sizeof(EffectItem), kEffectsArrayLabel));

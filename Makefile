@@ -3,7 +3,7 @@ BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build test run bench fuzz clean
+.PHONY: all deps configure build test run bench fuzz golden clean
 
 all: build
 
@@ -27,6 +27,10 @@ bench: build
 
 fuzz: deps
 	@scripts/run-fuzz build-fuzz $${FUZZ_SECONDS:-60}
+
+# Rewrites the reference frames under tests/golden/: only on purpose, then look at them.
+golden: build
+	@SKEL_REGENERATE_GOLDEN=1 $(BUILD)/tests/render3d_test --gtest_filter='*Golden*'
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

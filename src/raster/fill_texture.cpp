@@ -4,6 +4,7 @@
 // one that leaves the pixel alone where the texel is colour 0. Every texel
 // goes through the ShadeRowTable level of the interpolated shade.
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "raster/divide.h"
@@ -117,8 +118,34 @@ int32_t ToFixed(float value, float limit) {
   return static_cast<int32_t>(std::max(-limit, std::min(value, limit)));
 }
 
+// The face's texture rectangle in 16.16. Rows take their values on the
+// face's outline, where float rounding can land a hair outside the texels the
+// face maps and pick up a neighbouring texture's colour; every true u and v
+// lies inside the vertices' range, so the computed ones are kept there. Bounds
+// snap to the 1/256 texel of the coordinates the records are built from.
+struct TextureBounds {
+  int32_t uMin, uMax, vMin, vMax;
+};
+
+int32_t SnapCoordinate(double value) {
+  const double limit = kCoordinateLimit;
+  const double snapped = std::nearbyint(std::clamp(value, -limit, limit) / 256.0) * 256.0;
+  return std::isnan(snapped) ? 0 : static_cast<int32_t>(snapped);
+}
+
+TextureBounds FindTextureBounds(const EdgeVertex<float, 4>* v, int n) {
+  TextureBounds b{INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN};
+  for (int k = 0; k < n; ++k) {
+    const double w = v[k].value[3];
+    const int32_t u = SnapCoordinate(v[k].value[1] / w);
+    const int32_t t = SnapCoordinate(v[k].value[2] / w);
+    b = {std::min(b.uMin, u), std::max(b.uMax, u), std::min(b.vMin, t), std::max(b.vMax, t)};
+  }
+  return b;
+}
+
 template <bool kTransparent>
-void FillPerspectiveRows(const uint8_t* page) {
+void FillPerspectiveRows(const uint8_t* page, const TextureBounds& bounds) {
   const EdgeTable<float, 4>& e = perspectiveEdges;
   for (int32_t y = e.firstRow; y < e.endRow; ++y) {
     const EdgeRow<float, 4>& l = e.left[y];
@@ -140,8 +167,8 @@ void FillPerspectiveRows(const uint8_t* page) {
     int32_t shade = ToFixed(l.value[0] + dShade * cut, kShadeLimit);
     const int32_t ds = ToFixed(dShade, kShadeLimit);
     float z = 1.0f / w;
-    int32_t u = ToFixed(uw * z, kCoordinateLimit);
-    int32_t v = ToFixed(vw * z, kCoordinateLimit);
+    int32_t u = std::clamp(ToFixed(uw * z, kCoordinateLimit), bounds.uMin, bounds.uMax);
+    int32_t v = std::clamp(ToFixed(vw * z, kCoordinateLimit), bounds.vMin, bounds.vMax);
     uint8_t* dst = viewWindow.frameOrigin + y * viewWindow.pitch + x0;
     for (int32_t left = x1 - x0; left > 0;) {
       const int32_t span = left < kSpan ? left : kSpan;
@@ -150,10 +177,11 @@ void FillPerspectiveRows(const uint8_t* page) {
       vw += dVw * steps;
       w += dW * steps;
       z = 1.0f / w;
-      const int32_t uEnd = ToFixed(uw * z, kCoordinateLimit);
-      const int32_t vEnd = ToFixed(vw * z, kCoordinateLimit);
-      const int32_t du = span == kSpan ? (uEnd - u) >> 4 : (uEnd - u) / span;
-      const int32_t dv = span == kSpan ? (vEnd - v) >> 4 : (vEnd - v) / span;
+      const int32_t uEnd = std::clamp(ToFixed(uw * z, kCoordinateLimit), bounds.uMin, bounds.uMax);
+      const int32_t vEnd = std::clamp(ToFixed(vw * z, kCoordinateLimit), bounds.vMin, bounds.vMax);
+      // Steps round towards zero, so no pixel of the span passes its ends.
+      const int32_t du = (uEnd - u) / span;
+      const int32_t dv = (vEnd - v) / span;
       AffineRow<kTransparent>(dst, span, page, static_cast<uint32_t>(u), static_cast<uint32_t>(v),
                               shade, du, dv, ds);
       dst += span;
@@ -178,7 +206,7 @@ void FillPerspectiveRecord(const int16_t* words) {
                     GetFloat(p + 3) / 256.0f}};
   }
   if (!ScanEdges(vertices, n, perspectiveEdges)) return;
-  FillPerspectiveRows<kTransparent>(page);
+  FillPerspectiveRows<kTransparent>(page, FindTextureBounds(vertices, n));
 }
 
 }  // namespace

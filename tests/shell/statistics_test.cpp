@@ -3,10 +3,7 @@
 // the title.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "shell/loop/game_loop.h"
 #include "shell/loop/pending.h"

@@ -22,7 +22,7 @@ size_t FilesIn(const std::filesystem::path& dir) {
 
 class HostAtomicWrite : public ::testing::Test {
  protected:
-  void SetUp() override { dir_ = ScratchDir(); }
+  void SetUp() override { dir_ = test::TestScratchDir(); }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::filesystem::path dir_;
 };

@@ -10,18 +10,9 @@
 #include <string>
 
 #include "host/host.h"
+#include "support/scratch.h"
 
 namespace skel::host {
-
-inline std::filesystem::path ScratchDir() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string name = std::string("skel_host_") + info->test_suite_name() + "_" + info->name() + "_" +
-                           std::to_string(getpid());
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / name;
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
 
 class HeadlessHost : public ::testing::Test {
  protected:
@@ -38,7 +29,7 @@ class HeadlessHost : public ::testing::Test {
     ASSERT_TRUE(Start("test", error)) << error;
   }
   const std::filesystem::path& Scratch() {
-    if (scratch_.empty()) scratch_ = ScratchDir();
+    if (scratch_.empty()) scratch_ = test::TestScratchDir();
     return scratch_;
   }
 

@@ -9,13 +9,14 @@
 #include "level/level_probe.h"
 #include "levelkit/level_writer.h"
 #include "shell/memory.h"
+#include "support/scratch.h"
 #include "world/rooms.h"
 
 namespace skel {
 namespace {
 
 std::string WriteTemp(const levelkit::LevelDesc& level, const char* name) {
-  const std::string path = (std::filesystem::temp_directory_path() / name).string();
+  const std::string path = (test::TestScratchDir() / name).string();
   std::string error;
   EXPECT_TRUE(levelkit::WriteLevelFile(level, path, error)) << error;
   return path;
@@ -39,7 +40,7 @@ TEST(LevelProbe, TellsLoadedRefusedAndFatalApart) {
   EXPECT_EQ(std::string(messageBuffer),
             "Level 2 (" + fatal + ") is version 33 (this game code is version 32)");
 
-  for (const std::string& path : {sound, refused, fatal}) std::filesystem::remove(path);
+  std::filesystem::remove_all(test::TestScratchDir());
 }
 
 }  // namespace

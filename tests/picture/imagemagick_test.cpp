@@ -1,8 +1,8 @@
 // Pictures written by an independent encoder (ImageMagick's convert) decode
 // to the colours of the image it was given. The files are made at run time
 // from images generated here; nothing is committed.
-#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "render3d/picture.h"
+#include "support/scratch.h"
 
 namespace skel {
 namespace {
@@ -65,15 +66,14 @@ class ImageMagickTest : public testing::TestWithParam<std::vector<int>> {
 
 TEST_P(ImageMagickTest, DecodesToTheEncodersInput) {
   const int width = GetParam()[0], height = GetParam()[1], colours = GetParam()[2];
-  const std::string base = testing::TempDir() + "skel_pcx_" + std::to_string(width) + "x" +
+  const std::string base = (test::TestScratchDir() / "pcx_").string() + std::to_string(width) + "x" +
                            std::to_string(height) + "_" + std::to_string(colours);
   const std::vector<Rgb> image = MakeImage(width, height, colours);
   ASSERT_TRUE(WritePpm(base + ".ppm", width, height, image));
   const std::string command = "convert '" + base + ".ppm' -type Palette '" + base + ".pcx'";
   ASSERT_EQ(std::system(command.c_str()), 0) << command;
   const std::vector<uint8_t> file = ReadFile(base + ".pcx");
-  std::remove((base + ".ppm").c_str());
-  std::remove((base + ".pcx").c_str());
+  std::filesystem::remove_all(std::filesystem::path(base).parent_path());
 
   std::vector<uint8_t> frame(640 * 480, 0);
   uint8_t palette[768];

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "picture/pcx_builder.h"
 #include "render3d/picture.h"
 #include "shell/screen.h"
+#include "support/scratch.h"
 
 namespace skel {
 namespace {
@@ -23,11 +25,11 @@ class LoadPictureTest : public testing::Test {
     frame.assign(640 * 480, 0xEE);
     savedFrameBuffer = screen.frameBuffer;
     screen.frameBuffer = frame.data();
-    base = testing::TempDir() + "skel_load_picture";
+    base = (test::TestScratchDir() / "picture").string();
   }
   void TearDown() override {
     screen.frameBuffer = savedFrameBuffer;
-    std::remove((base + ".pcx").c_str());
+    std::filesystem::remove_all(std::filesystem::path(base).parent_path());
   }
   void Write(const std::vector<uint8_t>& file) {
     FILE* out = std::fopen((base + ".pcx").c_str(), "wb");

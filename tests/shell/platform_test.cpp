@@ -10,7 +10,7 @@
 
 #include "fatal_catcher.h"
 #include "headless_platform.h"
-#include "temp_dir.h"
+#include "support/scratch.h"
 #include "shell/keyboard.h"
 #include "shell/palette.h"
 #include "shell/platform.h"
@@ -24,8 +24,7 @@ namespace {
 class PlatformTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = test::ScratchDir(std::string("platform_") +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = test::TestScratchDir();
     // Cursor up pressed at tick 5 and let go at tick 9; 'A' at tick 12.
     test::StartHeadlessPlatform(dir_, "5 e0 48\n9 e0 c8\n12 1e\n");
   }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "shell/memory.h"
-#include "temp_dir.h"
+#include "support/scratch.h"
 #include "shell/platform.h"
 #include "shell/screen.h"
 #include "shell/timer.h"

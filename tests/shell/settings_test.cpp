@@ -11,7 +11,7 @@
 #include "shell/keys.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
-#include "temp_dir.h"
+#include "support/scratch.h"
 
 namespace skel {
 namespace {
@@ -19,9 +19,7 @@ namespace {
 class SettingsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = test::ScratchDir(std::string("settings_") +
-                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    dir_ = test::TestScratchDir();
     path_ = (dir_ / "settings.dat").string();
     ResetSettings();
   }

@@ -12,7 +12,7 @@
 #include "shell/screen.h"
 #include "shell/timer.h"
 #include "headless_platform.h"
-#include "temp_dir.h"
+#include "support/scratch.h"
 
 namespace skel {
 namespace {

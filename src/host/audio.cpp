@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <utility>
 
@@ -17,20 +16,17 @@
 
 namespace skel::host {
 
-// Track samples are handed to the mixer as little-endian bytes.
-static_assert(std::endian::native == std::endian::little);
-
 namespace {
 
-constexpr int kTrackVoice = kMixerChannels;  // the voice after the channels
 constexpr int kChunkFrames = 512;
 
 struct AudioState {
   AudioBackend backend = AudioBackend::None;
   SDL_AudioDeviceID device = 0;
   int deviceRate = 0;
-  MixVoice voices[kMixerChannels + 1];
-  DecodedTrack track;
+  MixVoice voices[kMixerChannels];
+  MixVoice trackVoice;
+  TrackStream track;
   int trackVolume = 255;
   int32_t accum[kChunkFrames * 2];
 };
@@ -55,7 +51,8 @@ void MixCallback(void*, Uint8* stream, int len) {
   while (frames > 0) {
     const int n = std::min(frames, kChunkFrames);
     std::fill_n(audio.accum, n * 2, 0);
-    MixVoices(audio.voices, kMixerChannels + 1, audio.accum, n);
+    MixVoices(audio.voices, kMixerChannels, audio.accum, n);
+    MixTrack(audio.track, audio.trackVoice, audio.accum, n);
     ClampToS16(audio.accum, out, n * 2);
     out += n * 2;
     frames -= n;
@@ -111,14 +108,18 @@ void StopAudio() {
   audio.backend = AudioBackend::None;
   audio.deviceRate = 0;
   for (MixVoice& v : audio.voices) v = MixVoice{};
-  audio.track = DecodedTrack{};
+  audio.trackVoice = MixVoice{};
+  CloseTrackStream(audio.track);
   audio.trackVolume = 255;
 }
 
 void AdvanceAudioTicks(uint32_t ticks) {
   if (audio.backend != AudioBackend::Headless) return;
   const int frames = audio.deviceRate / kTicksPerSecond;
-  for (uint32_t t = 0; t < ticks; ++t) MixVoices(audio.voices, kMixerChannels + 1, nullptr, frames);
+  for (uint32_t t = 0; t < ticks; ++t) {
+    MixVoices(audio.voices, kMixerChannels, nullptr, frames);
+    MixTrack(audio.track, audio.trackVoice, nullptr, frames);
+  }
 }
 
 bool AudioPresent() { return audio.backend != AudioBackend::None; }
@@ -173,44 +174,40 @@ bool PlayTrack(int track, bool loop) {
   if (audio.backend == AudioBackend::None) return false;
   const std::string path = FindTrackFile("", track);
   if (path.empty()) return false;
-  DecodedTrack decoded;
+  TrackStream stream;
   std::string error;
-  if (!DecodeTrack(path, decoded, error)) {
+  if (!OpenTrackStream(path, loop, stream, error)) {
     std::fprintf(stderr, "skel: %s\n", error.c_str());
     return false;
   }
   MixVoice voice;
-  voice.data = reinterpret_cast<const uint8_t*>(decoded.samples.data());
-  voice.frames = static_cast<uint32_t>(decoded.samples.size() / decoded.channels);
-  voice.bits = 16;
-  voice.channels = static_cast<uint8_t>(decoded.channels);
-  voice.loop = loop;
-  voice.step = MixStep(decoded.rate, audio.deviceRate);
+  voice.step = MixStep(stream.rate, audio.deviceRate);
   voice.playing = true;
   {
     AudioLock lock;
     SetVoiceLevels(voice, audio.trackVolume * 32767 / 255, 0);
-    audio.voices[kTrackVoice] = voice;
-    std::swap(audio.track, decoded);
+    audio.trackVoice = voice;
+    std::swap(audio.track, stream);
   }
-  // `decoded` now holds the previous track and is freed outside the lock.
+  // `stream` now holds the previous track and is closed outside the lock.
+  CloseTrackStream(stream);
   return true;
 }
 
 void StopTrack() {
   AudioLock lock;
-  audio.voices[kTrackVoice].playing = false;
+  audio.trackVoice.playing = false;
 }
 
 bool TrackPlaying() {
   AudioLock lock;
-  return audio.voices[kTrackVoice].playing;
+  return audio.trackVoice.playing;
 }
 
 void SetTrackVolume(int volume) {
   AudioLock lock;
   audio.trackVolume = std::clamp(volume, 0, 255);
-  SetVoiceLevels(audio.voices[kTrackVoice], audio.trackVolume * 32767 / 255, 0);
+  SetVoiceLevels(audio.trackVoice, audio.trackVolume * 32767 / 255, 0);
 }
 
 }  // namespace skel::host

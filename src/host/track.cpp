@@ -1,15 +1,57 @@
-// Track lookup and decoding through libsndfile. The whole track is decoded
-// when it starts: the mixer then plays it like a sample, and the audio
-// callback never touches the file system.
+// Track lookup and streaming through libsndfile. The window holds the frames
+// the mixer is about to play; the audio callback tops it up from the file as
+// the voice moves on, looping by seeking back to the start.
 #include "host/track.h"
 
-#include <sndfile.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <cstring>
 
 namespace skel::host {
+
+// The window's frames are handed to the mixer as little-endian bytes.
+static_assert(std::endian::native == std::endian::little);
+
+namespace {
+
+constexpr sf_count_t kReadFrames = 4096;
+
+// Drops the frames before `first` and appends file frames until the window
+// covers `last`, is full, or the file (not looping) has ended.
+void FillWindow(TrackStream& s, int64_t first, int64_t last) {
+  if (first > s.windowStart) {
+    const int64_t drop = std::min(first - s.windowStart, s.windowFrames);
+    std::memmove(s.window.data(), s.window.data() + drop * s.channels,
+                 static_cast<size_t>((s.windowFrames - drop) * s.channels) * sizeof(int16_t));
+    s.windowStart += drop;
+    s.windowFrames -= drop;
+  }
+  bool readSinceSeek = s.fileFrame > 0;
+  while (s.windowStart + s.windowFrames <= last && s.windowFrames < kTrackWindowFrames) {
+    const sf_count_t want = std::min<sf_count_t>(kReadFrames, kTrackWindowFrames - s.windowFrames);
+    const sf_count_t got = sf_readf_short(s.file, s.block.data(), want);
+    if (got <= 0) {
+      // End of the file: a looped track goes on from its start, unless the
+      // file gave nothing since the last seek (it would never end).
+      if (!s.loop || !readSinceSeek || sf_seek(s.file, 0, SEEK_SET) != 0) return;
+      s.fileFrame = 0;
+      readSinceSeek = false;
+      continue;
+    }
+    int16_t* out = s.window.data() + s.windowFrames * s.channels;
+    for (sf_count_t f = 0; f < got; ++f) {
+      for (int c = 0; c < s.channels; ++c) out[f * s.channels + c] = s.block[f * s.fileChannels + c];
+    }
+    s.windowFrames += got;
+    s.fileFrame += got;
+    readSinceSeek = true;
+  }
+}
+
+}  // namespace
 
 std::string FindTrackFile(const std::string& directory, int track) {
   if (track < 0 || track > 99) return {};
@@ -23,44 +65,67 @@ std::string FindTrackFile(const std::string& directory, int track) {
   return {};
 }
 
-bool DecodeTrack(const std::string& path, DecodedTrack& out, std::string& error) {
+bool OpenTrackStream(const std::string& path, bool loop, TrackStream& stream, std::string& error) {
+  CloseTrackStream(stream);
   SF_INFO info{};
   SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
   if (file == nullptr) {
     error = "cannot open '" + path + "': " + sf_strerror(nullptr);
     return false;
   }
-  constexpr sf_count_t kMaxFrames = sf_count_t{48000} * 60 * 30;  // half an hour at 48 kHz
-  if (info.channels < 1 || info.samplerate < 1000 || info.samplerate > 192000 || info.frames < 1 ||
-      info.frames > kMaxFrames) {
+  if (info.channels < 1 || info.channels > 64 || info.samplerate < 1000 || info.samplerate > 192000 ||
+      info.frames < 1) {
     sf_close(file);
     error = "'" + path + "' is not a playable track";
     return false;
   }
-  const int keep = info.channels >= 2 ? 2 : 1;
-  out.channels = keep;
-  out.rate = info.samplerate;
-  out.samples.assign(static_cast<size_t>(info.frames) * keep, 0);
-
-  // Decode in blocks so a many-channel file needs only a small extra buffer.
-  constexpr sf_count_t kBlock = 4096;
-  std::vector<int16_t> block(static_cast<size_t>(kBlock) * info.channels);
-  sf_count_t done = 0;
-  while (done < info.frames) {
-    const sf_count_t got = sf_readf_short(file, block.data(), std::min(kBlock, info.frames - done));
-    if (got <= 0) break;
-    for (sf_count_t f = 0; f < got; ++f) {
-      for (int c = 0; c < keep; ++c) out.samples[(done + f) * keep + c] = block[f * info.channels + c];
-    }
-    done += got;
-  }
-  sf_close(file);
-  if (done == 0) {
+  stream.file = file;
+  stream.fileChannels = info.channels;
+  stream.channels = info.channels >= 2 ? 2 : 1;
+  stream.rate = info.samplerate;
+  stream.frames = info.frames;
+  stream.loop = loop;
+  stream.window.assign(static_cast<size_t>(kTrackWindowFrames) * stream.channels, 0);
+  stream.block.assign(static_cast<size_t>(kReadFrames) * stream.fileChannels, 0);
+  FillWindow(stream, 0, kTrackWindowFrames);
+  if (stream.windowFrames == 0) {
+    CloseTrackStream(stream);
     error = "'" + path + "' holds no sound";
     return false;
   }
-  out.samples.resize(static_cast<size_t>(done) * keep);
   return true;
+}
+
+void CloseTrackStream(TrackStream& stream) {
+  if (stream.file != nullptr) sf_close(stream.file);
+  stream = TrackStream{};
+}
+
+void MixTrack(TrackStream& s, MixVoice& voice, int32_t* accum, int frames) {
+  if (!voice.playing) return;
+  if (s.file == nullptr || voice.step == 0) {
+    voice.playing = false;
+    return;
+  }
+  const uint64_t end = voice.position + voice.step * static_cast<uint64_t>(frames);
+  // One frame past the last one played, for the interpolation.
+  FillWindow(s, static_cast<int64_t>(voice.position >> 32), static_cast<int64_t>(end >> 32) + 1);
+  const uint64_t base = static_cast<uint64_t>(s.windowStart) << 32;
+  MixVoice w = voice;
+  w.data = reinterpret_cast<const uint8_t*>(s.window.data());
+  w.frames = static_cast<uint32_t>(s.windowFrames);
+  w.bits = 16;
+  w.channels = static_cast<uint8_t>(s.channels);
+  w.loop = false;
+  w.position = voice.position - base;
+  MixVoices(&w, 1, accum, frames);
+  voice.position = w.position + base;
+  voice.playing = w.playing;
+  // Keep a long-looping track's frame count small.
+  if (s.loop && s.windowStart >= s.frames) {
+    s.windowStart -= s.frames;
+    voice.position -= static_cast<uint64_t>(s.frames) << 32;
+  }
 }
 
 }  // namespace skel::host

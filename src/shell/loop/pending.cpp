@@ -1,12 +1,13 @@
 // The stand-ins of pending.h. Each does the least that keeps the request loop
 // running: the player is found and left where the level put her, the camera
 // looks from her room, the inventory ring shows the still behind it and
-// answers select (new game) or deselect (exit), text is not drawn, saved
-// games are not read or written.
+// answers select (new game) or deselect (exit), saved games are not read or
+// written.
 #include "shell/loop/pending.h"
 
 #include <cstring>
 
+#include "frontend/text.h"
 #include "host/host.h"
 #include "items/objects.h"
 #include "items/routines.h"
@@ -44,6 +45,8 @@ void CutsceneLeadSetup(int16_t itemNumber) {
 void RegisterPendingRoutines() {
   RegisterRoutine(Routine::PlayerSetup, PlayerSetup);
   RegisterRoutine(Routine::CutsceneLeadSetup, CutsceneLeadSetup);
+  ConnectSoundStandIns();
+  InstallFlipEffects();
 }
 
 void PreparePlayer() {
@@ -68,41 +71,29 @@ void ResetCamera() {
   UpdateCamera();
 }
 
-// ---- Triggers: triggers and flip maps complete these ------------------------------
-int32_t flipStatus = 0;
-int32_t flipSlots[kFlipSlots] = {};
-uint16_t musicTriggers[kMusicTracks] = {};
-int32_t continuingFlipEffect = -1;
-int32_t flipEffectTimer = 0;
-void ToggleAlternateRooms() { flipStatus = !flipStatus; }
+// ---- Sound and music: what the sound frame reads of the stand-ins ---------------------------
+namespace {
 
-// ---- Effects: the effects subsystem completes these ---------------------------------
-EffectItem* effects = nullptr;
-int16_t firstActiveEffect = kNone;
-void ResetEffectPool() { firstActiveEffect = kNone; }
-
-// ---- Creatures: creature behaviour completes this ----------------------------------------
-void InitialiseCreatureSlots() {}
-
-// ---- Sound and music: sound effects and music complete these -------------------------------
-int32_t currentTrack = 0;
-
-void PlayMusic(int32_t track) {
-  currentTrack = track;
-  host::PlayTrack(track, false);
+// Effects are heard at the stand-in camera's target, with bearings from the
+// player: the camera completes it.
+void ListenFromStandIns(SoundListener& listener) {
+  const ViewCamera view = DefaultCamera();
+  listener.target = view.target;
+  listener.room = camera.room;
+  listener.player = PlayerItem != nullptr ? PlayerItem->pose.pos : view.target;
+  listener.facing = PlayerItem != nullptr ? PlayerItem->pose.yRot : Angle{0};
 }
 
-void StopMusic() {
-  host::StopTrack();
-  currentTrack = 0;
-}
+int MapFlipped() { return flipStatus; }
 
-void ServiceMusic() {}
-void SetMusicVolume(int32_t volume) { host::SetTrackVolume(volume); }
-void StopAllSounds() {}
-void mn_reset_sound_effects() {}
-void UpdateSoundSources() {}
-int PlayEffectSound(int32_t, const Vec3*, int32_t) { return 0; }
+}  // namespace
+
+void ConnectSoundStandIns() {
+  soundHooks.listen = ListenFromStandIns;
+  soundHooks.mapFlipped = MapFlipped;
+  soundHooks.continuingFlipEffect = RunContinuingFlipEffect;
+  stopAmbientSoundsHook = StopAmbientSounds;
+}
 
 // ---- Inventory ring: the ring completes these ---------------------------------------------
 int16_t inventoryChosen = kNone;
@@ -152,35 +143,6 @@ int32_t InventoryCount(int16_t) { return 0; }
 // ---- Option pages: the option pages complete these ------------------------------------------
 int32_t passportPage = 0;
 int32_t passportSlot = 0;
-
-// ---- Text: text and status bars complete these ------------------------------------------------
-struct TextString {
-  int32_t x;
-  int32_t y;
-};
-
-namespace {
-
-TextString textStrings[32];
-int textCount = 0;
-
-}  // namespace
-
-TextString* TextCreate(int32_t x, int32_t y, int32_t, const char*) {
-  if (textCount == static_cast<int>(std::size(textStrings))) return nullptr;
-  textStrings[textCount] = {x, y};
-  return &textStrings[textCount++];
-}
-
-void TextRemove(TextString*) {}
-void TextRemoveAll() { textCount = 0; }
-void TextFlash(TextString*, int, int32_t) {}
-void TextCentreX(TextString*, int) {}
-void TextCentreY(TextString*, int) {}
-void DrawTexts() {}
-void ClearPickupIcons() {}
-void ClearAmmoText() {}
-int32_t healthBarTimer = 0;
 
 // ---- Saved games: saved games complete these ------------------------------------------------------
 void ScanSaveSlots() {}

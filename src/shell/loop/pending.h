@@ -1,6 +1,6 @@
 // Stand-ins for the subsystems the request loop calls that do not exist yet:
-// player control, camera, triggers and flip maps, effects, creatures, sound
-// and music, the inventory ring, option pages, on-screen text and saved games.
+// player control, camera, triggers and flip maps, creatures, sound
+// and music, the inventory ring, option pages and saved games.
 // Each keeps the name and the contract the loop relies on and does the least
 // that lets the loop run; the comment on each says which subsystem completes
 // it. Nothing else in the shell reaches past this header into those parts.
@@ -10,6 +10,10 @@
 
 #include "core/types.h"
 #include "items/items.h"
+#include "sound/music.h"
+#include "sound/sound_effects.h"
+#include "sound/sound_kit.h"
+#include "world/triggers.h"
 
 namespace skel {
 
@@ -54,43 +58,10 @@ extern CameraInfo camera;  // the camera completes it
 void ResetCamera();        // the camera completes it
 void UpdateCamera();       // the camera completes it
 
-// ---- Triggers and flip maps ---------------------------------------------------------------
-constexpr int kFlipSlots = 10;
-constexpr int kMusicTracks = 64;
-extern int32_t flipStatus;                    // triggers complete it
-extern int32_t flipSlots[kFlipSlots];         // triggers complete it
-extern uint16_t musicTriggers[kMusicTracks];  // triggers complete it
-extern int32_t continuingFlipEffect;          // triggers complete it (-1 none)
-extern int32_t flipEffectTimer;               // triggers complete it
-void ToggleAlternateRooms();                  // triggers complete it: flips the map
-
-// ---- Effects ---------------------------------------------------------------------------------
-constexpr int kMaxEffects = 100;
-// The effects subsystem completes this record.
-struct EffectItem {
-  Pose pose;
-  int16_t room = 0;
-  int16_t objectType = 0;
-  int16_t nextInRoom = kNone;
-  int16_t nextActive = kNone;
-};
-extern EffectItem* effects;        // the effects subsystem completes it ("Effects_Array")
-extern int16_t firstActiveEffect;  // the effects subsystem completes it
-void ResetEffectPool();            // the effects subsystem completes it
-
-// ---- Creatures ----------------------------------------------------------------------------
-void InitialiseCreatureSlots();  // creature behaviour completes it ("Creature Data", "Creature LOT")
-
 // ---- Sound and music --------------------------------------------------------------------------
-extern int32_t currentTrack;          // music completes it
-void PlayMusic(int32_t track);        // music completes it
-void StopMusic();                     // music completes it
-void ServiceMusic();                  // music completes it
-void SetMusicVolume(int32_t volume);  // music completes it
-void StopAllSounds();                 // sound effects complete it
-void mn_reset_sound_effects();        // sound effects complete it
-void UpdateSoundSources();            // sound effects complete it
-int PlayEffectSound(int32_t effect, const Vec3* position, int32_t where);  // sound effects complete it
+// Built: sound/sound_effects.h, sound/sound_kit.h and sound/music.h (included above).
+// Sets the sound frame's hooks to the stand-ins here (camera, flip map).
+void ConnectSoundStandIns();
 
 // ---- Inventory ring ----------------------------------------------------------------------------
 enum RingMode : int32_t {
@@ -111,19 +82,6 @@ int32_t InventoryCount(int16_t objectType);  // the ring completes it
 // ---- Option pages -------------------------------------------------------------------------------
 extern int32_t passportPage;  // option pages complete it: 0 load, 1 new game or save, 2 exit
 extern int32_t passportSlot;  // option pages complete it: the slot chosen
-
-// ---- Text and status bars ------------------------------------------------------------------------
-struct TextString;
-TextString* TextCreate(int32_t x, int32_t y, int32_t z, const char* text);  // text completes it
-void TextRemove(TextString* string);                             // text completes it
-void TextRemoveAll();                                            // text completes it
-void TextFlash(TextString* string, int on, int32_t rate);        // text completes it
-void TextCentreX(TextString* string, int on);                    // text completes it
-void TextCentreY(TextString* string, int on);                    // text completes it
-void DrawTexts();                                                // text completes it
-void ClearPickupIcons();                                         // text completes it
-void ClearAmmoText();                                            // text completes it
-extern int32_t healthBarTimer;                                   // text completes it
 
 // ---- Saved games ---------------------------------------------------------------------------------
 void ScanSaveSlots();          // saved games complete it

@@ -3,6 +3,10 @@
 // when the level's game loop ends.
 #include <iterator>
 
+#include "creatures/creature_slots.h"
+#include "frontend/bars.h"
+#include "frontend/text.h"
+#include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "level/level_loader.h"

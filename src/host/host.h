@@ -84,7 +84,7 @@ bool ChannelPlaying(int channel);
 // ---- Disc audio -------------------------------------------------------------
 
 // Plays music/trackNN.ogg (or .flac / .wav) from the working directory,
-// replacing the track that played; the file is decoded whole when it starts.
+// replacing the track that played; the file is streamed as it plays.
 // Returns false when there is no such file, it cannot be decoded, or there is
 // no audio (a damaged file also prints a line to stderr).
 bool PlayTrack(int track, bool loop);
@@ -94,8 +94,76 @@ void SetTrackVolume(int volume);  // 0..255
 
 // ---- 3D board -----------------------------------------------------------------
 
-// The OpenGL backend of the hardware renderer (src/host/gl/) joins here with
-// its own calls when that renderer is built.
+// The board of the hardware renderer, on OpenGL (src/host/gl/): a 640x480
+// screen with two colour buffers and a depth buffer used as a W-buffer,
+// drawing convex polygons of per-vertex colour, 1/w and texture coordinates.
+// Until BoardOpen succeeds (or after BoardClose) every call does nothing and
+// BoardPresent answers false: the game then draws with the software rasteriser.
+
+constexpr int kBoardWidth = 640;
+constexpr int kBoardHeight = 480;
+constexpr int kBoardTextures = 64;        // texture handles 0..63
+constexpr int kBoardMaxPolygon = 16;      // vertices of one polygon
+constexpr uint32_t kBoardChromaKey = 0x020301;
+
+// Screen x, y in pixels (origin upper left); r, g, b 0..255 (clamped);
+// oow = 1/w, larger is nearer, must be > 0; sow, tow = texel coordinates
+// times oow (texel units of the selected texture, not 0..1).
+struct BoardVertex {
+  float x = 0;
+  float y = 0;
+  float r = 0;
+  float g = 0;
+  float b = 0;
+  float oow = 1;
+  float sow = 0;
+  float tow = 0;
+};
+
+enum class BoardCombine : uint8_t {
+  kTextureTimesColour,  // texel x iterated colour / 255
+  kColour,              // iterated colour
+  kConstant,            // the constant colour
+};
+
+// Everything a draw depends on besides its vertices. Alpha always comes from
+// the constant colour, as the board is set up; blending uses it as
+// source alpha / one minus source alpha.
+struct BoardState {
+  BoardCombine combine = BoardCombine::kTextureTimesColour;
+  bool depthWrite = true;     // the depth test (less-than) is always on
+  bool blend = false;
+  bool chromaKey = true;      // textured combines drop texels keyed out (alpha 0)
+  bool pointSample = false;   // nearest texel instead of bilinear
+  int depthBias = 0;          // in 1/65536 of the depth range; negative is nearer
+  uint32_t constantColour = 0x7F000000;  // 0xAARRGGBB
+};
+
+// Opens the board: a hidden window with an OpenGL 3.3 context drawing into
+// 640x480 buffers. False with a reason when there is no display or no GL.
+bool BoardOpen(std::string& error);
+void BoardClose();
+bool BoardPresent();
+// Shows the board's picture in its window (on) or hides it (off).
+void BoardPassthrough(bool board);
+void BoardGamma(float gamma);  // applied when shown, not in the buffers
+// Clears the back buffer; depth 0xFFFF is the farthest.
+void BoardClear(uint32_t rgb, uint16_t depth);
+// The back buffer becomes the front buffer (shown when passthrough is on).
+void BoardSwap();
+// Stores a width x height texture of 0xAARRGGBB texels (alpha 0 = keyed out)
+// under `handle`, with a mipmap chain when asked. False on a bad handle/size.
+bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps);
+// Forgets every texture.
+void BoardResetTextures();
+void BoardSelectTexture(int handle);
+void BoardSetState(const BoardState& state);
+// A convex polygon of 3..kBoardMaxPolygon vertices (others are not drawn).
+void BoardDrawPolygon(const BoardVertex* vertices, int count);
+void BoardDrawLine(const BoardVertex& a, const BoardVertex& b);
+// The front buffer as 640x480 0xFFRRGGBB pixels, top row first (at least
+// kBoardWidth * kBoardHeight entries). False when no board is open.
+bool BoardReadFront(uint32_t* argb);
 
 // ---- Files ------------------------------------------------------------------
 

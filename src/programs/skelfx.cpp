@@ -1,5 +1,10 @@
-// skelfx: the game of the 3D-board build. Until its board path exists it draws
-// with the software rasteriser, as it does on a machine without a board.
+// skelfx: the game of the 3D-board build. It draws through the board when
+// SKEL_BOARD (or a display being there) asks for it and the board opens;
+// otherwise with the software rasteriser, exactly as skel draws.
+#include <cstdlib>
+
+#include "hwrender/board_choice.h"
+#include "hwrender/hw_frame.h"
 #include "shell/loop/game_loop.h"
 #include "shell/program.h"
 #include "shell/settings.h"
@@ -7,5 +12,6 @@
 int main() {
   skel::program = skel::Program::kSkelfx;
   skel::ResetSettings();
+  if (skel::BoardWantedByEnvironment() && skel::HwStartup() == 1) std::atexit(skel::HwShutdown);
   skel::RunGame();
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "raster/board_hooks.h"
 #include "raster/clip.h"
 #include "raster/poly_list.h"
 #include "raster/textures.h"
@@ -205,28 +206,39 @@ const int16_t* InsertFaces(const int16_t* faces, int count) {
 
 }  // namespace
 
+const BoardFaceRoutines* boardFaces = nullptr;
+const BoardFrameRoutines* boardFrame = nullptr;
+
 const int16_t* InsertRoomQuads(const int16_t* faces, int count) {
+  if (boardFaces) return boardFaces->texturedQuads(faces, count);
   return InsertFaces<4, kRoomFace>(faces, count);
 }
 const int16_t* InsertRoomTriangles(const int16_t* faces, int count) {
+  if (boardFaces) return boardFaces->texturedTriangles(faces, count);
   return InsertFaces<3, kRoomFace>(faces, count);
 }
 const int16_t* InsertClippedQuads(const int16_t* faces, int count) {
+  if (boardFaces) return boardFaces->texturedQuads(faces, count);
   return InsertFaces<4, kClippedFace>(faces, count);
 }
 const int16_t* InsertClippedTriangles(const int16_t* faces, int count) {
+  if (boardFaces) return boardFaces->texturedTriangles(faces, count);
   return InsertFaces<3, kClippedFace>(faces, count);
 }
 const int16_t* InsertQuads(const int16_t* faces, int count) {
+  if (boardFaces) return boardFaces->texturedQuads(faces, count);
   return InsertFaces<4, kWholeFace>(faces, count);
 }
 const int16_t* InsertTriangles(const int16_t* faces, int count) {
+  if (boardFaces) return boardFaces->texturedTriangles(faces, count);
   return InsertFaces<3, kWholeFace>(faces, count);
 }
 const int16_t* InsertColourQuads(const int16_t* faces, int count) {
+  if (boardFaces) return boardFaces->colourQuads(faces, count);
   return InsertFaces<4, kColourFace>(faces, count);
 }
 const int16_t* InsertColourTriangles(const int16_t* faces, int count) {
+  if (boardFaces) return boardFaces->colourTriangles(faces, count);
   return InsertFaces<3, kColourFace>(faces, count);
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "items/objects.h"
+#include "raster/board_hooks.h"
 #include "raster/poly_list.h"
 #include "render3d/draw_objects.h"
 #include "render3d/draw_rooms.h"
@@ -65,6 +66,7 @@ void DrawVisibleRooms(int16_t room) {
 
 void DrawScene(int16_t cameraRoom) {
   ResetSortList();
+  if (boardFrame) boardFrame->start();
   DrawVisibleRooms(cameraRoom);
   if (drawOverlays) drawOverlays();
   SortPolygonList();
@@ -73,13 +75,14 @@ void DrawScene(int16_t cameraRoom) {
 
 int32_t DrawGameView(int16_t cameraRoom) {
   DrawScene(cameraRoom);
-  const int32_t ticks = ShowFrame();
+  const int32_t ticks = boardFrame ? boardFrame->end() : ShowFrame();
   CycleTextures(ticks);
   return ticks;
 }
 
 void DrawCutsceneScene() {
   ResetSortList();
+  if (boardFrame) boardFrame->start();
   ClearViewWindow();
   cameraUnderwater = 0;
   const ViewWindow& w = viewWindow;
@@ -97,7 +100,7 @@ void DrawCutsceneScene() {
 
 int32_t DrawCutsceneView() {
   DrawCutsceneScene();
-  const int32_t ticks = ShowFrame();
+  const int32_t ticks = boardFrame ? boardFrame->end() : ShowFrame();
   CycleTextures(ticks);
   return ticks;
 }

@@ -1,0 +1,63 @@
+// The OpenGL board's shared state: the hidden window and its context, the
+// back and front buffers (framebuffer objects), the two shader programs, the
+// texture table and the draw state. Internal to src/host/gl.
+#pragma once
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "host/host.h"
+
+namespace skel::host::gl {
+
+struct BoardTexture {
+  GLuint name = 0;
+  int width = 0;
+  int height = 0;
+  bool mipmaps = false;
+};
+
+struct DrawProgram {
+  GLuint program = 0;
+  GLint screen = -1;
+  GLint combine = -1;
+  GLint constant = -1;
+  GLint chroma = -1;
+  GLint texSize = -1;
+  GLint bias = -1;
+};
+
+struct ShowProgram {
+  GLuint program = 0;
+  GLint gamma = -1;
+};
+
+struct Board {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  GLuint backFbo = 0;
+  GLuint backColour = 0;
+  GLuint backDepth = 0;
+  GLuint frontFbo = 0;
+  GLuint frontColour = 0;
+  GLuint vao = 0;
+  GLuint vbo = 0;
+  GLuint white = 0;  // stands in for a handle with no texture
+  DrawProgram draw;
+  ShowProgram show;
+  BoardTexture textures[kBoardTextures];
+  int selected = -1;
+  BoardState state;
+  bool shown = false;
+  float gamma = 1.0f;
+};
+extern Board board;
+
+// Compiles both programs; false with the compiler's words in `error`.
+bool BuildPrograms(std::string& error);
+void DeletePrograms();
+// Puts the draw state into GL (program uniforms, depth, blend, filters).
+void ApplyState();
+void DeleteTextures();
+
+}  // namespace skel::host::gl

@@ -1,0 +1,221 @@
+// The board's life: a hidden window with an OpenGL 3.3 core context, the back
+// buffer (colour and depth) and the front buffer as framebuffer objects of
+// 640x480, the swap, showing the front buffer in the window through the gamma
+// curve, and reading it back.
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <utility>
+
+#include "host/gl/gl_board.h"
+#include "host/sdl/display_rect.h"
+
+namespace skel::host {
+
+namespace gl {
+Board board;
+}  // namespace gl
+
+namespace {
+
+using gl::board;
+
+bool Fail(std::string& error, const std::string& why) {
+  error = why;
+  BoardClose();
+  return false;
+}
+
+GLuint MakeColourTexture() {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kBoardWidth, kBoardHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  return name;
+}
+
+bool MakeBuffers() {
+  board.backColour = MakeColourTexture();
+  glGenRenderbuffers(1, &board.backDepth);
+  glBindRenderbuffer(GL_RENDERBUFFER, board.backDepth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kBoardWidth, kBoardHeight);
+  glGenFramebuffers(1, &board.backFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, board.backColour, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, board.backDepth);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+  board.frontColour = MakeColourTexture();
+  glGenFramebuffers(1, &board.frontFbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, board.frontFbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, board.frontColour, 0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
+  return true;
+}
+
+void MakeVertexArray() {
+  glGenVertexArrays(1, &board.vao);
+  glBindVertexArray(board.vao);
+  glGenBuffers(1, &board.vbo);
+  glBindBuffer(GL_ARRAY_BUFFER, board.vbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(BoardVertex) * kBoardMaxPolygon, nullptr, GL_STREAM_DRAW);
+  const auto stride = static_cast<GLsizei>(sizeof(BoardVertex));
+  auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(BoardVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, at(offsetof(BoardVertex, r)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(BoardVertex, oow)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(BoardVertex, sow)));
+  const uint32_t texel = 0xFFFFFFFFu;
+  glGenTextures(1, &board.white);
+  glBindTexture(GL_TEXTURE_2D, board.white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &texel);
+}
+
+// The front buffer into the window, 4:3 with black bars, through the gamma.
+void Show() {
+  if (!board.shown) return;
+  int w = 0;
+  int h = 0;
+  SDL_GL_GetDrawableSize(board.window, &w, &h);
+  const DisplayRect r = FitDisplay(w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, w, h);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glViewport(r.x, h - r.y - r.h, r.w, r.h);
+  glUseProgram(board.show.program);
+  glUniform1f(board.show.gamma, board.gamma);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, board.frontColour);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  SDL_GL_SwapWindow(board.window);
+  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
+  glViewport(0, 0, kBoardWidth, kBoardHeight);
+  gl::ApplyState();
+}
+
+}  // namespace
+
+bool BoardOpen(std::string& error) {
+  BoardClose();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = std::string("no board: no display (") + SDL_GetError() + ")";
+    return false;
+  }
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "dummy") == 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no board: no display";
+    return false;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  board.window = SDL_CreateWindow("Skelvar (board)", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
+                                  SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (board.window == nullptr) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = std::string("no board: cannot open an OpenGL window (") + SDL_GetError() + ")";
+    return false;
+  }
+  board.context = SDL_GL_CreateContext(board.window);
+  if (board.context == nullptr) return Fail(error, std::string("no board: no OpenGL 3.3 (") + SDL_GetError() + ")");
+  SDL_GL_SetSwapInterval(1);
+  if (!gl::BuildPrograms(error)) return Fail(error, error);
+  if (!MakeBuffers()) return Fail(error, "no board: the OpenGL frame buffers are incomplete");
+  MakeVertexArray();
+  glViewport(0, 0, kBoardWidth, kBoardHeight);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  board.state = BoardState{};
+  board.selected = -1;
+  gl::ApplyState();
+  BoardClear(0, 0xFFFF);
+  return true;
+}
+
+void BoardClose() {
+  if (board.context != nullptr) {
+    gl::DeleteTextures();
+    gl::DeletePrograms();
+    const GLuint textures[] = {board.backColour, board.frontColour, board.white};
+    glDeleteTextures(3, textures);
+    glDeleteRenderbuffers(1, &board.backDepth);
+    const GLuint fbos[] = {board.backFbo, board.frontFbo};
+    glDeleteFramebuffers(2, fbos);
+    glDeleteBuffers(1, &board.vbo);
+    glDeleteVertexArrays(1, &board.vao);
+    SDL_GL_DeleteContext(board.context);
+  }
+  const bool hadWindow = board.window != nullptr;
+  if (hadWindow) SDL_DestroyWindow(board.window);
+  board = gl::Board{};
+  if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool BoardPresent() { return board.context != nullptr; }
+
+void BoardPassthrough(bool on) {
+  if (!BoardPresent() || board.shown == on) return;
+  board.shown = on;
+  if (on) {
+    SDL_ShowWindow(board.window);
+    SDL_RaiseWindow(board.window);
+    Show();
+  } else {
+    SDL_HideWindow(board.window);
+  }
+}
+
+void BoardGamma(float gamma) {
+  if (gamma > 0.0f) board.gamma = gamma;
+}
+
+void BoardClear(uint32_t rgb, uint16_t depth) {
+  if (!BoardPresent()) return;
+  glDepthMask(GL_TRUE);
+  glClearColor(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
+               static_cast<float>(rgb & 0xFF) / 255.0f, 0.0f);
+  glClearDepth(static_cast<double>(depth) / 65535.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDepthMask(board.state.depthWrite ? GL_TRUE : GL_FALSE);
+}
+
+void BoardSwap() {
+  if (!BoardPresent()) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, board.backFbo);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, board.frontFbo);
+  glBlitFramebuffer(0, 0, kBoardWidth, kBoardHeight, 0, 0, kBoardWidth, kBoardHeight, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
+  Show();
+}
+
+bool BoardReadFront(uint32_t* argb) {
+  if (!BoardPresent() || argb == nullptr) return false;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, board.frontFbo);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, kBoardWidth, kBoardHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
+  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
+  // GL's rows run bottom up.
+  for (int top = 0, bottom = kBoardHeight - 1; top < bottom; ++top, --bottom) {
+    uint32_t* a = argb + top * kBoardWidth;
+    uint32_t* b = argb + bottom * kBoardWidth;
+    for (int x = 0; x < kBoardWidth; ++x) std::swap(a[x], b[x]);
+  }
+  for (int i = 0; i < kBoardWidth * kBoardHeight; ++i) argb[i] |= 0xFF000000u;
+  return true;
+}
+
+}  // namespace skel::host

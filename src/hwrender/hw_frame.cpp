@@ -1,0 +1,142 @@
+// Start-up, display, frames and fades of the hardware renderer. The software
+// polygon list still runs in a board frame for what is not sent to the board
+// (sprites, lines, shadows, overlays): it fills the 8-bit frame buffer, which
+// is then laid over the board's picture with colour 0 transparent.
+#include "hwrender/hw_frame.h"
+
+#include "host/host.h"
+#include "hwrender/hw_faces.h"
+#include "hwrender/hw_state.h"
+#include "hwrender/hw_vertex.h"
+#include "hwrender/texture_pages.h"
+#include "raster/board_hooks.h"
+#include "render3d/draw_rooms.h"
+#include "shell/palette.h"
+#include "shell/screen.h"
+#include "shell/timer.h"
+
+namespace skel {
+
+namespace {
+
+constexpr BoardFaceRoutines kFaces{HwTexturedQuads, HwTexturedTriangles, HwColourQuads, HwColourTriangles};
+constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
+
+// Nearer than any scene face (1/w of a point one world unit away).
+constexpr float kOverlayOow = 1.0f;
+
+int32_t lastFrameTicks = 0;
+uint32_t overlayTexels[kFrameBufferSize];
+
+// Lays the software frame buffer over the board's picture; nothing when the
+// software list drew nothing.
+void DrawSoftwareOverlay() {
+  const uint8_t* pixels = screen.frameBuffer;
+  const int width = screen.width;
+  const int height = screen.height;
+  if (pixels == nullptr || width <= 0 || height <= 0 || width * height > kFrameBufferSize) return;
+  bool any = false;
+  for (int i = 0; i < width * height && !any; ++i) any = pixels[i] != 0;
+  if (!any) return;
+  uint32_t table[256];
+  BuildPaletteTable(shownPalette, table);
+  ConvertTexels(pixels, width * height, table, overlayTexels);
+  if (!host::BoardLoadTexture(kHwOverlayHandle, width, height, overlayTexels, false)) return;
+  host::BoardState state;
+  state.depthWrite = false;
+  state.pointSample = true;
+  host::BoardSetState(state);
+  host::BoardSelectTexture(kHwOverlayHandle);
+  hwRenderer.selectedTexture = kHwOverlayHandle;
+  const float sx = static_cast<float>(host::kBoardWidth) / static_cast<float>(width);
+  const float sy = static_cast<float>(host::kBoardHeight) / static_cast<float>(height);
+  host::BoardVertex quad[4];
+  const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int k = 0; k < 4; ++k) {
+    const float u = corners[k][0] * static_cast<float>(width);
+    const float v = corners[k][1] * static_cast<float>(height);
+    quad[k].x = u * sx;
+    quad[k].y = v * sy;
+    quad[k].r = quad[k].g = quad[k].b = 255.0f;
+    quad[k].oow = kOverlayOow;
+    quad[k].sow = u * kOverlayOow;
+    quad[k].tow = v * kOverlayOow;
+  }
+  host::BoardDrawPolygon(quad, 4);
+}
+
+}  // namespace
+
+int HwStartup() {
+  std::string error;
+  if (!host::BoardOpen(error)) return 0;
+  ResetHwRenderer();
+  host::BoardSetState(host::BoardState{});
+  host::BoardPassthrough(false);
+  hwRenderer.active = true;
+  boardFrame = &kFrame;
+  lastFrameTicks = 0;
+  return 1;
+}
+
+void HwDisplayOn() {
+  if (!hwRenderer.active) return;
+  host::BoardClear(0, 0xFFFF);
+  host::BoardSwap();
+  host::BoardPassthrough(true);
+  host::BoardGamma(kHwGamma);
+  hwRenderer.displayOn = true;
+}
+
+void HwDisplayOff() {
+  if (hwRenderer.active) host::BoardPassthrough(false);
+  hwRenderer.displayOn = false;
+}
+
+void HwShutdown() {
+  boardFaces = nullptr;
+  boardFrame = nullptr;
+  if (!hwRenderer.active) return;
+  host::BoardPassthrough(false);
+  host::BoardClose();
+  hwRenderer.active = false;
+}
+
+void HwFrameStart() {
+  if (!hwRenderer.active) return;
+  HwSyncTexturePages();
+  host::BoardClear(0, 0xFFFF);
+  hwRenderer.depthBias = 0;
+  boardFaces = &kFaces;
+}
+
+int32_t HwFrameEnd() {
+  boardFaces = nullptr;
+  DrawSoftwareOverlay();
+  host::BoardSwap();
+  if (!hwRenderer.displayOn) HwDisplayOn();
+  int32_t elapsed = ReadTickCount() - lastFrameTicks;
+  while (elapsed < 2) {
+    WaitTimerTick();
+    ++elapsed;
+  }
+  lastFrameTicks = ReadTickCount();
+  wibblePhase = (wibblePhase + elapsed / 2) & 31;
+  hwRenderer.selectedTexture = kNoTexture;
+  host::BoardSelectTexture(kNoTexture);
+  return elapsed;
+}
+
+void HwFadeOut() {
+  if (!hwRenderer.active) return;
+  for (int step = 0; step < 20; ++step) {
+    host::BoardGamma(kHwGamma - 0.075f * static_cast<float>(step));
+    host::BoardSwap();
+    WaitTimerTick();
+  }
+  host::BoardClear(0, 0xFFFF);
+  HwFrameEnd();
+  host::BoardGamma(kHwGamma);
+}
+
+}  // namespace skel

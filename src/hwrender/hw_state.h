@@ -1,0 +1,37 @@
+// The hardware renderer's state: the hardware-active flag, the texture handle
+// of every page and the one last selected, the water tint, the texture
+// palette and what was last sent to the board.
+#pragma once
+
+#include <cstdint>
+
+#include "raster/textures.h"
+
+namespace skel {
+
+// One board texture per page: every page the level can hold, so a level with
+// more than 17 pages still shows them all. Board handles from here on carry
+// the frame overlay and backgrounds.
+constexpr int kHwPageHandles = kMaxTexturePages;
+constexpr int kHwOverlayHandle = kHwPageHandles;
+constexpr int kNoTexture = -1;
+
+struct HwRenderer {
+  bool active = false;                    // the hardware-active flag
+  int16_t textureHandles[kHwPageHandles]; // -1 none
+  int32_t selectedTexture = kNoTexture;   // the handle last selected
+  bool waterTint = false;
+  bool displayOn = false;  // the board's picture is shown (passthrough on)
+  int32_t pageCount = 0;
+  bool mipmapOption = false;     // the "Mipmapping" detail option
+  bool loadedMipmapping = false; // the option the pages now on the board were sent with
+  uint32_t paletteTable[256];    // 0x00RRGGBB, entry 0 the chroma key
+  int32_t depthBias = 0;
+  uint64_t sentPagesHash = 0;  // what HwSyncTexturePages last sent
+};
+extern HwRenderer hwRenderer;
+
+// Back to the start: not active, no handles, nothing selected.
+void ResetHwRenderer();
+
+}  // namespace skel

@@ -1,0 +1,100 @@
+// Board vertex set-up and the board's screen clipper.
+#include "hwrender/hw_vertex.h"
+
+#include "hwrender/hw_state.h"
+#include "shell/screen.h"
+
+namespace skel {
+
+namespace {
+
+host::BoardVertex Lerp(const host::BoardVertex& a, const host::BoardVertex& b, float t) {
+  host::BoardVertex r;
+  r.x = a.x + t * (b.x - a.x);
+  r.y = a.y + t * (b.y - a.y);
+  r.r = a.r + t * (b.r - a.r);
+  r.g = a.g + t * (b.g - a.g);
+  r.b = a.b + t * (b.b - a.b);
+  r.oow = a.oow + t * (b.oow - a.oow);
+  r.sow = a.sow + t * (b.sow - a.sow);
+  r.tow = a.tow + t * (b.tow - a.tow);
+  return r;
+}
+
+// One plane: keeps the vertices whose x (or y) is >= limit (keepAbove) or <= it.
+int ClipPlane(const host::BoardVertex* in, int count, host::BoardVertex* out, bool alongX, bool keepAbove,
+              float limit) {
+  auto coord = [alongX](const host::BoardVertex& v) { return alongX ? v.x : v.y; };
+  auto inside = [&](const host::BoardVertex& v) { return keepAbove ? coord(v) >= limit : coord(v) <= limit; };
+  auto crossing = [&](const host::BoardVertex& a, const host::BoardVertex& b) {
+    host::BoardVertex r = Lerp(a, b, (limit - coord(a)) / (coord(b) - coord(a)));
+    (alongX ? r.x : r.y) = limit;
+    return r;
+  };
+  int n = 0;
+  const host::BoardVertex* prev = &in[count - 1];
+  for (int k = 0; k < count && n < host::kBoardMaxPolygon - 1; ++k) {
+    const host::BoardVertex& cur = in[k];
+    const bool curIn = inside(cur);
+    const bool prevIn = inside(*prev);
+    if (curIn) {
+      if (!prevIn) out[n++] = crossing(cur, *prev);
+      out[n++] = cur;
+    } else if (prevIn) {
+      out[n++] = crossing(*prev, cur);
+    }
+    prev = &cur;
+  }
+  return n;
+}
+
+}  // namespace
+
+float Intensity(float shade) { return (8192.0f - shade) / 32.0f; }
+
+float OneOverW(int32_t viewZ) { return 16384.0f / static_cast<float>(viewZ > 0 ? viewZ : 1); }
+
+void SetColour(host::BoardVertex& v, float r, float g, float b) {
+  v.r = hwRenderer.waterTint ? r * 0.6f : r;
+  v.g = hwRenderer.waterTint ? g * 0.7f : g;
+  v.b = b;
+}
+
+float TexelCentre(uint16_t coord) { return static_cast<float>((coord & 0xFF00) + 127); }
+
+float WindowLeft() { return static_cast<float>(gameWindow.x); }
+float WindowTop() { return static_cast<float>(gameWindow.y); }
+
+ClipVertex TexturedClipVertex(const ProjectedVertex& p, TextureCoord uv) {
+  return ClipVertex{static_cast<float>(p.screenX), static_cast<float>(p.screenY), static_cast<float>(p.shade),
+                    kWScale / static_cast<float>(p.viewZ > 0 ? p.viewZ : 1), TexelCentre(uv.u), TexelCentre(uv.v)};
+}
+
+host::BoardVertex BoardTextured(const ClipVertex& c) {
+  host::BoardVertex v;
+  v.x = c.x + WindowLeft();
+  v.y = c.y + WindowTop();
+  v.oow = c.w * kOowFromW;
+  v.sow = c.u / 256.0f * v.oow;
+  v.tow = c.v / 256.0f * v.oow;
+  const float i = Intensity(c.shade);
+  SetColour(v, i, i, i);
+  return v;
+}
+
+int ClipToScreen(host::BoardVertex* v, int count) {
+  if (count < 3 || count > host::kBoardMaxPolygon) return 0;
+  host::BoardVertex scratch[host::kBoardMaxPolygon];
+  const auto w = static_cast<float>(host::kBoardWidth);
+  const auto h = static_cast<float>(host::kBoardHeight);
+  count = ClipPlane(v, count, scratch, true, true, 0.0f);
+  if (count < 3) return 0;
+  count = ClipPlane(scratch, count, v, true, false, w);
+  if (count < 3) return 0;
+  count = ClipPlane(v, count, scratch, false, true, 0.0f);
+  if (count < 3) return 0;
+  count = ClipPlane(scratch, count, v, false, false, h);
+  return count < 3 ? 0 : count;
+}
+
+}  // namespace skel

@@ -1,0 +1,28 @@
+// The switch that sends faces to the 3D board instead of the polygon list.
+// `boardFrame` is set for the whole run when the board is active: the draw
+// phase then opens and closes its frames on the board (clear, and the swap in
+// place of ShowFrame). `boardFaces` is set only while such a frame is open;
+// every face routine of the rasteriser then hands its list on (textured faces
+// of rooms and meshes alike to the textured pair, coloured faces to the
+// coloured pair). Screens drawn outside a board frame stay in software.
+#pragma once
+
+#include <cstdint>
+
+namespace skel {
+
+struct BoardFaceRoutines {
+  const int16_t* (*texturedQuads)(const int16_t* faces, int count);
+  const int16_t* (*texturedTriangles)(const int16_t* faces, int count);
+  const int16_t* (*colourQuads)(const int16_t* faces, int count);
+  const int16_t* (*colourTriangles)(const int16_t* faces, int count);
+};
+extern const BoardFaceRoutines* boardFaces;
+
+struct BoardFrameRoutines {
+  void (*start)();
+  int32_t (*end)();  // elapsed timer ticks, as ShowFrame
+};
+extern const BoardFrameRoutines* boardFrame;
+
+}  // namespace skel

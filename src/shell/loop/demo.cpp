@@ -2,6 +2,7 @@
 // file, with both generators seeded to a fixed value so it replays exactly.
 #include <cstring>
 
+#include "frontend/text.h"
 #include "level/level_data.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "frontend/text.h"
 #include "host/host.h"
 #include "level/level_data.h"
 #include "shell/background.h"

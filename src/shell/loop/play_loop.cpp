@@ -4,6 +4,7 @@
 // result and reports the time it took.
 #include <algorithm>
 
+#include "frontend/bars.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "render3d/draw_rooms.h"

@@ -3,6 +3,8 @@
 // ends only through the fatal exit.
 #include <ctime>
 
+#include "frontend/bars.h"
+#include "frontend/text.h"
 #include "host/host.h"
 #include "level/level_data.h"
 #include "math/view.h"
@@ -72,6 +74,7 @@ void StartupSystem() {
   levelPaletteSource = LevelPaletteForView;
   cutsceneCameraActive = CutsceneCamera;
   backgroundShadeTable = &ShadeRowTable[0][0];
+  drawOverlays = DrawStatusOverlay;
   quitHandler = QuitFromWindow;
   RegisterPendingRoutines();
   RegisterDrawRoutines();

@@ -1,0 +1,151 @@
+// DrawTexts: alignment, flashing over ticks, the glyphs' pixels in a small
+// frame, and the background box behind a string.
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "frontend/text.h"
+#include "frontend/text_fixture.h"
+#include "frontend/text_screen.h"
+#include "levelkit/font.h"
+#include "raster/textures.h"
+#include "shell/timer.h"
+
+namespace skel::test {
+namespace {
+
+using TextDraw = TextFrame;
+
+TEST_F(TextDraw, AlignmentPlacesTheFirstGlyph) {
+  // "AAAAAAA.." is 7 x 13 + 2 x 7 - 1 = 104 wide, "AAAAAAA" 90.
+  const struct {
+    const char* name;
+    const char* text;
+    int x;
+    void (*align)(TextString*, int);
+    int expectedLeft;
+  } cases[] = {
+      {"plain", "AAAAAAA", 10, nullptr, 10},
+      {"centred", "AAAAAAA", 0, TextCentreX, 115},      // (320 - 90) / 2
+      {"centred with offset", "AAAAAAA", 7, TextCentreX, 122},
+      {"right", "AAAAAAA", -17, TextRight, 213},        // 320 - 90 - 17
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextRemoveAll();
+    TextString* s = TextCreate(c.x, 40, 0, c.text);
+    if (c.align) c.align(s, 1);
+    DrawFrame([] { DrawTexts(); });
+    const std::vector<int> lefts = QueuedSpriteLefts();
+    ASSERT_EQ(lefts.size(), 7u);
+    EXPECT_EQ(lefts[0], c.expectedLeft);
+    EXPECT_EQ(lefts[1], c.expectedLeft + 13);
+    EXPECT_EQ(LeftmostDrawn(0, kFrameHeight), c.expectedLeft);
+  }
+}
+
+TEST_F(TextDraw, CentredStringOfWidth100StartsAt110) {
+  TextString* s = TextCreate(0, 40, 0, "AAAAAAA!!");  // 7 x 13 + 2 x 5 - 1 = 100
+  TextCentreX(s, 1);
+  ASSERT_EQ(TextWidth(s), 100);
+  DrawFrame([] { DrawTexts(); });
+  EXPECT_EQ(QueuedSpriteLefts().front(), 110);
+  EXPECT_EQ(LeftmostDrawn(0, kFrameHeight), 110);
+}
+
+TEST_F(TextDraw, VerticalAlignmentMovesTheBaseline) {
+  const struct {
+    const char* name;
+    void (*align)(TextString*, int);
+    int baseline;
+  } cases[] = {{"top", nullptr, 20}, {"centred", TextCentreY, 120}, {"bottom", TextBottom, 170}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextRemoveAll();
+    TextString* s = TextCreate(0, c.name[0] == 'b' ? -30 : 20, 0, "I");
+    if (c.align) c.align(s, 1);
+    DrawFrame([] { DrawTexts(); });
+    ASSERT_EQ(polyList.sortCount, 1);
+    const int16_t* r = polyList.sortList[0].record;
+    EXPECT_EQ(r[2], c.baseline - levelkit::kGlyphAscent * levelkit::kFontScale);  // top
+  }
+}
+
+TEST_F(TextDraw, FlashingShowsForRatePlusOneFramesThenHides) {
+  TextString* s = TextCreate(0, 40, 0, "Demo Mode");
+  TextFlash(s, 1, 3);
+  // One timer tick per frame: the count runs 2, 1, 0, -1, -2, then restarts at 3.
+  const bool expected[] = {true, true, true, false, false, true, true, true, true, false, false, true};
+  for (size_t frame = 0; frame < std::size(expected); ++frame) {
+    SCOPED_TRACE(frame);
+    ++tickCount;
+    DrawFrame([] { DrawTexts(); });
+    EXPECT_EQ(polyList.sortCount > 0, expected[frame]);
+  }
+}
+
+TEST_F(TextDraw, NonFlashingStringIgnoresTheClock) {
+  TextCreate(0, 40, 0, "On");
+  for (int frame = 0; frame < 5; ++frame) {
+    tickCount += 7;
+    DrawFrame([] { DrawTexts(); });
+    EXPECT_EQ(polyList.sortCount, 2);
+  }
+}
+
+TEST_F(TextDraw, GlyphPixelsAreTheFontSpritesAtThePen) {
+  constexpr int kX = 30, kBaseline = 50;
+  TextCreate(kX, kBaseline, 0, "Hi");
+  DrawFrame([] { DrawTexts(); });
+  const int glyphs[2] = {levelkit::GlyphIndexOf('H'), levelkit::GlyphIndexOf('i')};
+  int pen = kX;
+  int lit = 0;
+  for (int g : glyphs) {
+    const levelkit::SpriteTextureDesc& t = font_.spriteTextures[g];
+    const uint8_t* page = font_.texturePages[0].data();
+    for (int y = 0; y < t.height / 256; ++y) {
+      for (int x = 0; x < t.width / 256; ++x) {
+        const uint8_t texel = page[t.offset + y * 256 + x];
+        const uint8_t expected = texel != 0 ? texel : kFrameFill;
+        ASSERT_EQ(Pixel(pen + x, kBaseline + t.y1 + y), expected) << "glyph " << g << " at " << x << "," << y;
+        lit += texel != 0;
+      }
+    }
+    pen += levelkit::GlyphAdvance(g) + 1;
+  }
+  EXPECT_GT(lit, 20);
+  // Nothing past the last glyph.
+  for (int x = pen; x < kFrameWidth; ++x) EXPECT_EQ(Pixel(x, kBaseline - 2), kFrameFill);
+}
+
+TEST_F(TextDraw, DollarAndBracketsDoNotMoveThePen) {
+  TextCreate(0, 40, 0, "($)~A");
+  DrawFrame([] { DrawTexts(); });
+  const std::vector<int> lefts = QueuedSpriteLefts();
+  ASSERT_EQ(lefts.size(), 5u);
+  for (int left : lefts) EXPECT_EQ(left, 0);
+}
+
+TEST_F(TextDraw, BackgroundBoxDarkensBehindTheTextWithAFrame) {
+  ShadeRowTable[kDarkBoxLevel][kFrameFill] = 3;  // the darkened fill
+  TextString* s = TextCreate(40, 60, 0, "AA");   // width 25 -> 24
+  TextBackground(s, 0, 0, 0, 0, 0, 0, nullptr, 0);
+  DrawFrame([] { DrawTexts(); });
+  // Box: x 38..66 (width 28), y 45..61 (height 16).
+  EXPECT_EQ(Pixel(39, 46), 3);
+  EXPECT_EQ(Pixel(65, 59), 3);
+  EXPECT_EQ(Pixel(38, 44), kFrameLightColour);  // top edge, outer line
+  EXPECT_EQ(Pixel(50, 45), kFrameDarkColour);   // top edge, inner line
+  EXPECT_EQ(Pixel(37, 50), kFrameLightColour);  // left edge, outer line
+  EXPECT_EQ(Pixel(67, 50), kFrameDarkColour);   // right edge, outer line
+  EXPECT_EQ(Pixel(36, 50), kFrameFill);         // outside the frame
+  EXPECT_EQ(Pixel(50, 70), kFrameFill);
+  // The glyphs stay on top of the box: A's left stroke (bitmap row 1, texel row 2).
+  const levelkit::SpriteTextureDesc& a = font_.spriteTextures[0];
+  const uint8_t stroke = font_.texturePages[0][a.offset + 2 * 256];
+  ASSERT_NE(stroke, 0);
+  EXPECT_EQ(Pixel(40, 60 + a.y1 + 2), stroke);
+}
+
+}  // namespace
+}  // namespace skel::test

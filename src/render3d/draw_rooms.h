@@ -13,6 +13,8 @@
 
 namespace skel {
 
+struct EffectItem;
+
 // Rooms drawn this frame, the camera's room first. Bounded: once full, further
 // rooms are not listed (they are neither walked into nor drawn).
 constexpr int kDrawListSize = 100;
@@ -63,12 +65,9 @@ int GetBoundsVisibility(const int16_t* box);
 // state, and what a frame leaves behind).
 void ResetRoomBounds();
 
-// Effects are kept by the effect pool; EmitRoom hands each room's effect list
-// to this routine (which calls RenderEffect per effect). Empty: none drawn.
-extern void (*drawRoomEffects)(int16_t firstEffect);
 // One effect: a sprite sequence frame or a mesh (object type's first mesh, or
 // mesh number = frame for types without meshes of their own).
-void RenderEffect(int16_t objectType, const Pose& pose, int16_t room, int16_t frame, int16_t shade);
+void RenderEffect(const EffectItem& fx);
 
 // ---- Underwater view and animated textures -----------------------------------------
 

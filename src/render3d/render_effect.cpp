@@ -1,6 +1,7 @@
 // One effect in its room: a frame of its sprite sequence, or a mesh (its
 // type's own, or for body parts the mesh whose number it carries) lit by a
 // fixed shade or by the room.
+#include "items/effects.h"
 #include "items/objects.h"
 #include "math/matrix.h"
 #include "render3d/draw_objects.h"
@@ -9,12 +10,13 @@
 
 namespace skel {
 
-void RenderEffect(int16_t objectType, const Pose& pose, int16_t room, int16_t frame, int16_t shade) {
-  if (objectType < 0 || objectType >= kObjectTypeCount) return;
-  const ObjectClass& object = objects[objectType];
+void RenderEffect(const EffectItem& fx) {
+  if (fx.objectType < 0 || fx.objectType >= kObjectTypeCount) return;
+  const ObjectClass& object = objects[fx.objectType];
+  const Pose& pose = fx.pose;
   if (!(object.flags & kObjectLoaded)) return;
   if (object.meshCount < 0) {
-    DrawSprite(pose.pos.x, pose.pos.y, pose.pos.z, object.firstMesh - frame, 4096);
+    DrawSprite(pose.pos.x, pose.pos.y, pose.pos.z, object.firstMesh - fx.frame, 4096);
     return;
   }
   PushMatrix();
@@ -24,11 +26,11 @@ void RenderEffect(int16_t objectType, const Pose& pose, int16_t room, int16_t fr
     RotateYXZ(pose.yRot, pose.xRot, pose.zRot);
     const int16_t* mesh;
     if (object.meshCount != 0) {
-      LightStaticMesh(shade);
+      LightStaticMesh(fx.shade);
       mesh = MeshPointer(object.firstMesh);
     } else {
-      LightModel(pose.pos.x, pose.pos.y, pose.pos.z, room);
-      mesh = MeshPointer(frame);
+      LightModel(pose.pos.x, pose.pos.y, pose.pos.z, fx.room);
+      mesh = MeshPointer(fx.frame);
     }
     DrawMesh(mesh, -1);
   }

@@ -7,13 +7,12 @@
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "math/matrix.h"
+#include "items/effects.h"
 #include "raster/poly_list.h"
 #include "render3d/draw_objects.h"
 #include "render3d/draw_rooms.h"
 
 namespace skel {
-
-void (*drawRoomEffects)(int16_t firstEffect) = nullptr;
 
 namespace {
 
@@ -123,7 +122,7 @@ void EmitRoom(int16_t roomNumber) {
     if (const DrawRoutine draw = objects[item.objectType].draw) draw(&item);
   }
   DrawStaticMeshes(room);
-  if (drawRoomEffects && room.firstEffect != kNone) drawRoomEffects(room.firstEffect);
+  for (int16_t n = room.firstEffect; n != kNone && effects; n = effects[n].roomLink) RenderEffect(effects[n]);
 
   PopMatrix();
   room.left = static_cast<int16_t>(viewWindow.xMax);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "items/effects.h"
 #include "items/objects.h"
 #include "raster/poly_list.h"
 #include "raster/textures.h"
@@ -53,16 +54,19 @@ TEST(EffectTest, SpriteSequenceFrameAndUnloadedType) {
   ObjectClass& splash = objects[Splash];
   splash.meshCount = -3;
   splash.firstMesh = 1;
-  Pose pose;
-  pose.pos = {0, 0, 3000};
+  EffectItem fx;
+  fx.objectType = Splash;
+  fx.pose.pos = {0, 0, 3000};
+  fx.frame = -2;
+  fx.shade = 100;
 
   ResetSortList();
-  RenderEffect(Splash, pose, 0, -2, 100);
+  RenderEffect(fx);
   EXPECT_EQ(polyList.sortCount, 0) << "type not loaded";
 
   splash.flags = kObjectLoaded;
   ResetSortList();
-  RenderEffect(Splash, pose, 0, -2, 100);
+  RenderEffect(fx);
   ASSERT_EQ(polyList.sortCount, 1);
   const int16_t* record = polyList.sortList[0].record;
   EXPECT_EQ(record[0], kPolySprite);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frontend/bars.h"
+#include "items/effects.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "render3d/draw_rooms.h"
@@ -40,7 +41,7 @@ void TickActiveItems() {
 void TickActiveEffects() {
   if (effects == nullptr) return;
   for (int16_t number = firstActiveEffect; number != kNone;) {
-    const int16_t next = effects[number].nextActive;
+    const int16_t next = effects[number].activeLink;
     const int16_t type = effects[number].objectType;
     if (type >= 0 && type < kObjectTypeCount && objects[type].tick != nullptr) objects[type].tick(number);
     number = next;

@@ -6,6 +6,7 @@
 #include "frontend/bars.h"
 #include "frontend/text.h"
 #include "host/host.h"
+#include "items/effects.h"
 #include "level/level_data.h"
 #include "math/view.h"
 #include "raster/textures.h"
@@ -78,6 +79,7 @@ void StartupSystem() {
   quitHandler = QuitFromWindow;
   RegisterPendingRoutines();
   RegisterDrawRoutines();
+  RegisterEffectRoutines();
   StartPlatform(screen, options);
   ApplyScreenSize();
   if (program == Program::kSkel) musicVolume = 0;

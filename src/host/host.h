@@ -84,7 +84,7 @@ bool ChannelPlaying(int channel);
 // ---- Disc audio -------------------------------------------------------------
 
 // Plays music/trackNN.ogg (or .flac / .wav) from the working directory,
-// replacing the track that played; the file is decoded whole when it starts.
+// replacing the track that played; the file is streamed as it plays.
 // Returns false when there is no such file, it cannot be decoded, or there is
 // no audio (a damaged file also prints a line to stderr).
 bool PlayTrack(int track, bool loop);

@@ -1,0 +1,35 @@
+// The trigger and flip-map state of the running level (flip status and
+// slots, the continuing flip effect, the music trigger words, the camera
+// requests) and the hooks into subsystems not built yet, each defaulting to
+// doing nothing.
+#include "world/triggers.h"
+
+namespace skel {
+
+namespace {
+
+void NoAmbientSounds() {}
+void NoFire(GameItem*) {}
+void NoFloorShift(int16_t, int32_t) {}
+int GrantSlot(GameItem*, int) { return 1; }
+void NoCurrent(int16_t, int32_t) {}
+void NoBubbles(GameItem*, int) {}
+
+}  // namespace
+
+int32_t flipStatus = 0;
+int32_t flipSlots[kFlipSlots] = {};
+int32_t continuingFlipEffect = -1;
+int32_t flipEffectTimer = 0;
+uint16_t musicTriggers[kMusicTracks] = {};
+int32_t musicEndCounter = 0;
+TriggerCamera triggerCamera;
+
+void (*stopAmbientSoundsHook)() = NoAmbientSounds;
+void (*setPlayerOnFireHook)(GameItem*) = NoFire;
+void (*shiftFloorUnderItemHook)(int16_t, int32_t) = NoFloorShift;
+int (*unpauseBaddieHook)(GameItem*, int) = GrantSlot;
+void (*setPlayerCurrentHook)(int16_t, int32_t) = NoCurrent;
+void (*createBubblesHook)(GameItem*, int) = NoBubbles;
+
+}  // namespace skel

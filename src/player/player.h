@@ -1,0 +1,111 @@
+// The player's own record (PlayerInfo), the player item, and the per-tick
+// control with its three modes: on land, under water and on the surface.
+// The state and collision routines of each animation state live in
+// player_states.h; the cylinder test against the world in collision.h.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+#include "items/items.h"
+
+namespace skel {
+
+struct CollisionProbe;
+
+enum GunStatus : int16_t {
+  kGunStatusFree = 0,
+  kGunStatusBusy = 1,
+  kGunStatusDrawing = 2,
+  kGunStatusHolstering = 3,
+  kGunStatusReady = 4,
+};
+
+enum GunType : int16_t {
+  kGunTypeNone = 0,
+  kGunTypePistols = 1,
+  kGunTypeMagnums = 2,
+  kGunTypeUzis = 3,
+  kGunTypeShotgun = 4,
+};
+
+enum WaterStatus : int16_t {
+  kWaterStatusLand = 0,
+  kWaterStatusUnder = 1,
+  kWaterStatusSurface = 2,
+};
+
+constexpr int kPlayerMeshCount = 15;
+constexpr int16_t kPlayerMaxAir = 1800;
+constexpr int16_t kPlayerHitPoints = 1000;
+constexpr int32_t kPlayerHeight = 762;
+
+// One arm of the weapons code: the arm animation it plays and its aim.
+struct PlayerArm {
+  int16_t* frameBase = nullptr;
+  int16_t frameNumber = 0;
+  int16_t lock = 0;
+  Angle yRot = 0;
+  Angle xRot = 0;
+  Angle zRot = 0;
+  int16_t flashTimer = 0;
+};
+
+struct PlayerInfo {
+  int16_t itemNumber = kNone;
+  int16_t gunStatus = kGunStatusFree;
+  int16_t gunType = kGunTypeNone;
+  int16_t requestGunType = kGunTypeNone;
+  int16_t pendingFallSpeed = 0;  // replaces the next jump command's vertical speed
+  int16_t waterStatus = kWaterStatusLand;
+  int16_t reserved = 0;
+  int16_t hitFrame = 0;
+  int16_t hitDirection = -1;
+  int16_t air = kPlayerMaxAir;
+  int16_t diveTimer = 0;
+  int16_t deathCount = 0;
+  int16_t currentStrength = 0;
+  int16_t hitCount = 0;
+  const Vec3* hitSource = nullptr;
+  uint32_t meshSwapFlags = 0;
+  const int16_t* meshes[kPlayerMeshCount] = {};
+  GameItem* target = nullptr;
+  Angle targetAngles[2] = {0, 0};  // y, x
+  Angle turnRate = 0;
+  Angle moveAngle = 0;
+  Angle headRot[3] = {0, 0, 0};   // y, x, z
+  Angle torsoRot[3] = {0, 0, 0};  // y, x, z
+  PlayerArm leftArm;
+  PlayerArm rightArm;
+  int32_t pistolAmmo = 0;
+  int32_t magnumAmmo = 0;
+  int32_t uziAmmo = 0;
+  int32_t shotgunAmmo = 0;
+};
+
+extern PlayerInfo playerInfo;
+extern GameItem* PlayerItem;  // set by PlayerSetup; null while no level has a player
+
+// The initialise routine of object type 0.
+void PlayerSetup(int16_t itemNumber);
+// Registers the player's object-table routines.
+void RegisterPlayerRoutines();
+// Start of a level, after the items are placed.
+void PreparePlayer();
+// The per-tick entry point; does nothing without a player item.
+void PlayerControl();
+void PlayerControlOnLand(GameItem* item, CollisionProbe* probe);
+void PlayerControlUnderwater(GameItem* item, CollisionProbe* probe);
+void PlayerControlOnSurface(GameItem* item, CollisionProbe* probe);
+
+// One frame of the player's animation, moving her along moveAngle.
+void AnimatePlayer(GameItem* item);
+// Finds the room and floor under (x, y + heightOffset, z) and moves her there.
+void UpdatePlayerRoom(GameItem* item, int32_t heightOffset);
+void PlayerObjectCollisions(GameItem* item, CollisionProbe* probe);
+void PlayerHitReaction(GameItem* item, CollisionProbe* probe);
+void PlayerWaterCurrent(CollisionProbe* probe);
+// Weapons and medipacks chosen in the inventory ring.
+void UsePlayerItem(int16_t objectType);
+
+}  // namespace skel

@@ -12,6 +12,7 @@
 #include "items/objects.h"
 #include "items/routines.h"
 #include "math/matrix.h"
+#include "player/player_hooks.h"
 #include "render3d/draw_objects.h"
 #include "render3d/level_view.h"
 #include "shell/background.h"
@@ -22,16 +23,27 @@
 
 namespace skel {
 
-// ---- Player: player control completes these ---------------------------------
-PlayerInfo playerInfo;
-GameItem* PlayerItem = nullptr;
-
 namespace {
 
-// The initialise routine of object type 0: player control completes it.
-void PlayerSetup(int16_t itemNumber) {
-  playerInfo.itemNumber = itemNumber;
-  PlayerItem = &items[itemNumber];
+// ---- Player: her hooks into the stand-ins below and the drawing -------------
+void SyncPlayerDraw(const PlayerInfo& info) {
+  for (int i = 0; i < 3; ++i) {
+    playerDraw.headRot[i] = info.headRot[i];
+    playerDraw.torsoRot[i] = info.torsoRot[i];
+  }
+  playerDraw.gunStatus = info.gunStatus;
+  playerDraw.gunType = info.gunType;
+  playerDraw.hitDirection = info.hitDirection;
+  playerDraw.hitFrame = info.hitFrame;
+}
+
+void ConnectPlayerHooks() {
+  playerHooks.stopEffectSound = [](int16_t sound) { StopEffectSound(sound, nullptr); };
+  playerHooks.stopMusic = StopMusic;
+  playerHooks.testTriggers = ProcessTriggers;
+  playerHooks.clearChosenItem = [] { inventoryChosen = kNone; };
+  playerHooks.prepareDraw = ResetPlayerDraw;
+  playerHooks.syncDraw = SyncPlayerDraw;
 }
 
 // The cut-scene lead actor fixes the cut scene's origin: the camera completes it.
@@ -43,17 +55,12 @@ void CutsceneLeadSetup(int16_t itemNumber) {
 }  // namespace
 
 void RegisterPendingRoutines() {
-  RegisterRoutine(Routine::PlayerSetup, PlayerSetup);
+  RegisterPlayerRoutines();
+  ConnectPlayerHooks();
   RegisterRoutine(Routine::CutsceneLeadSetup, CutsceneLeadSetup);
   ConnectSoundStandIns();
   InstallFlipEffects();
 }
-
-void PreparePlayer() {
-  playerInfo.deathCount = 0;
-  ResetPlayerDraw(PlayerItem);
-}
-void PlayerControl() {}
 
 // ---- Camera: the camera completes these --------------------------------------------
 CameraInfo camera;

@@ -10,6 +10,7 @@
 
 #include "core/types.h"
 #include "items/items.h"
+#include "player/player.h"
 #include "sound/music.h"
 #include "sound/sound_effects.h"
 #include "sound/sound_kit.h"
@@ -19,23 +20,6 @@ namespace skel {
 
 // Registers the object-table routines below (player and cut-scene set-up).
 void RegisterPendingRoutines();
-
-// ---- Player -------------------------------------------------------------------
-// Player control completes this record and its routines.
-struct PlayerInfo {
-  int16_t itemNumber = kNone;
-  int16_t gunStatus = 0;
-  int16_t gunType = 0;
-  int16_t deathCount = 0;
-  int32_t pistolAmmo = 0;
-  int32_t magnumAmmo = 0;
-  int32_t uziAmmo = 0;
-  int32_t shotgunAmmo = 0;
-};
-extern PlayerInfo playerInfo;       // player control completes it
-extern GameItem* PlayerItem;        // player control completes it (set by PlayerSetup)
-void PreparePlayer();               // player control completes it: start-of-level set-up
-void PlayerControl();               // player control completes it: the per-tick control
 
 // ---- Camera -------------------------------------------------------------------------
 constexpr uint8_t kCameraCinematic = 4;

@@ -40,22 +40,22 @@ void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t z, int32_t col
   ScreenLine(x1, y1, z, x2 - x1, y2 - y1, colour);
 }
 
+// Records queued first sort nearer at equal depth, so the fill goes first.
 void DrawBar(int32_t left, int32_t length, const Rgb (&rows)[kFillRows]) {
   if (length < 0) length = 0;
   if (length > kBarLength) length = kBarLength;
-  const int32_t black = Colour(kBlack);
-  for (int32_t y = kBedTop; y <= kBedBottom; ++y) {
-    Line(left + kBedLeft, y, left + kBedRight, y, kBedDepth, black);
+  for (int row = 0; length > 0 && row < kFillRows; ++row) {
+    Line(left + kFillLeft, kFillTop + row, left + kFillLeft + length - 1, kFillTop + row,
+         kFillDepth, Colour(rows[row]));
   }
   const int32_t light = Colour(kFrameLight), dark = Colour(kFrameDark);
   Line(left + kFrameLeft, kFrameTop, left + kFrameRight, kFrameTop, kBedDepth, light);
   Line(left + kFrameLeft, kFrameTop, left + kFrameLeft, kFrameBottom, kBedDepth, light);
   Line(left + kFrameLeft, kFrameBottom, left + kFrameRight, kFrameBottom, kBedDepth, dark);
   Line(left + kFrameRight, kFrameTop, left + kFrameRight, kFrameBottom, kBedDepth, dark);
-  if (length == 0) return;
-  for (int row = 0; row < kFillRows; ++row) {
-    Line(left + kFillLeft, kFillTop + row, left + kFillLeft + length - 1, kFillTop + row,
-         kFillDepth, Colour(rows[row]));
+  const int32_t black = Colour(kBlack);
+  for (int32_t y = kBedTop; y <= kBedBottom; ++y) {
+    Line(left + kBedLeft, y, left + kBedRight, y, kBedDepth, black);
   }
 }
 

@@ -50,5 +50,7 @@ void ShowPickupIcon(int16_t objectType);
 void ClearPickupIcons();
 // Forgets the ammunition counter's string (its table entry is removed).
 void ClearAmmoText();
+// Everything the display remembers between frames back to a fresh start.
+void ResetStatusDisplay();
 
 }  // namespace skel

@@ -155,4 +155,12 @@ void ClearAmmoText() {
   ammoText = nullptr;
 }
 
+void ResetStatusDisplay() {
+  ClearAmmoText();
+  ClearPickupIcons();
+  lastPickupTimer = 0;
+  lastHealthShown = kMaxHealth;
+  healthBarTimer = 0;
+}
+
 }  // namespace skel

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "items/items.h"
 #include "math/math.h"
 #include "shell/random.h"
 #include "sound_fixture.h"
@@ -279,6 +280,45 @@ TEST_F(Effects, MasterVolumeFromTheUserLevel) {
   Reset();
   ASSERT_EQ(PlayEffectSound(20, nullptr, 2), 1);
   EXPECT_EQ(kitChannels[SlotOf(20)->handle].volume, 20000 * 48 / 64);
+}
+
+TEST_F(Effects, DriverPanFromBearing) {
+  struct Case {
+    int32_t bearing;
+    int32_t pan;
+  };
+  for (const Case& c : {Case{0, 16384}, Case{16384, 32768}, Case{-16384, 0}, Case{8192, 24576}, Case{-8192, 8192},
+                        Case{32768, 16384}, Case{24576, 24576}, Case{-24576, 8192}}) {
+    SCOPED_TRACE(c.bearing);
+    EXPECT_EQ(DriverPan(static_cast<Angle>(c.bearing)), c.pan);
+  }
+}
+
+TEST_F(Effects, ItemSourcesAreFollowedWhileTheySound) {
+  GameItem pool[kMaxItems];
+  items = pool;
+  Define(22, 20000);
+  Reset();
+  pool[3].pose.pos = {0, 0, 1000};
+  ASSERT_EQ(PlayEffectSound(22, &pool[3].pose.pos, 0), 1);
+  const int32_t handle = SlotOf(22)->handle;
+  EXPECT_EQ(kitChannels[handle].volume, (20000 - 4000) / 2);
+  pool[3].pose.pos = {-2000, 0, 0};
+  UpdateSoundSources();
+  EXPECT_EQ(kitChannels[handle].volume, (20000 - 8000) / 2);
+  EXPECT_EQ(kitChannels[handle].pan, 0) << "now to her left";
+  items = nullptr;
+}
+
+TEST_F(Effects, NoFreeChannelPlaysNothing) {
+  Define(23, 20000);
+  Reset();
+  for (int channel = 0; channel < kKitChannels; ++channel) ASSERT_EQ(StartLoopedSample(0, 1000, 100, kCentrePan), channel);
+  EXPECT_EQ(PlayEffectSound(23, nullptr, 2), 0);
+  EXPECT_EQ(SlotOf(23), nullptr);
+  StopSample(5);
+  EXPECT_EQ(PlayEffectSound(23, nullptr, 2), 1);
+  EXPECT_EQ(SlotOf(23)->handle, 5);
 }
 
 TEST_F(Effects, BadInfoVolumeIsFatal) {

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "creatures/creature_slots.h"
 #include "frontend/text.h"
 #include "host/host.h"
 #include "items/objects.h"
@@ -46,6 +47,16 @@ void ConnectPlayerHooks() {
   playerHooks.syncDraw = SyncPlayerDraw;
 }
 
+// ---- Triggers: their hooks into the creatures and the player ------------------
+void ConnectTriggerHooks() {
+  unpauseBaddieHook = UnpauseBaddie;
+  // The current's target waits for the player's route steering; the
+  // strength is what her control reads.
+  setPlayerCurrentHook = [](int16_t, int32_t strength) {
+    playerInfo.currentStrength = static_cast<int16_t>(strength);
+  };
+}
+
 // The cut-scene lead actor fixes the cut scene's origin: the camera completes it.
 void CutsceneLeadSetup(int16_t itemNumber) {
   const GameItem& item = items[itemNumber];
@@ -60,6 +71,7 @@ void RegisterPendingRoutines() {
   RegisterRoutine(Routine::CutsceneLeadSetup, CutsceneLeadSetup);
   ConnectSoundStandIns();
   InstallFlipEffects();
+  ConnectTriggerHooks();
 }
 
 // ---- Camera: the camera completes these --------------------------------------------
@@ -71,6 +83,8 @@ void UpdateCamera() {
   AimView(view.position.x, view.position.y, view.position.z, view.target.x, view.target.y,
           view.target.z, 0);
   camera.room = view.room;
+  triggerCamera.position = view.position;
+  triggerCamera.target = view.target;
 }
 
 void ResetCamera() {
@@ -82,13 +96,18 @@ void ResetCamera() {
 namespace {
 
 // Effects are heard at the stand-in camera's target, with bearings from the
-// player: the camera completes it.
+// player's facing turned by her torso and head: the camera completes it.
 void ListenFromStandIns(SoundListener& listener) {
   const ViewCamera view = DefaultCamera();
   listener.target = view.target;
   listener.room = camera.room;
-  listener.player = PlayerItem != nullptr ? PlayerItem->pose.pos : view.target;
-  listener.facing = PlayerItem != nullptr ? PlayerItem->pose.yRot : Angle{0};
+  if (PlayerItem == nullptr) {
+    listener.player = view.target;
+    listener.facing = 0;
+    return;
+  }
+  listener.player = PlayerItem->pose.pos;
+  listener.facing = static_cast<Angle>(PlayerItem->pose.yRot + playerInfo.torsoRot[0] + playerInfo.headRot[0]);
 }
 
 int MapFlipped() { return flipStatus; }

@@ -97,17 +97,15 @@ namespace {
 
 // Effects are heard at the stand-in camera's target, with bearings from the
 // player's facing turned by her torso and head: the camera completes it.
+// While a level loads, the drawing may still hold the last level's player.
 void ListenFromStandIns(SoundListener& listener) {
-  const ViewCamera view = DefaultCamera();
+  const bool player = PlayerItem != nullptr && playerDraw.item == PlayerItem;
+  const ViewCamera view = player ? DefaultCamera() : RoomCamera(camera.room);
   listener.target = view.target;
   listener.room = camera.room;
-  if (PlayerItem == nullptr) {
-    listener.player = view.target;
-    listener.facing = 0;
-    return;
-  }
-  listener.player = PlayerItem->pose.pos;
-  listener.facing = static_cast<Angle>(PlayerItem->pose.yRot + playerInfo.torsoRot[0] + playerInfo.headRot[0]);
+  listener.player = player ? PlayerItem->pose.pos : view.target;
+  listener.facing = player ? static_cast<Angle>(PlayerItem->pose.yRot + playerInfo.torsoRot[0] + playerInfo.headRot[0])
+                           : Angle{0};
 }
 
 int MapFlipped() { return flipStatus; }

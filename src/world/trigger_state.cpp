@@ -25,6 +25,17 @@ uint16_t musicTriggers[kMusicTracks] = {};
 int32_t musicEndCounter = 0;
 TriggerCamera triggerCamera;
 
+void ResetTriggers() {
+  flipStatus = 0;
+  for (int32_t& slot : flipSlots) slot = 0;
+  continuingFlipEffect = -1;
+  flipEffectTimer = 0;
+  for (uint16_t& word : musicTriggers) word = 0;
+  musicEndCounter = 0;
+  // The requests name items of the level before.
+  triggerCamera = TriggerCamera{};
+}
+
 void (*stopAmbientSoundsHook)() = NoAmbientSounds;
 void (*setPlayerOnFireHook)(GameItem*) = NoFire;
 void (*shiftFloorUnderItemHook)(int16_t, int32_t) = NoFloorShift;

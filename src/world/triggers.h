@@ -92,6 +92,10 @@ struct TriggerCamera {
 };
 extern TriggerCamera triggerCamera;
 
+// Level start: normal map, empty slots and music words, no continuing
+// effect, no camera requests.
+void ResetTriggers();
+
 // Runs the trigger (or deadly floor) entry at data; heavy is 1 when an item
 // other than the player presses the floor. Null data does nothing.
 void ProcessTriggers(const uint16_t* data, int heavy);

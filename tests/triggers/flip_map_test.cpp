@@ -94,6 +94,20 @@ TEST_F(FlipMapTest, FlipEffectStartsOnlyWithAFlip) {
   EXPECT_EQ(flipEffectTimer, 0);
 }
 
+TEST_F(FlipMapTest, LevelStartForgetsTheTriggerState) {
+  Fire(Trigger(kTriggerPlain, kAllCode | kSetupOneShot,
+               {Action(kActionFlipEffect, 6), Action(kActionMusic, 9), Last(Action(kActionFlipMap, 4))}));
+  triggerCamera.item = &Item(kDoorItem);
+  ASSERT_EQ(flipStatus, 1);
+  ResetTriggers();
+  EXPECT_EQ(flipStatus, 0);
+  EXPECT_EQ(flipSlots[4], 0);
+  EXPECT_EQ(musicTriggers[9], 0);
+  EXPECT_EQ(continuingFlipEffect, -1);
+  EXPECT_EQ(triggerCamera.item, nullptr);
+  EXPECT_EQ(triggerCamera.number, kNone);
+}
+
 TEST_F(FlipMapTest, FlipRoomNamingItselfOrNothingIsLeftAlone) {
   rooms[2].flipRoom = 2;
   rooms[1].flipRoom = 40;

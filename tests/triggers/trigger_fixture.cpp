@@ -56,13 +56,7 @@ void TriggerTest::SetUp() {
   fixedCameras = cameras_.data();
   fixedCameraCount = static_cast<int32_t>(cameras_.size());
 
-  flipStatus = 0;
-  for (int32_t& slot : flipSlots) slot = 0;
-  for (uint16_t& word : musicTriggers) word = 0;
-  continuingFlipEffect = -1;
-  flipEffectTimer = 0;
-  musicEndCounter = 0;
-  triggerCamera = TriggerCamera{};
+  ResetTriggers();
 }
 
 void TriggerTest::TearDown() {

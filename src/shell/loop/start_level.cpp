@@ -69,13 +69,10 @@ int PrepareLevel(int level) {
   if (level < 0 || level >= kSavedLevel) return 0;
   currentLevel = level;
 
-  flipStatus = 0;
-  for (int32_t& slot : flipSlots) slot = 0;
-  for (uint16_t& word : musicTriggers) word = 0;
+  ResetTriggers();
   for (ObjectClass& object : objects) object.flags &= static_cast<uint16_t>(~kObjectLoaded);
   ClearAmmoText();
   levelComplete = 0;
-  continuingFlipEffect = -1;
 
   playerInfo.itemNumber = kNone;
   PlayerItem = nullptr;

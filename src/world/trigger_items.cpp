@@ -10,8 +10,9 @@ namespace skel {
 
 namespace {
 
+// Triggers name level items only: a free pool entry is no item to switch on.
 GameItem* ItemOrNull(int16_t itemNumber) {
-  if (items == nullptr || itemNumber < 0 || itemNumber >= kMaxItems) return nullptr;
+  if (items == nullptr || itemNumber < 0 || itemNumber >= levelItemCount) return nullptr;
   GameItem* item = &items[itemNumber];
   if (item->objectType < 0 || item->objectType >= kObjectTypeCount) return nullptr;
   return item;

@@ -42,7 +42,7 @@ FixedCamera* CameraRecord(uint16_t number) {
 }
 
 GameItem* ActionItem(uint16_t number) {
-  if (items == nullptr || number >= kMaxItems) return nullptr;
+  if (items == nullptr || number >= levelItemCount) return nullptr;
   return &items[number];
 }
 

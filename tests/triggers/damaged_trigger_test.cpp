@@ -15,6 +15,7 @@ TEST_F(DamagedTriggerTest, ParametersPastTheirTablesAreIgnored) {
   };
   const Case cases[] = {
       {"item past the pool", Trigger(kTriggerPlain, kAllCode, {Last(Action(kActionItem, 1000))})},
+      {"item past the level's items", Trigger(kTriggerPlain, kAllCode, {Last(Action(kActionItem, 200))})},
       {"look-at past the pool", Trigger(kTriggerPlain, kAllCode, {Last(Action(kActionLookAt, 900))})},
       {"camera past the list", Trigger(kTriggerPlain, kAllCode, {Action(kActionCamera, 9), Last(0)})},
       {"current past the list", Trigger(kTriggerPlain, kAllCode, {Last(Action(kActionCurrent, 9))})},
@@ -24,6 +25,9 @@ TEST_F(DamagedTriggerTest, ParametersPastTheirTablesAreIgnored) {
       {"unknown action kind", Trigger(kTriggerPlain, kAllCode, {Last(Action(14, 3))})},
       {"switch naming no item", Trigger(kTriggerSwitch, kAllCode, {1000, Last(Action(kActionEndLevel, 0))})},
   };
+  // A free pool entry that would run if it were switched on.
+  Item(200).objectType = Door1;
+  Item(200).flags = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fire(c.words);

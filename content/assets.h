@@ -27,10 +27,10 @@ struct EffectSound {
 // Fills the sample map, infos, data and offsets; each shape is stored once.
 void AddSounds(levelkit::LevelDesc& level, std::initializer_list<EffectSound> effects);
 
-// The player's model (type 0): fifteen meshes in the player's order, one
-// standing animation in a neutral pose. Must be the level's first model so
-// that its animations start at 0.
-void AddPlayerModel(levelkit::LevelDesc& level);
+// The player's model (type 0): fifteen meshes in the player's order and
+// animations 0..150 (player_anims.h). Must be the level's first model so
+// that its animations start at 0. False with a reason if the table is bad.
+bool AddPlayerModel(levelkit::LevelDesc& level, std::string& error);
 
 // The inventory ring's models: the passport (71 open, 81 closed), the
 // detail (95), sound (96) and controls (97) objects, and unless optionsOnly

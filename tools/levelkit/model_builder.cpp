@@ -148,7 +148,35 @@ void AppendKeyFrame(LevelDesc& level, const ModelPlan& model, const Pose& pose) 
 
 }  // namespace
 
+int KeyFramesFor(int frameCount, int frameRate) {
+  const int span = frameCount - 1;
+  return span / frameRate + 1 + (span % frameRate != 0 ? 1 : 0);
+}
+
 int16_t AddModel(LevelDesc& level, const ModelPlan& model) {
+  // Frame numbers per animation, counted from 0 for this model.
+  std::vector<int16_t> firstFrames, lastFrames;
+  int frame = 0;
+  for (const AnimPlan& a : model.anims) {
+    const int count = a.frameCount > 0 ? a.frameCount : static_cast<int>(a.keys.size() - 1) * a.frameRate + 1;
+    if (a.frameRate < 1 || static_cast<int>(a.keys.size()) != KeyFramesFor(count, a.frameRate)) return -1;
+    if (a.firstFrame >= 0) {
+      if (a.firstFrame < frame) return -1;
+      frame = a.firstFrame;
+    }
+    firstFrames.push_back(static_cast<int16_t>(frame));
+    lastFrames.push_back(static_cast<int16_t>(frame + count - 1));
+    frame += count;
+  }
+  const auto animOk = [&](int16_t n) { return n >= 0 && static_cast<size_t>(n) < model.anims.size(); };
+  for (const AnimPlan& a : model.anims) {
+    if (!animOk(a.nextAnim)) return -1;
+    for (const ChangePlan& c : a.changes) {
+      for (const RangePlan& r : c.ranges) {
+        if (!animOk(r.linkAnim)) return -1;
+      }
+    }
+  }
   ModelDesc record;
   record.type = model.type;
   record.meshCount = static_cast<int16_t>(model.meshes.size());
@@ -162,13 +190,6 @@ int16_t AddModel(LevelDesc& level, const ModelPlan& model) {
   for (const BonePlan& b : model.bones) {
     level.bones.insert(level.bones.end(), {b.flags, b.offset[0], b.offset[1], b.offset[2]});
   }
-  // Frame numbers per animation, counted from 0 for this model.
-  std::vector<int16_t> firstFrames;
-  int16_t frame = 0;
-  for (const AnimPlan& a : model.anims) {
-    firstFrames.push_back(frame);
-    frame = static_cast<int16_t>(frame + (a.keys.size() - 1) * a.frameRate + 1);
-  }
   for (size_t n = 0; n < model.anims.size(); ++n) {
     const AnimPlan& a = model.anims[n];
     AnimDesc d;
@@ -179,7 +200,7 @@ int16_t AddModel(LevelDesc& level, const ModelPlan& model) {
     d.speed = a.speed;
     d.speedChange = a.speedChange;
     d.firstFrame = firstFrames[n];
-    d.lastFrame = static_cast<int16_t>(firstFrames[n] + (a.keys.size() - 1) * a.frameRate);
+    d.lastFrame = lastFrames[n];
     d.nextAnim = static_cast<int16_t>(record.firstAnim + a.nextAnim);
     d.nextFrame = static_cast<int16_t>(firstFrames[a.nextAnim] + a.nextFrame);
     d.changeCount = static_cast<int16_t>(a.changes.size());

@@ -52,6 +52,10 @@ struct AnimPlan {
   int16_t state = 0;
   int16_t frameRate = 1;
   std::vector<Pose> keys;      // at least one
+  // Frames the animation spans: 0 takes (keys - 1) * frameRate + 1; otherwise
+  // keys must be the key frames the span needs (see KeyFramesFor).
+  int16_t frameCount = 0;
+  int16_t firstFrame = -1;     // -1: right after the previous animation's last frame
   int32_t speed = 0, speedChange = 0;
   int16_t nextAnim = 0;        // counted from the model's first animation
   int16_t nextFrame = 0;       // counted from that animation's first frame
@@ -67,8 +71,14 @@ struct ModelPlan {
   std::vector<AnimPlan> anims;    // at least one
 };
 
+// Key frames an animation of frameCount frames at frameRate reads: one per
+// rate step, plus the one after a last step that falls short.
+int KeyFramesFor(int frameCount, int frameRate);
+
 // Appends meshes, bones, frames, animations and the model record; returns
-// the model's first animation number.
+// the model's first animation number, or -1 (adding nothing) when an
+// animation's keys do not match its frame count, its first frame lies before
+// the previous one's end, or it names an animation the model lacks.
 int16_t AddModel(LevelDesc& level, const ModelPlan& model);
 
 // The packed rotation of angles x, y, z as two frame words (low, high).

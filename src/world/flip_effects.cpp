@@ -146,12 +146,12 @@ void SwapHandMeshes(GameItem* item) {
   }
   const ObjectClass& own = objects[item->objectType];
   const ObjectClass& pistols = objects[PistolsAnimation];
-  for (int mesh : {4, 10}) {
-    const int32_t a = own.firstMesh + mesh;
-    const int32_t b = pistols.firstMesh + mesh;
-    if (a < 0 || b < 0 || a >= meshPointerCount || b >= meshPointerCount) return;
-    std::swap(meshPointers[a], meshPointers[b]);
+  constexpr int kHandMeshes[] = {4, 10};
+  const auto inTable = [](int32_t mesh) { return mesh >= 0 && mesh < meshPointerCount; };
+  for (int mesh : kHandMeshes) {
+    if (!inTable(own.firstMesh + mesh) || !inTable(pistols.firstMesh + mesh)) return;
   }
+  for (int mesh : kHandMeshes) std::swap(meshPointers[own.firstMesh + mesh], meshPointers[pistols.firstMesh + mesh]);
 }
 
 void SplashCue(GameItem*) {

@@ -1,5 +1,6 @@
 // Flip effects: the table the animation engine calls, item effects, and the
 // continuing effects that count their own frames.
+#include "shell/random.h"
 #include "triggers/trigger_fixture.h"
 
 namespace skel::test {
@@ -78,6 +79,24 @@ TEST_F(FlipEffectTest, ItemEffectsWithoutAnItemDoNothing) {
   }
   EXPECT_TRUE(loopRecord.sounds.empty());
   EXPECT_EQ(camera.mode, 0);
+}
+
+TEST_F(FlipEffectTest, BubblesComeInTwosAndOnesWithTheirSound) {
+  static std::vector<int> counts;
+  counts.clear();
+  createBubblesHook = [](GameItem*, int count) { counts.push_back(count); };
+  InstallFlipEffects();
+  SeedEffectRandom(1);
+  for (int call = 0; call < 60; ++call) flipEffects[3](&Item(kPlayerItem));
+  ASSERT_FALSE(counts.empty());
+  EXPECT_LT(counts.size(), 60u) << "a third of the calls make none";
+  for (int count : counts) EXPECT_TRUE(count == 1 || count == 2);
+  ASSERT_EQ(loopRecord.sounds.size(), counts.size());
+  for (const SoundCall& sound : loopRecord.sounds) {
+    EXPECT_EQ(sound.effect, 37);
+    EXPECT_EQ(sound.where, 1) << "heard under water only";
+  }
+  for (FlipEffectRoutine& slot : flipEffects) slot = nullptr;
 }
 
 TEST_F(FlipEffectTest, ShakeFallsOffWithDistance) {

@@ -1,7 +1,8 @@
 // The creature code's view of the flip map, the player and the camera.
 #include "creatures/game_links.h"
 
-#include "shell/loop/pending.h"
+#include "player/player.h"
+#include "world/triggers.h"
 
 namespace skel {
 

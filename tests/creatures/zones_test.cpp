@@ -9,8 +9,9 @@
 #include "creatures/creature_slots.h"
 #include "creatures/nav_fixture.h"
 #include "level/level_data.h"
-#include "shell/loop/pending.h"
+#include "player/player.h"
 #include "shell/random.h"
+#include "world/triggers.h"
 
 namespace skel::test {
 namespace {

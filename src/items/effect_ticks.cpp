@@ -123,6 +123,7 @@ void RegisterEffectRoutines() {
   RegisterRoutine(Routine::SparkleTick, SparkleTick);
   RegisterRoutine(Routine::GunFlashTick, GunFlashTick);
   RegisterRoutine(Routine::BossMissileTick, BossMissileTick);
+  RegisterHazardRoutines();
 }
 
 }  // namespace skel

@@ -67,8 +67,19 @@ int16_t SpawnBlood(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading
 int16_t SpawnRicochet(const Vec3& point, int16_t room);
 int16_t SpawnGunFlash(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room);
 void SpawnSplash(const GameItem& item);
+// The mutants' missiles, aimed at the player (speed and heading unused: they
+// share the spawn routine signature of the bite points).
+int16_t SpawnMutantShard(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room);
+int16_t SpawnMutantBomb(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room);
+// One sparkle at each mesh of the item named in the mask.
+void SparklesAtMeshes(const GameItem& item, uint32_t meshMask);
+// Blows the masked meshes off the item as body parts that hurt by `damage`;
+// 1 when none of its meshes is left shown.
+int ExplodeItem(int16_t itemNumber, uint32_t meshMask, int16_t damage);
 
-// Registers the effect types' tick routines with the object table.
+// Registers the effect types' tick routines (and the waterfall mist's) with
+// the object table.
 void RegisterEffectRoutines();
+void RegisterHazardRoutines();
 
 }  // namespace skel

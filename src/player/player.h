@@ -107,5 +107,7 @@ void PlayerHitReaction(GameItem* item, CollisionProbe* probe);
 void PlayerWaterCurrent(CollisionProbe* probe);
 // Weapons and medipacks chosen in the inventory ring.
 void UsePlayerItem(int16_t objectType);
+// The extra model's 15 meshes replace her body's, when that model is loaded.
+void UseExtraMeshes();
 
 }  // namespace skel

@@ -31,8 +31,10 @@ struct PlayerHooks {
   void (*clearChosenItem)() = nullptr;
   void (*removeInventoryItem)(int16_t objectType) = nullptr;
   void (*prepareInventory)() = nullptr;
-  // Steering along a water current: writes the point to move toward and
-  // returns 0 when there is no path.
+  // Steering along a water current through the player's own route data:
+  // set up at each level start, then asked for the point to move toward
+  // (0: no path).
+  void (*prepareRoute)() = nullptr;
   int (*computeSteeringTarget)(Vec3* target, GameItem* item) = nullptr;
   // The drawing's copy of the body: reset at level start, refreshed after
   // each tick.

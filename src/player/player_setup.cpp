@@ -5,6 +5,7 @@
 #include "items/items.h"
 #include "items/objects.h"
 #include "items/routines.h"
+#include "level/level_data.h"
 #include "player/collision.h"
 #include "player/player.h"
 #include "player/player_hooks.h"
@@ -40,6 +41,18 @@ constexpr MedipackChoice kMedipacks[] = {
 };
 
 }  // namespace
+
+const int16_t* ModelMesh(int16_t type, int part) {
+  const ObjectClass& object = objects[type];
+  if (!(object.flags & kObjectLoaded) || meshPointers == nullptr) return nullptr;
+  const int32_t index = object.firstMesh + part;
+  return index >= 0 && index < meshPointerCount ? meshPointers[index] : nullptr;
+}
+
+void UseExtraMeshes() {
+  if (!(objects[PlayerExtra].flags & kObjectLoaded)) return;
+  for (int i = 0; i < kPlayerMeshCount; ++i) playerInfo.meshes[i] = ModelMesh(PlayerExtra, i);
+}
 
 void PlayerSetup(int16_t itemNumber) {
   playerInfo.itemNumber = itemNumber;
@@ -84,8 +97,10 @@ void PreparePlayer() {
     SetPlayerAnim(item, 11, 185, Stand);
     item->targetState = Stand;
   }
+  for (int i = 0; i < kPlayerMeshCount; ++i) info.meshes[i] = ModelMesh(Player, i);
   playerCamera = CameraRequest{};
   lastSlideAngle = 1;
+  if (playerHooks.prepareRoute != nullptr) playerHooks.prepareRoute();
   if (playerHooks.prepareDraw != nullptr) playerHooks.prepareDraw(item);
   if (playerHooks.prepareInventory != nullptr) playerHooks.prepareInventory();
 }

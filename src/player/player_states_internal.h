@@ -14,6 +14,8 @@ constexpr int16_t kFallSpeedLimit = 131;  // above this a jump turns into a fast
 // Top (minimum y) of the current frame's bounding box; 0 without key frames.
 int32_t PlayerBoundsTop(const GameItem* item);
 void DiveFromSurface(GameItem* item);
+// Mesh `part` of a loaded model, or null when it is not loaded.
+const int16_t* ModelMesh(int16_t type, int part);
 // A sound effect at her position.
 void PlayPlayerSound(int16_t sound, const GameItem* item);
 

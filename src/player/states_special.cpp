@@ -3,7 +3,6 @@
 #include "items/anim.h"
 #include "items/items.h"
 #include "items/objects.h"
-#include "level/level_data.h"
 #include "player/collision.h"
 #include "player/player.h"
 #include "player/player_hooks.h"
@@ -30,15 +29,6 @@ void NoPush(CollisionProbe* probe) {
   probe->flags = static_cast<uint8_t>(probe->flags & ~(kItemPush | kHitReaction));
 }
 
-// The extra model's mesh for a body part, or null when it is not loaded.
-const int16_t* ExtraMesh(int part) {
-  const ObjectClass& extra = objects[PlayerExtra];
-  if (!(extra.flags & kObjectLoaded) || meshPointers == nullptr) return nullptr;
-  const int32_t index = extra.firstMesh + part;
-  if (index < 0 || index >= meshPointerCount) return nullptr;
-  return meshPointers[index];
-}
-
 }  // namespace
 
 void StateSparkleUse(GameItem* item, CollisionProbe* probe) {
@@ -55,7 +45,7 @@ void StateTransformDeath(GameItem* item, CollisionProbe* probe) {
       if (swap.frame != frame) continue;
       for (int part = 0; part < kPlayerMeshCount; ++part) {
         if (!(swap.parts & (1u << part))) continue;
-        const int16_t* mesh = ExtraMesh(part);
+        const int16_t* mesh = ModelMesh(PlayerExtra, part);
         if (mesh != nullptr) playerInfo.meshes[part] = mesh;
         playerInfo.meshSwapFlags |= 1u << part;
       }

@@ -7,11 +7,13 @@
 
 #include <cstring>
 
+#include "creatures/boxes.h"
 #include "creatures/creature_slots.h"
 #include "frontend/text.h"
 #include "host/host.h"
 #include "items/objects.h"
 #include "items/routines.h"
+#include "level/level_data.h"
 #include "math/matrix.h"
 #include "player/player_hooks.h"
 #include "render3d/draw_objects.h"
@@ -19,6 +21,7 @@
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
+#include "shell/memory.h"
 #include "shell/show_frame.h"
 #include "shell/timer.h"
 
@@ -38,7 +41,28 @@ void SyncPlayerDraw(const PlayerInfo& info) {
   playerDraw.hitFrame = info.hitFrame;
 }
 
+// The player's route data for water currents ("Creature LOT" nodes, one
+// per box), made anew at each level start.
+RouteData playerRoute;
+
+void PreparePlayerRoute() {
+  playerRoute = RouteData{};
+  if (boxCount > 0) {
+    playerRoute.nodes = static_cast<BoxNode*>(game_malloc(boxCount * sizeof(BoxNode), kCreatureLotLabel));
+    ResetRoute(playerRoute);
+  }
+  playerRoute.maxRise = 20480;
+  playerRoute.maxFall = -20480;
+  playerRoute.flySpeed = 256;
+}
+
+int PlayerSteeringTarget(Vec3* target, GameItem* item) {
+  return playerRoute.nodes != nullptr ? ComputeSteeringTarget(target, item, playerRoute) : 0;
+}
+
 void ConnectPlayerHooks() {
+  playerHooks.prepareRoute = PreparePlayerRoute;
+  playerHooks.computeSteeringTarget = PlayerSteeringTarget;
   playerHooks.stopEffectSound = [](int16_t sound) { StopEffectSound(sound, nullptr); };
   playerHooks.stopMusic = StopMusic;
   playerHooks.testTriggers = ProcessTriggers;

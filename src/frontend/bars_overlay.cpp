@@ -9,9 +9,9 @@
 #include "frontend/text.h"
 #include "items/objects.h"
 #include "math/view.h"
+#include "player/player.h"
 #include "render3d/sprites.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
 #include "shell/loop/saved_game.h"
 
 namespace skel {
@@ -20,10 +20,6 @@ int32_t healthBarTimer = 0;
 
 namespace {
 
-constexpr int32_t kGunReady = 4;
-constexpr int32_t kGunMagnums = 2;
-constexpr int32_t kGunUzis = 3;
-constexpr int32_t kGunShotgun = 4;
 constexpr int32_t kShotgunRoundsPerShell = 6;
 constexpr int32_t kAmmoX = -17;
 constexpr int32_t kAmmoY = 22;
@@ -55,16 +51,16 @@ void ToSmallGlyphs(char* text) {
 }
 
 void UpdateAmmoCounter(const StatusReadings& r) {
-  const bool shown = r.gunStatus == kGunReady && !r.ringOpening && !r.gameCompleted;
+  const bool shown = r.gunStatus == kGunStatusReady && !r.ringOpening && !r.gameCompleted;
   int32_t count = 0;
   char mark = 0;
-  if (r.gunType == kGunMagnums) {
+  if (r.gunType == kGunTypeMagnums) {
     count = r.magnumAmmo;
     mark = 'B';
-  } else if (r.gunType == kGunUzis) {
+  } else if (r.gunType == kGunTypeUzis) {
     count = r.uziAmmo;
     mark = 'C';
-  } else if (r.gunType == kGunShotgun) {
+  } else if (r.gunType == kGunTypeShotgun) {
     count = r.shotgunAmmo / kShotgunRoundsPerShell;
     mark = 'A';
   }
@@ -112,7 +108,7 @@ void DrawStatus(const StatusReadings& r) {
       lastHealthShown = health;
       healthBarTimer = kHealthBarChangeTicks;
     }
-    if (healthBarTimer > 0 || health <= 0 || r.gunStatus == kGunReady) {
+    if (healthBarTimer > 0 || health <= 0 || r.gunStatus == kGunStatusReady) {
       DrawHealthBar(health * kBarLength / kMaxHealth);
     }
     if (r.inWater) DrawAirBar(Clamp(r.air, 0, kMaxAir) * kBarLength / kMaxAir);
@@ -125,6 +121,8 @@ void DrawStatusOverlay() {
   StatusReadings r;
   r.playerPresent = PlayerItem != nullptr;
   if (PlayerItem != nullptr) r.hitPoints = PlayerItem->hitPoints;
+  r.air = playerInfo.air;
+  r.inWater = playerInfo.waterStatus != kWaterStatusLand;
   r.gunStatus = playerInfo.gunStatus;
   r.gunType = playerInfo.gunType;
   r.magnumAmmo = playerInfo.magnumAmmo;

@@ -9,7 +9,10 @@
 #include "frontend/text.h"
 #include "frontend/text_fixture.h"
 #include "items/objects.h"
+#include "player/player.h"
 #include "render3d/sprites.h"
+#include "shell/loop/game_loop.h"
+#include "shell/loop/saved_game.h"
 
 namespace skel::test {
 namespace {
@@ -273,6 +276,30 @@ TEST_F(StatusBars, CounterSurvivesTheTableBeingClearedUnderIt) {
   ClearAmmoText();
   EXPECT_EQ(textCount, 1);
   EXPECT_STREQ(other->text, "SECRETS");
+}
+
+TEST_F(StatusBars, OverlayReadsThePlayerAndTheLoop) {
+  GameItem player;
+  player.hitPoints = 500;
+  PlayerItem = &player;
+  playerInfo = PlayerInfo{};
+  playerInfo.waterStatus = kWaterStatusSurface;
+  playerInfo.air = 450;
+  ringRequest = 1;
+  savedGame.gameCompleted = 0;
+  DrawFrame([] { DrawStatusOverlay(); });
+  EXPECT_EQ(Pixel(8 + 49, kFillRow), Red());  // health 500: length 50
+  EXPECT_EQ(Pixel(8 + 50, kFillRow), Black());
+  constexpr int kAirFill = kFrameWidth - 118 + 8;
+  EXPECT_EQ(Pixel(kAirFill + 24, kFillRow), Blue());  // air 450: length 25
+  EXPECT_EQ(Pixel(kAirFill + 25, kFillRow), Black());
+
+  ringRequest = 0;  // the ring opens on the next tick
+  DrawFrame([] { DrawStatusOverlay(); });
+  EXPECT_EQ(Pixel(8, kFillRow), kFrameFill);
+  ringRequest = 1;
+  PlayerItem = nullptr;
+  playerInfo = PlayerInfo{};
 }
 
 }  // namespace

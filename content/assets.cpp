@@ -136,7 +136,7 @@ MaterialTiles StartLevel(LevelDesc& level) {
   return tiles;
 }
 
-void AddSounds(LevelDesc& level, std::initializer_list<EffectSound> effects) {
+void AddSounds(LevelDesc& level, const std::vector<EffectSound>& effects) {
   std::vector<SoundShape> shapes;
   for (const EffectSound& e : effects) {
     auto it = std::find(shapes.begin(), shapes.end(), e.shape);

@@ -3,9 +3,9 @@
 // the sound bank and the player's model.
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "levelkit/level_desc.h"
 #include "levelkit/texture_pages.h"
@@ -25,7 +25,13 @@ struct EffectSound {
   uint16_t flags = 0;  // play mode in bits 0-1 (2 = looped ambience)
 };
 // Fills the sample map, infos, data and offsets; each shape is stored once.
-void AddSounds(levelkit::LevelDesc& level, std::initializer_list<EffectSound> effects);
+void AddSounds(levelkit::LevelDesc& level, const std::vector<EffectSound>& effects);
+
+// Every effect the game code plays in a level (player, weapons, objects,
+// traps, creatures, flip effects, the ring), and the title level's ring
+// sounds with the setup program's test sound (205).
+std::vector<EffectSound> GameLevelSounds();
+std::vector<EffectSound> TitleSounds();
 
 // The player's model (type 0): fifteen meshes in the player's order and
 // animations 0..150 (player_anims.h). Must be the level's first model so

@@ -137,19 +137,9 @@ bool BuildLevel2(LevelDesc& level, std::string& error) {
   level.items.push_back({94, kGallery, Centre(25), -4 * 256, Centre(6), 0, 4096, 0});
   level.items.push_back({93, kHall, Centre(9), -4 * 256, Centre(6), 0, 4096, 0});
 
-  AddSounds(level, {{2, SoundShape::kHurt, 20000},     {6, SoundShape::kClick, 20000},
-                    {7, SoundShape::kClick, 20000},    {8, SoundShape::kShot, 24000},
-                    {10, SoundShape::kClick, 16000},   {27, SoundShape::kHurt, 24000},
-                    {30, SoundShape::kHurt, 28000},    {33, SoundShape::kSplash, 24000},
-                    {36, SoundShape::kBreath, 20000},  {37, SoundShape::kBreath, 12000},
-                    {48, SoundShape::kClick, 16000},   {60, SoundShape::kRumble, 12000},
-                    {70, SoundShape::kThud, 28000},    {104, SoundShape::kThud, 30000},
-                    {108, SoundShape::kClick, 20000},  {109, SoundShape::kChime, 20000},
-                    {110, SoundShape::kChime, 20000},  {111, SoundShape::kChime, 20000},
-                    {112, SoundShape::kLowChime, 20000}, {113, SoundShape::kChime, 20000},
-                    {114, SoundShape::kChime, 20000},  {115, SoundShape::kClick, 20000},
-                    {116, SoundShape::kBreath, 20000}, {173, SoundShape::kChime, 26000},
-                    {kPoolAmbience, SoundShape::kRumble, 9000, 2}});
+  std::vector<EffectSound> sounds = GameLevelSounds();
+  sounds.push_back({kPoolAmbience, SoundShape::kRumble, 9000, 2});
+  AddSounds(level, sounds);
   // The pool murmurs; heard while the map is not flipped.
   level.soundSources.push_back({Centre(9), 0, Centre(-6), kPoolAmbience, 0x80});
 

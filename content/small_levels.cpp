@@ -15,15 +15,7 @@ bool BuildTitleLevel(LevelDesc& level, std::string& error) {
       MakeRoom(0, 0, 5, 5, 0, -8, Material::kFloorTiles, Material::kStone, Material::kRock)};
   if (!BuildRooms(rooms, tiles, level, error)) return false;
   AddRingModels(level, true);
-  AddSounds(level, {{108, SoundShape::kClick, 20000},
-                    {109, SoundShape::kChime, 20000},
-                    {110, SoundShape::kChime, 20000},
-                    {111, SoundShape::kChime, 20000},
-                    {112, SoundShape::kLowChime, 20000},
-                    {113, SoundShape::kChime, 20000},
-                    {114, SoundShape::kChime, 20000},
-                    {115, SoundShape::kClick, 20000},
-                    {205, SoundShape::kBeep, 24000}});
+  AddSounds(level, TitleSounds());
   return FinishLevel(level, error);
 }
 
@@ -46,12 +38,7 @@ bool BuildTrainingLevel(LevelDesc& level, std::string& error) {
   if (!BuildRooms({gym}, tiles, level, error)) return false;
   level.items.push_back({0, 0, 2 * 1024 + 512, 0, 2 * 1024 + 512, 0, -1, 0});
   level.items.push_back({93, 0, 4 * 1024 + 512, 0, 2 * 1024 + 512, 0, 4096, 0});
-  AddSounds(level, {{27, SoundShape::kHurt, 24000},
-                    {70, SoundShape::kThud, 28000},
-                    {108, SoundShape::kClick, 20000},
-                    {111, SoundShape::kChime, 20000},
-                    {112, SoundShape::kLowChime, 20000},
-                    {116, SoundShape::kBreath, 20000}});
+  AddSounds(level, GameLevelSounds());
   return FinishLevel(level, error);
 }
 

@@ -54,7 +54,8 @@ TEST(PcxWriterTest, RoundTripsRunsLiteralsAndHighValues) {
 }
 
 TEST(WavSynthTest, CanonicalHeaderDescribesTheData) {
-  for (SoundShape shape : {SoundShape::kClick, SoundShape::kSplash, SoundShape::kBeep}) {
+  for (SoundShape shape : {SoundShape::kClick, SoundShape::kSplash, SoundShape::kBeep, SoundShape::kScream,
+                           SoundShape::kPing, SoundShape::kPump, SoundShape::kCrackle}) {
     const auto wav = SynthesizeWav(shape);
     ASSERT_GT(wav.size(), 44u + 44u);
     EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);

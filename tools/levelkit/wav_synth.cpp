@@ -109,6 +109,23 @@ std::vector<uint8_t> SynthesizeWav(SoundShape shape) {
       }));
     case SoundShape::kBeep:
       return MakeWav(Render(0.5, [&](double t, double p) { return tone(660, t) * 0.8 * (p < 0.9 ? 1 : (1 - p) * 10); }));
+    case SoundShape::kScream:
+      return MakeWav(Render(0.6, [&](double t, double p) {
+        const double f = 700 - 300 * p + 30 * std::sin(2 * kPi * 7 * t);
+        return (tone(f, t) * 0.6 + tone(f * 1.5, t) * 0.25) * (p < 0.05 ? p * 20 : 1 - p);
+      }));
+    case SoundShape::kPing:
+      return MakeWav(Render(0.12, [&](double t, double p) { return tone(3200 - 1400 * p, t) * (1 - p) * (1 - p); }));
+    case SoundShape::kPump:
+      return MakeWav(Render(0.18, [&](double t, double p) {
+        const double local = p < 0.5 ? p * 2 : (p - 0.5) * 2;
+        return (tone(1200, t) * 0.5 + noise.Next() * 0.5) * std::exp(-12 * local);
+      }));
+    case SoundShape::kCrackle:
+      return MakeWav(Render(0.4, [&](double, double p) {
+        const double burst = (static_cast<int>(p * 23) % 3 == 0) ? 1 : 0.25;
+        return noise.Next() * burst * (1 - p);
+      }));
   }
   return MakeWav({});
 }

@@ -18,6 +18,10 @@ enum class SoundShape : uint8_t {
   kHurt,     // short falling tone
   kRumble,   // long low noise (ambience, earthquakes)
   kBeep,     // plain tone (the setup's test sound)
+  kScream,   // long falling wail
+  kPing,     // short high falling ring (ricochets, hits)
+  kPump,     // two quick metal clacks
+  kCrackle,  // spitting noise bursts (lightning, fire)
 };
 
 constexpr int kSampleRate = 11025;

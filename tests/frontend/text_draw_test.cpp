@@ -7,6 +7,7 @@
 #include "frontend/text.h"
 #include "frontend/text_fixture.h"
 #include "frontend/text_screen.h"
+#include "items/objects.h"
 #include "levelkit/font.h"
 #include "raster/textures.h"
 #include "shell/timer.h"
@@ -145,6 +146,96 @@ TEST_F(TextDraw, BackgroundBoxDarkensBehindTheTextWithAFrame) {
   const uint8_t stroke = font_.texturePages[0][a.offset + 2 * 256];
   ASSERT_NE(stroke, 0);
   EXPECT_EQ(Pixel(40, 60 + a.y1 + 2), stroke);
+}
+
+TEST_F(TextDraw, BoxStylesQueueTheirRecords) {
+  static const uint16_t kQuarterData[1] = {0};
+  const struct {
+    const char* name;
+    bool background;
+    const uint16_t* data;
+    bool outline;
+    int darkBoxes;
+    int lines;
+  } cases[] = {
+      {"box with frame", true, nullptr, false, 1, 8},
+      {"box in quarters", true, kQuarterData, false, 4, 0},
+      {"outline only", false, nullptr, true, 0, 8},
+      {"quarters and outline", true, kQuarterData, true, 4, 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextRemoveAll();
+    TextString* s = TextCreate(40, 60, 0, "A");
+    if (c.background) TextBackground(s, 0, 0, 0, 0, 0, 0, c.data, 0);
+    if (c.outline) TextOutline(s, 1, 0, nullptr);
+    DrawFrame([] { DrawTexts(); });
+    int dark = 0, lines = 0, sprites = 0;
+    for (int i = 0; i < polyList.sortCount; ++i) {
+      const int16_t type = polyList.sortList[i].record[0];
+      dark += type == kPolyDarken;
+      lines += type == kPolyLine;
+      sprites += type == kPolySprite;
+    }
+    EXPECT_EQ(dark, c.darkBoxes);
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(sprites, 1);
+  }
+}
+
+TEST_F(TextDraw, GivenBoxWidthIsCentredOnTheTextAndShifted) {
+  ShadeRowTable[kDarkBoxLevel][kFrameFill] = 3;
+  TextString* s = TextCreate(100, 60, 0, "AA");      // width 24: centre at 112
+  TextBackground(s, 40, 10, 5, -2, 0, 0, nullptr, 0);  // x 92 + 5, y 45 - 2
+  DrawFrame([] { DrawTexts(); });
+  EXPECT_EQ(Pixel(97 + 1, 43 + 1), 3);
+  EXPECT_EQ(Pixel(97 + 39, 43 + 9), 3);
+  EXPECT_EQ(Pixel(97, 42), kFrameLightColour);
+  EXPECT_EQ(Pixel(97 + 41, 50), kFrameDarkColour);
+  EXPECT_EQ(Pixel(95, 50), kFrameFill);
+}
+
+TEST_F(TextDraw, ScaleStretchesGlyphsAndSpacing) {
+  TextString* s = TextCreate(10, 60, 0, "AA");
+  TextSetScale(s, 0x20000, 0x18000);
+  DrawFrame([] { DrawTexts(); });
+  const std::vector<int> lefts = QueuedSpriteLefts();
+  ASSERT_EQ(lefts.size(), 2u);
+  EXPECT_EQ(lefts[1] - lefts[0], 26);  // (12 + 1) x 2
+  const levelkit::SpriteTextureDesc& a = font_.spriteTextures[0];
+  int16_t* record = nullptr;
+  for (int i = 0; i < polyList.sortCount; ++i) {
+    if (polyList.sortList[i].record[1] == 10) record = polyList.sortList[i].record;
+  }
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record[3] - record[1], a.x2 * 2);
+  EXPECT_EQ(record[2], 60 + a.y1 * 3 / 2);
+  EXPECT_EQ(record[4], 60 + a.y2 * 3 / 2);
+}
+
+TEST_F(TextDraw, WithoutAFontNothingIsDrawnButBoxes) {
+  objects[FontSprites].flags = 0;
+  TextString* s = TextCreate(40, 60, 0, "AB");
+  TextOutline(s, 1, 0, nullptr);
+  DrawFrame([] { DrawTexts(); });
+  EXPECT_TRUE(QueuedSpriteLefts().empty());
+  EXPECT_EQ(polyList.sortCount, 8);  // the outline's lines
+}
+
+TEST_F(TextDraw, AShortFontDrawsOnlyTheGlyphsItHas) {
+  objects[FontSprites].meshCount = -26;  // capitals only
+  TextCreate(0, 60, 0, "Ab1C");
+  DrawFrame([] { DrawTexts(); });
+  EXPECT_EQ(QueuedSpriteLefts().size(), 2u);
+}
+
+TEST_F(TextDraw, StringsOffTheWindowQueueNothing) {
+  TextCreate(-200, 60, 0, "AA");
+  TextCreate(400, 60, 0, "AA");
+  TextCreate(10, -40, 0, "AA");
+  TextCreate(10, 260, 0, "AA");
+  DrawFrame([] { DrawTexts(); });
+  EXPECT_EQ(polyList.sortCount, 0);
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ const std::vector<AnimSpec> kAnimSpecs = {
     {87, 1320, 1335, SwimDrift, 0, -1, false, {{WaterIdle, 108}, {Swim, 86}, {WaterDeath, 88}}},
     {88, 1340, 1360, WaterDeath, 0, -1, true, {}},
     {93, 1473, 1480, FallBack, 0, -1, false, {{Stand, 11}, {FallFast, 32}, {Death, 149}}},
+    {96, 1493, 1520, Hang, 0, -1, false, {}},
     {104, 1677, 1690, SlideBack, -kSlideSpeed, -1, false, {{Stand, 11}}},
     {108, 1736, 1750, WaterIdle, 0, -1, false, {{Swim, 86}, {WaterDeath, 88}}},
     {112, 1895, 1905, Dive, 0, 108, false, {{Swim, 86, 5}}},

@@ -20,13 +20,6 @@ namespace {
 
 constexpr uint16_t kScreenBits = kClipLeft | kClipRight | kClipTop | kClipBottom;
 
-// The board's whole screen in the 3D window's coordinates: faces are clipped
-// to the screen, not to the room rectangles.
-PolyClipBounds BoardScreen() {
-  return {-WindowLeft(), static_cast<float>(host::kBoardWidth) - WindowLeft(), -WindowTop(),
-          static_cast<float>(host::kBoardHeight) - WindowTop()};
-}
-
 bool FacesViewer(const ProjectedVertex* a, const ProjectedVertex* b, const ProjectedVertex* c) {
   const int64_t x0 = a->screenX, y0 = a->screenY;
   const int64_t x1 = b->screenX, y1 = b->screenY;
@@ -82,11 +75,11 @@ void DrawTextured(const ProjectedVertex* const* v, const TextureCoord* const* uv
     }
     count = ClipNearPlane(near, n, cv);
     if (count == 0) return;
-    count = ClipToBounds(cv, count, BoardScreen());
+    count = ClipToBounds(cv, count, ScreenInWindow());
   } else {
     if (!FacesViewer(v[0], v[1], v[2])) return;
     for (int k = 0; k < n; ++k) cv[k] = TexturedClipVertex(*v[k], *uv[k]);
-    if (orCode & kScreenBits) count = ClipToBounds(cv, count, BoardScreen());
+    if (orCode & kScreenBits) count = ClipToBounds(cv, count, ScreenInWindow());
   }
   if (count == 0) return;
   HwSelectPage(page);
@@ -131,8 +124,8 @@ void DrawColourTriangle(const ProjectedVertex* a, const ProjectedVertex* b, cons
   for (int k = 0; k < 3; ++k) {
     const ProjectedVertex& p = *corners[k];
     host::BoardVertex& o = out[k];
-    o.x = static_cast<float>(p.screenX) + WindowLeft();
-    o.y = static_cast<float>(p.screenY) + WindowTop();
+    o.x = BoardX(static_cast<float>(p.screenX));
+    o.y = BoardY(static_cast<float>(p.screenY));
     o.oow = OneOverW(p.viewZ);
     const float scale = (8192.0f - static_cast<float>(p.shade)) / 2048.0f;
     SetColour(o, static_cast<float>(gamePalette[colour * 3] & 63) * scale,

@@ -62,8 +62,22 @@ void SetColour(host::BoardVertex& v, float r, float g, float b) {
 
 float TexelCentre(uint16_t coord) { return static_cast<float>((coord & 0xFF00) + 127); }
 
-float WindowLeft() { return static_cast<float>(gameWindow.x); }
-float WindowTop() { return static_cast<float>(gameWindow.y); }
+float BoardX(float windowX) {
+  const float scale = screen.width > 0 ? static_cast<float>(host::kBoardWidth) / static_cast<float>(screen.width) : 1.0f;
+  return (windowX + static_cast<float>(gameWindow.x)) * scale;
+}
+
+float BoardY(float windowY) {
+  const float scale =
+      screen.height > 0 ? static_cast<float>(host::kBoardHeight) / static_cast<float>(screen.height) : 1.0f;
+  return (windowY + static_cast<float>(gameWindow.y)) * scale;
+}
+
+PolyClipBounds ScreenInWindow() {
+  const auto left = static_cast<float>(gameWindow.x);
+  const auto top = static_cast<float>(gameWindow.y);
+  return {-left, static_cast<float>(screen.width) - left, -top, static_cast<float>(screen.height) - top};
+}
 
 ClipVertex TexturedClipVertex(const ProjectedVertex& p, TextureCoord uv) {
   return ClipVertex{static_cast<float>(p.screenX), static_cast<float>(p.screenY), static_cast<float>(p.shade),
@@ -72,8 +86,8 @@ ClipVertex TexturedClipVertex(const ProjectedVertex& p, TextureCoord uv) {
 
 host::BoardVertex BoardTextured(const ClipVertex& c) {
   host::BoardVertex v;
-  v.x = c.x + WindowLeft();
-  v.y = c.y + WindowTop();
+  v.x = BoardX(c.x);
+  v.y = BoardY(c.y);
   v.oow = c.w * kOowFromW;
   v.sow = c.u / 256.0f * v.oow;
   v.tow = c.v / 256.0f * v.oow;

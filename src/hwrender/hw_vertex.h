@@ -31,16 +31,20 @@ float TexelCentre(uint16_t coord);
 // x, y, shade, w = 2^33 / view z, and u, v at their texel's centre.
 ClipVertex TexturedClipVertex(const ProjectedVertex& p, TextureCoord uv);
 
-// A clipped textured vertex on the board: position plus the window's offset
-// on the screen, grey from the shade, s/w and t/w from u and v.
+// A clipped textured vertex on the board: position placed on the board's
+// screen, grey from the shade, s/w and t/w from u and v.
 host::BoardVertex BoardTextured(const ClipVertex& c);
 
 // Cuts a board polygon to the screen (0..640, 0..480) in place; `v` has room
 // for kBoardMaxPolygon vertices. Returns the count left, 0 when fewer than 3.
 int ClipToScreen(host::BoardVertex* v, int count);
 
-// Where the 3D window's pixel (0, 0) lies on the board's screen.
-float WindowLeft();
-float WindowTop();
+// The game's screen (320x200 or 640x480) covers the board's whole screen:
+// window pixel (x, y) lands at ((x + window left) * sx, (y + window top) * sy).
+float BoardX(float windowX);
+float BoardY(float windowY);
+// The game's whole screen in window pixels: faces are clipped to the screen,
+// not to the room rectangles.
+PolyClipBounds ScreenInWindow();
 
 }  // namespace skel

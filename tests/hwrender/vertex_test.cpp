@@ -28,6 +28,8 @@ TEST(HwVertex, IntensityFromShade) {
 TEST(HwVertex, TexturedVertexFromAProjectedOne) {
   ResetHwRenderer();
   gameWindow = GameWindow{0, 0, 640, 480};
+  screen.width = 640;
+  screen.height = 480;
   struct Case {
     int32_t viewZ;      // scaled by 16384
     uint16_t u, v;      // 8.8
@@ -53,17 +55,45 @@ TEST(HwVertex, TexturedVertexFromAProjectedOne) {
   }
 }
 
-TEST(HwVertex, WindowOffsetAndWaterTint) {
+TEST(HwVertex, TheGameScreenCoversTheBoard) {
   ResetHwRenderer();
-  gameWindow = GameWindow{40, 30, 560, 420};
+  struct Case {
+    int16_t width, height;
+    GameWindow window;
+    int32_t x, y;
+    float boardX, boardY;
+  };
+  const Case cases[] = {
+      {640, 480, GameWindow{0, 0, 640, 480}, 320, 240, 320, 240},
+      {640, 480, GameWindow{40, 30, 560, 420}, 10, 20, 50, 50},
+      {320, 200, GameWindow{0, 0, 320, 200}, 160, 100, 320, 240},
+      {320, 200, GameWindow{16, 10, 288, 180}, 0, 0, 32, 24},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.x << "," << c.y);
+    screen.width = c.width;
+    screen.height = c.height;
+    gameWindow = c.window;
+    const host::BoardVertex b = BoardTextured(TexturedClipVertex(Projected(c.x, c.y, 16384 * 64, 0), {0, 0}));
+    EXPECT_FLOAT_EQ(b.x, c.boardX);
+    EXPECT_FLOAT_EQ(b.y, c.boardY);
+    const PolyClipBounds bounds = ScreenInWindow();
+    EXPECT_FLOAT_EQ(BoardX(bounds.left), 0.0f);
+    EXPECT_FLOAT_EQ(BoardX(bounds.right), 640.0f);
+    EXPECT_FLOAT_EQ(BoardY(bounds.top), 0.0f);
+    EXPECT_FLOAT_EQ(BoardY(bounds.bottom), 480.0f);
+  }
+  screen = ScreenMode{};
+  gameWindow = GameWindow{};
+}
+
+TEST(HwVertex, WaterTint) {
+  ResetHwRenderer();
   hwRenderer.waterTint = true;
   const host::BoardVertex b = BoardTextured(TexturedClipVertex(Projected(10, 20, 16384 * 64, 0), {0, 0}));
-  EXPECT_FLOAT_EQ(b.x, 50.0f);
-  EXPECT_FLOAT_EQ(b.y, 50.0f);
   EXPECT_FLOAT_EQ(b.r, 256.0f * 0.6f);
   EXPECT_FLOAT_EQ(b.g, 256.0f * 0.7f);
   EXPECT_FLOAT_EQ(b.b, 256.0f);
-  gameWindow = GameWindow{};
   ResetHwRenderer();
 }
 

@@ -182,6 +182,8 @@ TEST(BoardFaces, ProjectedQuadDrawnWithItsPage) {
   host::BoardClose();
   ASSERT_EQ(HwStartup(), 1);
   gameWindow = GameWindow{0, 0, 640, 480};
+  screen.width = 640;
+  screen.height = 480;
   ResetTextureTables();
   for (uint8_t& c : gamePalette) c = 0;
   gamePalette[9 * 3] = 60;

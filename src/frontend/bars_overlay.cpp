@@ -2,6 +2,7 @@
 // and air bars with the health bar's show timer, the pick-up row, then the
 // texts. DrawStatusOverlay gathers what it shows from the player and the
 // game loop; DrawStatus does the rest.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -37,10 +38,6 @@ uint32_t lastPickupTimer = 0;
 int32_t lastHealthShown = kMaxHealth;
 TextString* ammoText = nullptr;
 char ammoBuffer[kTextBufferSize];
-
-int32_t Clamp(int32_t value, int32_t low, int32_t high) {
-  return value < low ? low : value > high ? high : value;
-}
 
 // The counter uses the small digits and weapon marks: control codes 1..15.
 void ToSmallGlyphs(char* text) {
@@ -103,7 +100,7 @@ void DrawPickups(uint32_t levelTimer) {
 void DrawStatus(const StatusReadings& r) {
   UpdateAmmoCounter(r);
   if (!r.ringOpening && r.playerPresent) {
-    const int32_t health = Clamp(r.hitPoints, 0, kMaxHealth);
+    const int32_t health = std::clamp(r.hitPoints, 0, kMaxHealth);
     if (health != lastHealthShown) {
       lastHealthShown = health;
       healthBarTimer = kHealthBarChangeTicks;
@@ -111,7 +108,7 @@ void DrawStatus(const StatusReadings& r) {
     if (healthBarTimer > 0 || health <= 0 || r.gunStatus == kGunStatusReady) {
       DrawHealthBar(health * kBarLength / kMaxHealth);
     }
-    if (r.inWater) DrawAirBar(Clamp(r.air, 0, kMaxAir) * kBarLength / kMaxAir);
+    if (r.inWater) DrawAirBar(std::clamp(r.air, 0, kMaxAir) * kBarLength / kMaxAir);
     DrawPickups(r.levelTimer);
   }
   DrawTexts();

@@ -60,9 +60,10 @@ const int16_t* RouteZones(const RouteData& route);
 int16_t ZoneOf(const RouteData& route, int32_t box);
 
 void ResetRoute(RouteData& route);
-// Sets the item's box from the floor under it and fills the zone box list
-// with every box sharing its zone in the normal or the flipped map.
-void BuildZoneList(GameItem* item, RouteData& route);
+// Sets the item's box from the floor under it and, for a creature holding
+// an AI slot, fills the zone box list with every box sharing its zone in the
+// normal or the flipped map.
+void BuildZoneList(GameItem* item);
 // A box drawn at random from the zone box list; -1 when the list is empty.
 int16_t RandomZoneBox(const RouteData& route);
 

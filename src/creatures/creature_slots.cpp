@@ -63,7 +63,7 @@ void GiveSlot(GameItem* item, CreatureData& slot) {
   SetRouteKind(slot.route, item->objectType);
   slot.itemNumber = ItemNumberOf(item);
   ResetRoute(slot.route);
-  BuildZoneList(item, slot.route);
+  BuildZoneList(item);
   ++creatureSlotsUsed;
 }
 

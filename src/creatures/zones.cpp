@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "creatures/boxes.h"
+#include "creatures/creature_slots.h"
 #include "creatures/game_links.h"
 #include "level/level_data.h"
 #include "shell/random.h"
@@ -33,10 +34,13 @@ int16_t ZoneOf(const RouteData& route, int32_t box) {
   return zones[box];
 }
 
-void BuildZoneList(GameItem* item, RouteData& route) {
+void BuildZoneList(GameItem* item) {
   int16_t room = item->room;
   const FloorCell* cell = FindFloorCell(item->pose.pos.x, item->pose.pos.y, item->pose.pos.z, &room);
   item->box = cell != nullptr && IsBox(cell->box) ? cell->box : kNone;
+  CreatureData* creature = CreatureOf(item);
+  if (creature == nullptr) return;
+  RouteData& route = creature->route;
   route.zoneBoxCount = 0;
   const int16_t* normal = ZonesOfKind(route, 0);
   const int16_t* flipped = ZonesOfKind(route, 1);

@@ -73,5 +73,35 @@ TEST_F(DamagedDataTest, ListStartingPastTheOverlapsHasNoNeighbours) {
   EXPECT_EQ(t.route.queueHead, kNone);
 }
 
+// Overlap tables of random words (lists without ends, boxes that do not
+// exist, starts past the table) and random targets: every search ends,
+// queues only real boxes once, and links only real boxes.
+TEST_F(DamagedDataTest, RandomOverlapWordsKeepTheSearchInsideItsTables) {
+  uint32_t seed = 12345;
+  const auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<uint16_t>(seed >> 16);
+  };
+  for (int round = 0; round < 200; ++round) {
+    SCOPED_TRACE(round);
+    std::vector<uint16_t> entries(1 + next() % 6);
+    for (uint16_t& e : entries) e = static_cast<uint16_t>(next() % 4 == 0 ? next() : (next() % 3) | (next() & kOverlapEnd));
+    const auto count = static_cast<int32_t>(entries.size());
+    entries.push_back(static_cast<uint16_t>(0x7fff));  // beyond the table
+    world.SetOverlaps(entries, count);
+    for (int16_t b = 0; b < boxCount; ++b) boxes[b].overlapWord = static_cast<uint16_t>(next() % (count + 2));
+    for (int16_t b = 0; b < boxCount; ++b) world.zoneStore[levelkit::kGroundZone][b] = 0;
+    TestRoute t;
+    for (int search = 0; search < 4; ++search) {
+      t.route.wantedBox = static_cast<int16_t>(next() % boxCount);
+      EXPECT_LE(SearchToEnd(t.route, 1 + next() % 4), boxCount + 1);
+      for (int16_t b = 0; b < boxCount; ++b) {
+        EXPECT_TRUE(t.nodes[b].exitBox == kNone || IsBox(t.nodes[b].exitBox));
+        EXPECT_EQ(t.nodes[b].nextInQueue, kNone);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace skel::test

@@ -88,7 +88,8 @@ extern GameItem* PlayerItem;  // set by PlayerSetup; null while no level has a p
 
 // The initialise routine of object type 0.
 void PlayerSetup(int16_t itemNumber);
-// Registers the player's object-table routines.
+// Registers the player's object-table routines and gives the item
+// collision tests her probe, room update and records.
 void RegisterPlayerRoutines();
 // Start of a level, after the items are placed.
 void PreparePlayer();
@@ -109,5 +110,8 @@ void PlayerWaterCurrent(CollisionProbe* probe);
 void UsePlayerItem(int16_t objectType);
 // The extra model's 15 meshes replace her body's, when that model is loaded.
 void UseExtraMeshes();
+// The initialise and tick routines of her mirror double (object type 6).
+void PlayerDoubleSetup(int16_t itemNumber);
+void PlayerDoubleTick(int16_t itemNumber);
 
 }  // namespace skel

@@ -10,6 +10,7 @@
 #include "player/player.h"
 #include "player/player_hooks.h"
 #include "player/player_states_internal.h"
+#include "world/collide.h"
 #include "world/rooms.h"
 
 namespace skel {
@@ -59,7 +60,15 @@ void PlayerSetup(int16_t itemNumber) {
   PlayerItem = &items[itemNumber];
 }
 
-void RegisterPlayerRoutines() { RegisterRoutine(Routine::PlayerSetup, PlayerSetup); }
+void RegisterPlayerRoutines() {
+  RegisterRoutine(Routine::PlayerSetup, PlayerSetup);
+  RegisterRoutine(Routine::PlayerDoubleSetup, PlayerDoubleSetup);
+  RegisterRoutine(Routine::PlayerDoubleTick, PlayerDoubleTick);
+  collideHooks.probeCollision = ProbeCollision;
+  collideHooks.updatePlayerRoom = UpdatePlayerRoom;
+  collideHooks.playerInfo = &playerInfo;
+  collideHooks.playerItem = &PlayerItem;
+}
 
 void PreparePlayer() {
   if (PlayerItem == nullptr) return;

@@ -38,6 +38,11 @@ std::vector<EffectSound> TitleSounds();
 // that its animations start at 0. False with a reason if the table is bad.
 bool AddPlayerModel(levelkit::LevelDesc& level, std::string& error);
 
+// The weapon models that swap meshes onto the player (pistols 1, shotgun 2,
+// magnums 3, uzis 4 with the aiming face), with the arm key frames of types
+// 1 and 2, and the gun flash (166). The player's model must be in already.
+bool AddWeaponModels(levelkit::LevelDesc& level, std::string& error);
+
 // The inventory ring's models: the passport (71 open, 81 closed), the
 // detail (95), sound (96) and controls (97) objects, and unless optionsOnly
 // also the compass (72), pistols (99) and medi packs (108, 109), each with

@@ -126,7 +126,7 @@ std::vector<RoomPlan> Level2Rooms() {
 
 bool BuildLevel2(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = StartLevel(level);
-  if (!AddPlayerModel(level, error)) return false;
+  if (!AddPlayerModel(level, error) || !AddWeaponModels(level, error)) return false;
   AddRingModels(level, false);
   AddStaticTypes(level);
   if (!BuildRooms(Level2Rooms(), tiles, level, error)) return false;

@@ -1,6 +1,8 @@
 // The player's model (type 0): fifteen box meshes in the order the player
 // drawing and the weapon swaps assume, the bone flags that make the sphere
 // and joint walks agree with that order, and the animation table.
+#include "content/player_model.h"
+
 #include "content/assets.h"
 #include "content/player_anims.h"
 #include "levelkit/anim_table.h"
@@ -11,21 +13,22 @@ namespace skel::content {
 
 using namespace levelkit;
 
-bool AddPlayerModel(LevelDesc& level, std::string& error) {
+BoxPart PartBox(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour) {
+  BoxPart b;
+  const int lo[3] = {x0, y0, z0}, hi[3] = {x1, y1, z1};
+  for (int k = 0; k < 3; ++k) {
+    b.min[k] = static_cast<int16_t>(lo[k]);
+    b.max[k] = static_cast<int16_t>(hi[k]);
+  }
+  b.colour = colour;
+  return b;
+}
+
+ModelPlan PlayerBody() {
   const uint8_t skin = RampColour(kRampSkin, 11), shirt = RampColour(kRampCloth, 9),
                 shorts = RampColour(kRampWood, 6), boot = RampColour(kRampWood, 3),
                 hair = RampColour(kRampWood, 4), holster = RampColour(kRampWood, 2);
-  auto box = [](int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour) {
-    BoxPart b;
-    b.min[0] = static_cast<int16_t>(x0);
-    b.min[1] = static_cast<int16_t>(y0);
-    b.min[2] = static_cast<int16_t>(z0);
-    b.max[0] = static_cast<int16_t>(x1);
-    b.max[1] = static_cast<int16_t>(y1);
-    b.max[2] = static_cast<int16_t>(z1);
-    b.colour = colour;
-    return b;
-  };
+  const auto box = PartBox;
   ModelPlan m;
   m.type = 0;
   const MeshShape thigh = {box(-32, 0, -32, 32, 180, 32, shorts), box(-36, 60, -20, -30, 130, 20, holster)};
@@ -51,6 +54,11 @@ bool AddPlayerModel(LevelDesc& level, std::string& error) {
       {0, {0, 140, 0}},                     {kBonePop | kBonePush, {-110, -190, 0}},
       {0, {0, 160, 0}},                     {0, {0, 140, 0}},           {kBonePop, {0, -200, 0}},
   };
+  return m;
+}
+
+bool AddPlayerModel(LevelDesc& level, std::string& error) {
+  ModelPlan m = PlayerBody();
   if (!AddAnimTable(PlayerAnimRows(), PlayerPoseAt, m, error)) return false;
   if (AddModel(level, m) < 0) {
     error = "the player's animations do not fit the model builder";

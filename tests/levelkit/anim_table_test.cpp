@@ -117,5 +117,23 @@ TEST(AnimTableTest, ModelBuilderRefusesKeysThatDoNotFitTheFrames) {
   EXPECT_EQ(level.anims[0].lastFrame, 9);
 }
 
+TEST(AnimTableTest, ModelBuilderSharesMeshesAlreadyInTheLevel) {
+  ModelPlan m = OneMeshModel();
+  m.anims = {AnimPlan{}};
+  m.anims[0].keys.resize(1);
+  LevelDesc level;
+  ASSERT_EQ(AddModel(level, m), 0);
+  m.sharedMeshes = {0};
+  ASSERT_EQ(AddModel(level, m), 1);
+  ASSERT_EQ(level.meshPointers.size(), 2u);
+  EXPECT_EQ(level.meshPointers[1], level.meshPointers[0]);
+  EXPECT_EQ(level.models[1].firstMesh, 1);
+  const size_t words = level.meshData.size();
+  m.sharedMeshes = {5};  // not in the level
+  EXPECT_EQ(AddModel(level, m), -1);
+  EXPECT_EQ(level.meshData.size(), words);
+  EXPECT_EQ(level.models.size(), 2u);
+}
+
 }  // namespace
 }  // namespace skel::levelkit

@@ -168,6 +168,9 @@ int16_t AddModel(LevelDesc& level, const ModelPlan& model) {
     lastFrames.push_back(static_cast<int16_t>(frame + count - 1));
     frame += count;
   }
+  for (int16_t shared : model.sharedMeshes) {
+    if (shared >= static_cast<int>(level.meshPointers.size())) return -1;
+  }
   const auto animOk = [&](int16_t n) { return n >= 0 && static_cast<size_t>(n) < model.anims.size(); };
   for (const AnimPlan& a : model.anims) {
     if (!animOk(a.nextAnim)) return -1;
@@ -184,7 +187,14 @@ int16_t AddModel(LevelDesc& level, const ModelPlan& model) {
   record.frameOffset = static_cast<int32_t>(level.frames.size() * 2);
   record.firstAnim = static_cast<int16_t>(level.anims.size());
   for (size_t i = 0; i < model.meshes.size(); ++i) {
-    const int16_t mesh = AddBoxMesh(level, model.meshes[i]);
+    const int16_t shared = i < model.sharedMeshes.size() ? model.sharedMeshes[i] : -1;
+    int16_t mesh = 0;
+    if (shared >= 0) {
+      level.meshPointers.push_back(level.meshPointers[shared]);
+      mesh = static_cast<int16_t>(level.meshPointers.size() - 1);
+    } else {
+      mesh = AddBoxMesh(level, model.meshes[i]);
+    }
     if (i == 0) record.firstMesh = mesh;
   }
   for (const BonePlan& b : model.bones) {

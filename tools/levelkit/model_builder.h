@@ -67,6 +67,10 @@ struct AnimPlan {
 struct ModelPlan {
   int32_t type = 0;
   std::vector<MeshShape> meshes;  // mesh 0 first
+  // Per mesh, a mesh already in the level to point at again instead of
+  // storing meshes[i] (whose shape still sizes the key frame boxes); -1 or
+  // missing stores it.
+  std::vector<int16_t> sharedMeshes;
   std::vector<BonePlan> bones;    // one per mesh after the first
   std::vector<AnimPlan> anims;    // at least one
 };
@@ -78,7 +82,8 @@ int KeyFramesFor(int frameCount, int frameRate);
 // Appends meshes, bones, frames, animations and the model record; returns
 // the model's first animation number, or -1 (adding nothing) when an
 // animation's keys do not match its frame count, its first frame lies before
-// the previous one's end, or it names an animation the model lacks.
+// the previous one's end, it names an animation the model lacks, or a shared
+// mesh is not in the level.
 int16_t AddModel(LevelDesc& level, const ModelPlan& model);
 
 // The packed rotation of angles x, y, z as two frame words (low, high).

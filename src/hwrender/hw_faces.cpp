@@ -54,7 +54,7 @@ bool FetchVertices(const int16_t* face, const ProjectedVertex** v, uint16_t& and
 void Send(const ClipVertex* cv, int n) {
   host::BoardVertex out[host::kBoardMaxPolygon];
   for (int k = 0; k < n; ++k) out[k] = BoardTextured(cv[k]);
-  host::BoardDrawPolygon(out, n);
+  DrawOnScreen(out, n);
 }
 
 // Steps for one textured triangle (or an unclipped quad, n = 4): back-face
@@ -120,7 +120,6 @@ void DrawColourTriangle(const ProjectedVertex* a, const ProjectedVertex* b, cons
   if (!FacesViewer(a, b, c)) return;
   const ProjectedVertex* corners[3] = {a, b, c};
   host::BoardVertex out[host::kBoardMaxPolygon];
-  uint16_t orCode = 0;
   for (int k = 0; k < 3; ++k) {
     const ProjectedVertex& p = *corners[k];
     host::BoardVertex& o = out[k];
@@ -131,11 +130,8 @@ void DrawColourTriangle(const ProjectedVertex* a, const ProjectedVertex* b, cons
     SetColour(o, static_cast<float>(gamePalette[colour * 3] & 63) * scale,
               static_cast<float>(gamePalette[colour * 3 + 1] & 63) * scale,
               static_cast<float>(gamePalette[colour * 3 + 2] & 63) * scale);
-    orCode |= p.clip;
   }
-  int count = 3;
-  if (orCode & kScreenBits) count = ClipToScreen(out, count);
-  if (count > 0) host::BoardDrawPolygon(out, count);
+  DrawOnScreen(out, 3);
 }
 
 template <int kCorners>

@@ -1,6 +1,8 @@
 // Board vertex set-up and the board's screen clipper.
 #include "hwrender/hw_vertex.h"
 
+#include <algorithm>
+
 #include "hwrender/hw_state.h"
 #include "shell/screen.h"
 
@@ -109,6 +111,23 @@ int ClipToScreen(host::BoardVertex* v, int count) {
   if (count < 3) return 0;
   count = ClipPlane(scratch, count, v, false, false, h);
   return count < 3 ? 0 : count;
+}
+
+void DrawOnScreen(host::BoardVertex* v, int count) {
+  constexpr float kHair = 0.5f;
+  const auto w = static_cast<float>(host::kBoardWidth);
+  const auto h = static_cast<float>(host::kBoardHeight);
+  bool outside = false;
+  for (int k = 0; k < count; ++k) {
+    outside = outside || v[k].x < -kHair || v[k].x > w + kHair || v[k].y < -kHair || v[k].y > h + kHair;
+  }
+  if (outside) count = ClipToScreen(v, count);
+  if (count < 3) return;
+  for (int k = 0; k < count; ++k) {
+    v[k].x = std::clamp(v[k].x, 0.0f, w);
+    v[k].y = std::clamp(v[k].y, 0.0f, h);
+  }
+  host::BoardDrawPolygon(v, count);
 }
 
 }  // namespace skel

@@ -39,6 +39,11 @@ host::BoardVertex BoardTextured(const ClipVertex& c);
 // for kBoardMaxPolygon vertices. Returns the count left, 0 when fewer than 3.
 int ClipToScreen(host::BoardVertex* v, int count);
 
+// Draws a polygon that must lie on the board's screen: one reaching past an
+// edge is clipped first, and what rounding leaves a hair outside is pulled
+// onto the edge (the board's own clipping is never relied on).
+void DrawOnScreen(host::BoardVertex* v, int count);
+
 // The game's screen (320x200 or 640x480) covers the board's whole screen:
 // window pixel (x, y) lands at ((x + window left) * sx, (y + window top) * sy).
 float BoardX(float windowX);

@@ -54,15 +54,26 @@ void Project(const Quad& quad) {
   }
 }
 
-TEST(BoardCoverage, SameAsTheSoftwareRasteriser) {
+struct Resolution {
+  int16_t width;
+  int16_t height;
+};
+
+class BoardCoverage : public ::testing::TestWithParam<Resolution> {};
+
+// At 320x200 the game's screen is stretched over the board: each software
+// pixel is compared with the board pixel at its centre.
+TEST_P(BoardCoverage, SameAsTheSoftwareRasteriser) {
   if (getenv("SKEL_NO_XVFB") != nullptr) GTEST_SKIP() << "xvfb-run is not installed: no board test";
+  const int width = GetParam().width;
+  const int height = GetParam().height;
   host::BoardClose();
   ASSERT_EQ(HwStartup(), 1);
-  screen.width = 640;
-  screen.height = 480;
-  gameWindow = GameWindow{0, 0, 640, 480};
+  screen.width = GetParam().width;
+  screen.height = GetParam().height;
+  gameWindow = GameWindow{0, 0, width, height};
   static uint8_t frame[640 * 480];
-  SetViewWindow(0, 0, 640, 480, 20, 20480, 80, 640, frame);
+  SetViewWindow(0, 0, width, height, 20, 20480, 80, width, frame);
   SetPolyClipToWindow();
   ResetTextureTables();
   for (uint8_t& c : gamePalette) c = 40;
@@ -92,21 +103,28 @@ TEST(BoardCoverage, SameAsTheSoftwareRasteriser) {
 
     int covered = 0;
     int differ = 0;
-    for (int i = 0; i < 640 * 480; ++i) {
-      const bool soft = frame[i] != 0;
-      const bool hard = (board[i] & 0xFFFFFF) != 0;
-      covered += soft ? 1 : 0;
-      differ += soft != hard ? 1 : 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const int boardX = (2 * x + 1) * host::kBoardWidth / (2 * width);
+        const int boardY = (2 * y + 1) * host::kBoardHeight / (2 * height);
+        const bool soft = frame[y * width + x] != 0;
+        const bool hard = (board[boardY * host::kBoardWidth + boardX] & 0xFFFFFF) != 0;
+        covered += soft ? 1 : 0;
+        differ += soft != hard ? 1 : 0;
+      }
     }
-    EXPECT_GT(covered, 1000);
+    EXPECT_GT(covered, width * height / 100);
     // Edges may round differently; the insides must agree.
-    EXPECT_LT(differ, covered / 50 + 200) << covered << " covered";
+    EXPECT_LT(differ, covered / 50 + (width + height) / 4) << covered << " covered";
   }
   HwShutdown();
   ResetTextureTables();
   screen = ScreenMode{};
   gameWindow = GameWindow{};
 }
+
+INSTANTIATE_TEST_SUITE_P(BothResolutions, BoardCoverage,
+                         ::testing::Values(Resolution{640, 480}, Resolution{320, 200}));
 
 }  // namespace
 }  // namespace skel

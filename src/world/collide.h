@@ -27,17 +27,17 @@ struct InteractionBounds {
   int16_t minRotZ, maxRotZ;
 };
 
-// What the tests need from code above the world; the player and drawing
-// code fill the slots when they start. With a slot empty: no spheres (so no
-// mesh touches), the push stands without the world re-check or room update,
-// and NearPlayer finds no player.
+// The routines and records of the player and drawing code the tests use.
+// They start as those; tests put recorders in their place. With a slot
+// emptied: no spheres (so no mesh touches), the push stands without the
+// world re-check or room update, no flinch, and NearPlayer finds no player.
 struct CollideHooks {
-  int (*collectBodySpheres)(const GameItem* item, BodySphere* spheres, int worldSpace) = nullptr;
+  int (*collectBodySpheres)(const GameItem* item, BodySphere* spheres, int worldSpace) = CollectBodySpheres;
   void (*probeCollision)(CollisionProbe* probe, int32_t x, int32_t y, int32_t z, int16_t room,
-                         int32_t height) = nullptr;
-  void (*updatePlayerRoom)(GameItem* item, int32_t heightOffset) = nullptr;
-  PlayerInfo* playerInfo = nullptr;     // hitDirection and hitFrame of a flinch
-  GameItem* const* playerItem = nullptr;  // the player's item, for NearPlayer
+                         int32_t height) = ProbeCollision;
+  void (*updatePlayerRoom)(GameItem* item, int32_t heightOffset) = UpdatePlayerRoom;
+  PlayerInfo* playerInfo = &skel::playerInfo;       // hitDirection and hitFrame of a flinch
+  GameItem* const* playerItem = &PlayerItem;  // the player's item, for NearPlayer
 };
 extern CollideHooks collideHooks;
 

@@ -1,5 +1,5 @@
-// The push out of an item with the player's own probe and room update in
-// the hooks: a push into a wall sector is undone, a push into open floor
+// The collision hooks start as the player's and the drawing's routines; the
+// push out of an item with the player's own probe and room update: a push into a wall sector is undone, a push into open floor
 // stands and takes the floor height where she now stands.
 #include <gtest/gtest.h>
 
@@ -23,6 +23,15 @@ class PushWithPlayerProbe : public CollideTest {
  private:
   GameItem* savedPlayer_ = nullptr;
 };
+
+TEST(CollideHooksTest, StartAsThePlayersAndTheDrawingsRoutines) {
+  const CollideHooks hooks;
+  EXPECT_EQ(hooks.collectBodySpheres, &CollectBodySpheres);
+  EXPECT_EQ(hooks.probeCollision, &ProbeCollision);
+  EXPECT_EQ(hooks.updatePlayerRoom, &UpdatePlayerRoom);
+  EXPECT_EQ(hooks.playerInfo, &playerInfo);
+  EXPECT_EQ(hooks.playerItem, &PlayerItem);
+}
 
 TEST_F(PushWithPlayerProbe, IntoAWallIsUndoneIntoTheOpenStands) {
   // Sector column 2 (x 2048..3071) is wall. The item's box, widened by the

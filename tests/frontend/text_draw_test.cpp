@@ -238,5 +238,20 @@ TEST_F(TextDraw, StringsOffTheWindowQueueNothing) {
   EXPECT_EQ(polyList.sortCount, 0);
 }
 
+TEST_F(TextDraw, EveryByteValueDrawsSafely) {
+  // Bytes 1..255 in strings of 63: only mapped characters queue a glyph.
+  int mapped = 0;
+  for (int c = 1; c < 256; ++c) mapped += GlyphForCharacter(static_cast<char>(c)) >= 0;
+  for (int first = 1; first < 256; first += 63) {
+    char text[64] = {};
+    for (int k = 0; k < 63; ++k) text[k] = static_cast<char>(first + k < 256 ? first + k : 'A');
+    TextCreate(0, 20 + first / 4, 0, text);
+  }
+  EXPECT_GE(TextWidth(&textStrings[0]), 0);
+  DrawFrame([] { DrawTexts(); });
+  EXPECT_LE(static_cast<int>(QueuedSpriteLefts().size()), mapped + 63);
+  EXPECT_GT(mapped, 100);
+}
+
 }  // namespace
 }  // namespace skel::test

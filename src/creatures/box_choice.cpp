@@ -14,15 +14,8 @@ namespace skel {
 
 namespace {
 
-constexpr int32_t kEdgeMargin = 512;     // target points keep this far from box edges
-constexpr int32_t kFlyerLift = 384;      // flyers aim this far above the floor
 constexpr int32_t kStalkRange = 3072;    // a stalk box lies this close to the player
 constexpr int32_t kEscapeRange = 5120;   // an escape box lies at least this far
-
-// A random coordinate between min + 512 and max - 512.
-int32_t RandomInside(int32_t min, int32_t max) {
-  return min + kEdgeMargin + static_cast<int32_t>((int64_t{max - min - 2 * kEdgeMargin} * ControlRandom()) >> 15);
-}
 
 // Quadrant of (dx, dz) around the player: 0..3 going round.
 int Quadrant(int32_t dx, int32_t dz) {
@@ -32,14 +25,19 @@ int Quadrant(int32_t dx, int32_t dz) {
 
 }  // namespace
 
+int32_t RandomInsideBox(int32_t min, int32_t max) {
+  const int64_t span = int64_t{max} - min - 2 * kBoxEdgeMargin;
+  return min + kBoxEdgeMargin + static_cast<int32_t>((span * ControlRandom()) >> 15);
+}
+
 void PickPointInBox(RouteData& route, int32_t box) {
   const int32_t b = box & kOverlapBoxMask;
   if (!IsBox(b)) return;
   const PathBox& p = boxes[b];
   route.wantedBox = static_cast<int16_t>(b);
-  route.target.z = RandomInside(p.zMin, p.zMax);
-  route.target.x = RandomInside(p.xMin, p.xMax);
-  route.target.y = route.flySpeed != 0 ? p.floorY - kFlyerLift : p.floorY;
+  route.target.z = RandomInsideBox(p.zMin, p.zMax);
+  route.target.x = RandomInsideBox(p.xMin, p.xMax);
+  route.target.y = route.flySpeed != 0 ? p.floorY - kFlyerTargetLift : p.floorY;
 }
 
 int BoxIsReachable(const GameItem* item, int32_t zone, int32_t box) {

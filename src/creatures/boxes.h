@@ -20,6 +20,10 @@ constexpr uint16_t kVisitSearchMask = 0x7fff;
 
 // Boxes a creature expands per frame when it asks for its steering point.
 constexpr int kSearchStepsPerFrame = 5;
+// Target points keep this far from a box's edges; flyers aim this far above
+// its floor.
+constexpr int32_t kBoxEdgeMargin = 512;
+constexpr int32_t kFlyerTargetLift = 384;
 
 struct BoxNode {
   int16_t exitBox = kNone;      // neighbour that leads toward targetBox
@@ -72,6 +76,8 @@ int ExpandRouteSearch(RouteData& route, int steps);
 // Starts a new search when wantedBox changed, then expands.
 int UpdateRoute(RouteData& route, int steps);
 
+// A random coordinate from min + 512 up to max - 512 (control random).
+int32_t RandomInsideBox(int32_t min, int32_t max);
 // Makes box (bit 15 ignored) the wanted box with a random point inside it.
 void PickPointInBox(RouteData& route, int32_t box);
 

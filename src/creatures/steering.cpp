@@ -7,15 +7,12 @@
 
 #include "creatures/boxes.h"
 #include "level/level_data.h"
-#include "shell/random.h"
 
 namespace skel {
 
 namespace {
 
-constexpr int32_t kEdgeMargin = 512;
 constexpr int32_t kFlyerClearance = 1024;  // flyers keep this far above a floor on the way
-constexpr int32_t kFlyerLift = 384;
 
 // Axes of the corridor: the point, corridor and box bounds are held per axis.
 enum Axis : int { kAxisZ = 0, kAxisX = 1 };
@@ -48,8 +45,8 @@ bool StepAxis(Corridor& c, int axis, const int32_t item[2], const Extent& box, i
   const bool towardPlus = item[axis] < box.min[axis];
   const unsigned dir = towardPlus ? kPlus[axis] : kMinus[axis];
   if ((c.open & dir) && Inside(item, box, across)) {
-    point[axis] = towardPlus ? std::max(point[axis], box.min[axis] + kEdgeMargin)
-                             : std::min(point[axis], box.max[axis] - kEdgeMargin);
+    point[axis] = towardPlus ? std::max(point[axis], box.min[axis] + kBoxEdgeMargin)
+                             : std::min(point[axis], box.max[axis] - kBoxEdgeMargin);
     if (c.clamped) return false;
     c.lo[across] = std::max(c.lo[across], box.min[across]);
     c.hi[across] = std::min(c.hi[across], box.max[across]);
@@ -57,7 +54,7 @@ bool StepAxis(Corridor& c, int axis, const int32_t item[2], const Extent& box, i
     return true;
   }
   if (c.open == dir) return true;
-  point[axis] = towardPlus ? c.hi[axis] - kEdgeMargin : c.lo[axis] + kEdgeMargin;
+  point[axis] = towardPlus ? c.hi[axis] - kBoxEdgeMargin : c.lo[axis] + kBoxEdgeMargin;
   if (c.open != kAllDirections || c.clamped) return false;
   c.clamped = true;
   return true;
@@ -67,14 +64,9 @@ bool AxisOpen(const Corridor& c, int axis) { return (c.open & (kPlus[axis] | kMi
 
 // Keeps v 512 inside the box's extent along one axis.
 int32_t ClampInside(int32_t v, const Extent& e, int axis) {
-  if (v < e.min[axis] + kEdgeMargin) return e.min[axis] + kEdgeMargin;
-  if (v > e.max[axis] - kEdgeMargin) return e.max[axis] - kEdgeMargin;
+  if (v < e.min[axis] + kBoxEdgeMargin) return e.min[axis] + kBoxEdgeMargin;
+  if (v > e.max[axis] - kBoxEdgeMargin) return e.max[axis] - kBoxEdgeMargin;
   return v;
-}
-
-int32_t RandomInside(const Extent& e, int axis) {
-  const int64_t span = int64_t{e.max[axis]} - e.min[axis] - 2 * kEdgeMargin;
-  return e.min[axis] + kEdgeMargin + static_cast<int32_t>((span * ControlRandom()) >> 15);
 }
 
 }  // namespace
@@ -126,10 +118,10 @@ int ComputeSteeringTarget(Vec3* out, const GameItem* item, RouteData& route) {
   // The chain ends short of the target: somewhere in its last box.
   box = ExtentOf(boxes[b]);
   for (int axis : {kAxisZ, kAxisX}) {
-    if (AxisOpen(c, axis)) point[axis] = RandomInside(box, axis);
+    if (AxisOpen(c, axis)) point[axis] = RandomInsideBox(box.min[axis], box.max[axis]);
     else if (!c.clamped) point[axis] = ClampInside(point[axis], box, axis);
   }
-  y = flying ? boxes[b].floorY - kFlyerLift : boxes[b].floorY;
+  y = flying ? boxes[b].floorY - kFlyerTargetLift : boxes[b].floorY;
   return finish(kNoPath);
 }
 

@@ -6,6 +6,7 @@
 
 #include "host/host.h"
 #include "hwrender/hw_faces.h"
+#include "hwrender/hw_overlays.h"
 #include "hwrender/hw_state.h"
 #include "hwrender/hw_vertex.h"
 #include "hwrender/texture_pages.h"
@@ -19,7 +20,8 @@ namespace skel {
 
 namespace {
 
-constexpr BoardFaceRoutines kFaces{HwTexturedQuads, HwTexturedTriangles, HwColourQuads, HwColourTriangles};
+constexpr BoardFaceRoutines kFaces{HwTexturedQuads, HwTexturedTriangles, HwColourQuads, HwColourTriangles,
+                                   HwSprite,        HwShadow};
 constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
 
 // Nearer than any scene face (1/w of a point one world unit away).

@@ -4,10 +4,13 @@
 // place of ShowFrame). `boardFaces` is set only while such a frame is open;
 // every face routine of the rasteriser then hands its list on (textured faces
 // of rooms and meshes alike to the textured pair, coloured faces to the
-// coloured pair). Screens drawn outside a board frame stay in software.
+// coloured pair), and scene sprites and blob shadows are offered to the board
+// first. Screens drawn outside a board frame stay in software.
 #pragma once
 
 #include <cstdint>
+
+#include "math/view.h"
 
 namespace skel {
 
@@ -16,6 +19,9 @@ struct BoardFaceRoutines {
   const int16_t* (*texturedTriangles)(const int16_t* faces, int count);
   const int16_t* (*colourQuads)(const int16_t* faces, int count);
   const int16_t* (*colourTriangles)(const int16_t* faces, int count);
+  // True when the board drew it; otherwise it is queued as usual.
+  bool (*sprite)(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sprite, int32_t shade, int32_t key);
+  bool (*shadow)(const ProjectedVertex* vertices, int level);
 };
 extern const BoardFaceRoutines* boardFaces;
 

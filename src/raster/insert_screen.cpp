@@ -2,6 +2,7 @@
 // polygons, and the sprites of room geometry.
 #include <algorithm>
 
+#include "raster/board_hooks.h"
 #include "raster/clip.h"
 #include "raster/poly_list.h"
 #include "raster/textures.h"
@@ -47,6 +48,7 @@ bool LoadPoints(const ScreenPoint* points, int count, ClipVertex* cv) {
 }  // namespace
 
 void InsertShadow(const ProjectedVertex* vertices, int level) {
+  if (boardFaces && boardFaces->shadow(vertices, level)) return;
   uint16_t andCode = 0xFFFF;
   uint16_t orCode = 0;
   int64_t sum = 0;

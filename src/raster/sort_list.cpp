@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "raster/board_hooks.h"
 #include "raster/fills.h"
 #include "raster/poly_list.h"
 
@@ -130,6 +131,7 @@ void QueueLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t key, int3
 
 void QueueSprite(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sprite,
                  int32_t shade, int32_t key) {
+  if (boardFaces && boardFaces->sprite(x1, y1, x2, y2, sprite, shade, key)) return;
   int16_t* w = QueueRecord(kPolySprite, 6, key);
   if (w == nullptr) return;
   w[0] = ScreenWord(x1);

@@ -1,8 +1,8 @@
 // Triggers and the flip map: running a sector's trigger entry
 // (ProcessTriggers), the switched state items read back (IsTriggered), the
 // alternate rooms (ToggleAlternateRooms), the flip effects, the music
-// triggers and the found secrets. Also the hooks into the subsystems these
-// reach that do not exist yet; each hook does nothing until its owner sets it.
+// triggers and the found secrets. Also the hooks into the subsystems above
+// the world that these reach.
 #pragma once
 
 #include <cstdint>
@@ -115,13 +115,14 @@ void TriggerItem(int16_t itemNumber, uint16_t setup, uint16_t type);
 // and type.
 void MusicTrigger(int32_t track, uint16_t setup, uint16_t type);
 
-// Puts the flip effects into the animation engine's table (animation
-// commands and the continuing effect call them from there).
+// Puts the flip effects into the animation engine's table, where animation
+// commands find them.
 void InstallFlipEffects();
 // Called once a tick from the sound step: runs the continuing flip effect.
 void RunContinuingFlipEffect();
 
-// Hooks into subsystems not built yet.
+// Hooks into the subsystems above the world, set when the game starts
+// (the loop's stand-ins connect them); each does nothing until then.
 extern void (*stopAmbientSoundsHook)();                        // sound: stop the playing slots
 extern void (*setPlayerOnFireHook)(GameItem* player);          // traps: the lava death
 extern void (*shiftFloorUnderItemHook)(int16_t itemNumber, int32_t delta);  // blocks

@@ -28,6 +28,15 @@ constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
 constexpr float kOverlayOow = 1.0f;
 
 int32_t lastFrameTicks = 0;
+
+// The game leaves the 3D view (title, pictures, the ring) through software
+// screens that never reach the board: when no board frame has ended for this
+// many timer ticks, the board's picture gives way to them.
+constexpr int32_t kBoardIdleTicks = 10;
+
+void WatchBoardFrames() {
+  if (hwRenderer.displayOn && tickCount - lastFrameTicks > kBoardIdleTicks) HwDisplayOff();
+}
 uint32_t overlayTexels[kFrameBufferSize];
 
 // Lays the software frame buffer over the board's picture; nothing when the
@@ -96,6 +105,7 @@ void HwDisplayOff() {
 }
 
 void HwShutdown() {
+  if (timerCallback == WatchBoardFrames) timerCallback = nullptr;
   boardFaces = nullptr;
   boardFrame = nullptr;
   if (!hwRenderer.active) return;
@@ -123,6 +133,7 @@ int32_t HwFrameEnd() {
     ++elapsed;
   }
   lastFrameTicks = ReadTickCount();
+  if (timerCallback == nullptr) timerCallback = WatchBoardFrames;
   wibblePhase = (wibblePhase + elapsed / 2) & 31;
   hwRenderer.selectedTexture = kNoTexture;
   host::BoardSelectTexture(kNoTexture);

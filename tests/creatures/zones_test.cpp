@@ -114,7 +114,7 @@ TEST_F(ZonesTest, CreatureOffTheBoxesHasAnEmptyZoneList) {
   EXPECT_EQ(RandomZoneBox(CreatureOf(&item)->route), kNone);
 }
 
-TEST_F(ZonesTest, ReachableBoxSharesTheZoneIsOpenAndHasTheCreatureOutside) {
+TEST_F(ZonesTest, ReachableBoxIsInTheZoneOpenAndNotUnderTheCreature) {
   GameItem& item = Creature(Bat, 1);
   const int16_t zone = ZoneOf(CreatureOf(&item)->route, low);
   struct Case {

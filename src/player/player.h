@@ -83,6 +83,23 @@ struct PlayerInfo {
   int32_t shotgunAmmo = 0;
 };
 
+// What the player carries into a level (the level's start record).
+constexpr uint8_t kStartOwnsPistols = 2;
+constexpr uint8_t kStartOwnsMagnums = 4;
+constexpr uint8_t kStartOwnsUzis = 8;
+constexpr uint8_t kStartOwnsShotgun = 16;
+struct PlayerStartRecord {
+  uint16_t magnumAmmo = 0;
+  uint16_t uziAmmo = 0;
+  uint16_t shotgunAmmo = 0;
+  uint8_t smallMedipacks = 0;
+  uint8_t largeMedipacks = 0;
+  uint8_t artefacts = 0;  // object type 143
+  uint8_t gunStatus = 0;
+  uint8_t gunType = 0;
+  uint8_t weapons = 0;    // kStartOwns* bits
+};
+
 extern PlayerInfo playerInfo;
 extern GameItem* PlayerItem;  // set by PlayerSetup; null while no level has a player
 
@@ -106,6 +123,9 @@ void UpdatePlayerRoom(GameItem* item, int32_t heightOffset);
 void PlayerObjectCollisions(GameItem* item, CollisionProbe* probe);
 void PlayerHitReaction(GameItem* item, CollisionProbe* probe);
 void PlayerWaterCurrent(CollisionProbe* probe);
+// Hands the start record's weapons, rounds and items to the inventory ring
+// (PreparePlayer asks for it through the prepareInventory hook).
+void PreparePlayerInventory(const PlayerStartRecord& start);
 // Weapons and medipacks chosen in the inventory ring.
 void UsePlayerItem(int16_t objectType);
 // The extra model's 15 meshes replace her body's, when that model is loaded.

@@ -26,11 +26,16 @@ struct PlayerHooks {
   void (*splash)(GameItem* item) = nullptr;
   void (*sparkles)(GameItem* item, uint32_t meshMask) = nullptr;
   // The inventory: the item chosen for use goes back to none after one
-  // collision pass; a used medipack is taken away; a level's carried items
-  // are handed over after the player is prepared.
+  // collision pass; a used medipack is taken away; at level start
+  // prepareInventory hands over what she carries (PreparePlayerInventory),
+  // through resetInventory and giveInventoryItem.
   void (*clearChosenItem)() = nullptr;
   void (*removeInventoryItem)(int16_t objectType) = nullptr;
   void (*prepareInventory)() = nullptr;
+  void (*resetInventory)() = nullptr;
+  void (*giveInventoryItem)(int16_t objectType) = nullptr;
+  // The weapons code sets the body meshes and arms for gunType at level start.
+  void (*readyWeapons)() = nullptr;
   // Steering along a water current through the player's own route data:
   // set up at each level start, then asked for the point to move toward
   // (0: no path).

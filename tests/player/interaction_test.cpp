@@ -221,3 +221,60 @@ TEST(PlayerDoubleImage, DropsWhereTheFloorUnderItFallsAway) {
 
 }  // namespace
 }  // namespace skel::test
+
+namespace skel::test {
+namespace {
+
+std::vector<int16_t> given;
+
+TEST(PlayerStartItems, HandsTheStartRecordToTheRing) {
+  PlayerWorld world(OneRoom(4, 4));
+  world.Spawn(0, 1, 1, 0);
+  const int16_t magnums = AddItem(MagnumsPickup, 0, {At(0, 2, 512), 0, At(0, 2, 512)});
+  const int16_t uzis = AddItem(UzisPickup, 0, {At(0, 2, 512), 0, At(0, 1, 512)});
+  static int resets;
+  resets = 0;
+  given.clear();
+  playerHooks.resetInventory = [] { ++resets; };
+  playerHooks.giveInventoryItem = [](int16_t type) { given.push_back(type); };
+
+  PlayerStartRecord start;
+  start.weapons = kStartOwnsPistols | kStartOwnsMagnums;
+  start.magnumAmmo = 120;
+  start.uziAmmo = 250;      // uzis not owned: two clips of 100
+  start.shotgunAmmo = 30;   // shotgun not owned: two boxes of 12
+  start.smallMedipacks = 2;
+  start.largeMedipacks = 1;
+  start.artefacts = 1;
+  start.gunStatus = kGunStatusReady;
+  start.gunType = kGunTypeMagnums;
+  PreparePlayerInventory(start);
+
+  EXPECT_EQ(resets, 1);
+  const std::vector<int16_t> expected = {PistolsPickup,       MagnumsPickup,       UziClipsPickup,
+                                         UziClipsPickup,      ShotgunShellsPickup, ShotgunShellsPickup,
+                                         Artefact1,           SmallMediPackPickup, SmallMediPackPickup,
+                                         LargeMediPackPickup};
+  EXPECT_EQ(given, expected);
+  EXPECT_EQ(playerInfo.pistolAmmo, 1000);
+  EXPECT_EQ(playerInfo.magnumAmmo, 120);
+  EXPECT_EQ(playerInfo.uziAmmo, 0);
+  EXPECT_EQ(playerInfo.shotgunAmmo, 0);
+  EXPECT_EQ(playerInfo.gunStatus, kGunStatusReady);
+  EXPECT_EQ(playerInfo.gunType, kGunTypeMagnums);
+  EXPECT_EQ(playerInfo.requestGunType, kGunTypeMagnums);
+  EXPECT_EQ(items[magnums].objectType, MagnumClipsPickup) << "an owned weapon is not found twice";
+  EXPECT_EQ(items[uzis].objectType, UzisPickup);
+}
+
+TEST(PlayerStartItems, PreparePlayerAsksForThem) {
+  PlayerWorld world(OneRoom(4, 4));
+  static int asked;
+  asked = 0;
+  playerHooks.prepareInventory = [] { ++asked; };
+  world.Spawn(0, 1, 1, 0);
+  EXPECT_EQ(asked, 1);
+}
+
+}  // namespace
+}  // namespace skel::test

@@ -21,6 +21,7 @@
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
+#include "shell/loop/saved_game.h"
 #include "shell/memory.h"
 #include "shell/show_frame.h"
 #include "shell/timer.h"
@@ -60,7 +61,26 @@ int PlayerSteeringTarget(Vec3* target, GameItem* item) {
   return playerRoute.nodes != nullptr ? ComputeSteeringTarget(target, item, playerRoute) : 0;
 }
 
+// What she carries into the level: its start record in the saved-game buffer.
+void PreparePlayerStartItems() {
+  const StartRecord& r = savedGame.start[currentLevel];
+  PlayerStartRecord start;
+  start.magnumAmmo = r.magnumAmmo;
+  start.uziAmmo = r.uziAmmo;
+  start.shotgunAmmo = r.shotgunAmmo;
+  start.smallMedipacks = r.smallMedipacks;
+  start.largeMedipacks = r.largeMedipacks;
+  start.artefacts = r.artefacts;
+  start.gunStatus = r.gunStatus;
+  start.gunType = r.gunType;
+  start.weapons = r.flags;
+  PreparePlayerInventory(start);
+}
+
 void ConnectPlayerHooks() {
+  playerHooks.prepareInventory = PreparePlayerStartItems;
+  playerHooks.resetInventory = PrepareInventory;
+  playerHooks.giveInventoryItem = GiveInventoryItem;
   playerHooks.prepareRoute = PreparePlayerRoute;
   playerHooks.computeSteeringTarget = PlayerSteeringTarget;
   playerHooks.stopEffectSound = [](int16_t sound) { StopEffectSound(sound, nullptr); };

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "world/fixture.h"
+#include "los/guarded_world.h"
 #include "world/los.h"
 
 namespace skel::test {
@@ -40,22 +40,6 @@ LevelDesc TwoRooms(CellMaker cell) {
 
 // The room whose interior holds x.
 int16_t RoomAt(int32_t x) { return x < kRoom1X + kSectorSize ? 0 : 1; }
-
-// Installs a level and follows its floor data with words that no reader may
-// reach: a function no floor list has, which stops the game if it is read.
-class GuardedWorld {
- public:
-  explicit GuardedWorld(const LevelDesc& level) : installed_(level) {
-    guarded_.assign(floorData, floorData + floorDataCount);
-    guarded_.resize(guarded_.size() + 64, 0x8009);
-    floorData = guarded_.data();
-  }
-
- private:
-  InstalledLevel installed_;
-  std::vector<uint16_t> guarded_;
-  ThrowOnFatal fatal_;
-};
 
 struct Segment {
   RoomPoint a;

@@ -90,7 +90,7 @@ std::vector<AnimRow> PlayerAnimRows() {
        {{kJumpForward, kStandTakeoff}, {kJumpBack, kBackTakeoff}, {kJumpRight, kRightTakeoff},
         {kJumpLeft, kLeftTakeoff}, {kFallFast, kFallFastLoop}},
        {}},
-      {9, kJumpUp, -1, 4, 3, kPoseTakeoff, 0, 0, kJumpUpAir, 0, kAirChanges, {JumpCommand(-80, 0)}},
+      {9, kJumpUp, -1, 4, 3, kPoseTakeoff, 0, 0, kJumpUpAir, 0, kAirChanges, {JumpCommand(-80, 2)}},
       {10, kJumpForward, -1, 4, 3, kPoseTakeoff, 0, 0, kJumpAir, 0, kForwardTakeoffChanges, {JumpCommand(-70, 28)}},
       {11, kStand, 185, 16, 5, kPoseIdle, 0, 0, kStandIdle, 0, kStandChanges, {}},
       {12, kJumpGrab, -1, 12, 4, kPoseReach, 0, 0, kGrabAir, 0, kAirChanges, {}},

@@ -23,9 +23,12 @@ enum PlayerState : int16_t {
 
 constexpr int kPlayerAnimCount = 151;
 
-// How far the hands reach above the origin when hanging (the top of the hang
-// pose), and how far a climb carries the origin onto the ledge.
-constexpr int16_t kHangReach = 1010;
+// How far the hands reach above the origin when reaching up and hanging (the
+// top of those poses). The jump up lifts hands about 810 high to the ledge;
+// hanging, the floor below must lie 200 or more under the origin (so at most
+// 824 on a four-click ledge) and the ledge 650..850 above it for a climb.
+// And how far a climb carries the origin onto the ledge.
+constexpr int16_t kHangReach = 820;
 constexpr int16_t kClimbForward = 250;
 
 enum PlayerPose : int16_t {

@@ -14,6 +14,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kStandY = -420;  // hips above the origin when standing
+constexpr int kArmSpan = 590;  // raised hands above the hips
+// Reaching up and hanging, the body hangs lower: the hands are kHangReach
+// above the origin.
+constexpr int kHangY = -(kHangReach - kArmSpan);
 
 enum Mesh { kHips, kThighL, kShinL, kFootL, kThighR, kShinR, kFootR, kTorso, kArmR, kForearmR, kHandR,
             kArmL, kForearmL, kHandL, kHead, kMeshCount };
@@ -74,11 +78,15 @@ Pose PlayerPoseAt(int16_t kind, int key, int keys) {
     case kPoseJumpBack: b.X(kTorso, 2000), b.Legs(-2000, 2000, 4000, 4000), b.Arms(20000, 20000); break;
     case kPoseJumpSide: b.Z(kThighL, 3000), b.Z(kThighR, -3000), b.Spread(8000); break;
     case kPoseLand: b.Crouch(1 - t), b.Spread(4000 * (1 - t)); break;
-    case kPoseReach: b.Legs(1500 * s, -1500 * s), b.Arms(kArmsUp, kArmsUp); break;
-    case kPoseHang: b.Legs(800 * s, 800 * s), b.Arms(kArmsUp, kArmsUp); break;
-    case kPoseShimmy: b.Arms(kArmsUp, kArmsUp), b.Z(kArmR, -1500 * s), b.Z(kArmL, -1500 * s); break;
+    case kPoseReach:  // the body hangs from the hands, legs tucked up
+      b.Offset(0, kHangY, 0), b.Legs(9000 + 1500 * s, 9000 - 1500 * s, 14000, 14000), b.Arms(kArmsUp, kArmsUp);
+      break;
+    case kPoseHang: b.Offset(0, kHangY, 0), b.Legs(800 * s, 800 * s), b.Arms(kArmsUp, kArmsUp); break;
+    case kPoseShimmy:
+      b.Offset(0, kHangY, 0), b.Arms(kArmsUp, kArmsUp), b.Z(kArmR, -1500 * s), b.Z(kArmL, -1500 * s);
+      break;
     case kPoseClimbHang:
-      b.Offset(0, kStandY - kHangReach * t, kClimbForward * t);
+      b.Offset(0, kHangY + (kStandY - kHangReach - kHangY) * t, kClimbForward * t);
       b.Arms(kArmsUp * (1 - t), kArmsUp * (1 - t));
       b.Legs(8000 * arc, 2000 * arc, 10000 * arc, 4000 * arc);
       break;

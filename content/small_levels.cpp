@@ -1,6 +1,7 @@
 // The two small levels: the title scene (level 20), whose room is never
 // drawn but which carries the font and the menu sounds, and the training
-// level (level 0): one room with a step, a slope, a ledge and a pick-up.
+// level (level 0): one room with steps of one to four clicks, a slope, a
+// ledge and a pick-up.
 #include "content/assets.h"
 #include "levelkit/room_builder.h"
 #include "content/levels.h"
@@ -33,6 +34,8 @@ bool BuildTrainingLevel(LevelDesc& level, std::string& error) {
   });
   gym.Fill(6, 4, 8, 5, [](SectorPlan& s) { s.floor = -4; });   // a block to climb
   gym.Fill(1, 7, 8, 8, [](SectorPlan& s) { s.floor = -6; });   // a ledge to grab
+  gym.Fill(1, 4, 2, 5, [](SectorPlan& s) { s.floor = -2; });   // steps to vault onto
+  gym.Fill(3, 4, 4, 5, [](SectorPlan& s) { s.floor = -3; });
   gym.ambient = 3800;
   gym.lights = {{5 * 1024, -2500, 5 * 1024, 3000, 6144}};
   if (!BuildRooms({gym}, tiles, level, error)) return false;

@@ -1,0 +1,178 @@
+// The player's control code on the generated levels: she stands at the
+// start, runs and walks along her facing, stops, hops back, jumps and lands,
+// jumps up to level 2's hall ledge, hangs and climbs onto it, and vaults onto
+// the training level's steps, all with the levels' own animations.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "content/game.h"
+#include "content/player_anims.h"
+#include "level/level_loader.h"
+#include "levelkit/level_writer.h"
+#include "player/player.h"
+#include "shell/input.h"
+#include "shell/memory.h"
+#include "sound/sample_bank.h"
+
+namespace skel::test {
+namespace {
+
+struct FatalThrown : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+[[noreturn]] void ThrowFatal(const char* message) { throw FatalThrown(message); }
+
+constexpr int32_t kForward = 1 << 0, kBack = 1 << 1, kJump = 1 << 4, kAction = 1 << 6, kWalkKey = 1 << 7;
+
+class PlayerPlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Load(content::kPlayableLevel); }
+
+  void Load(int number) {
+    if (poolBase == nullptr) AcquirePool();
+    SetFatalHandler(ThrowFatal);
+    RegisterPlayerRoutines();
+    levelkit::LevelDesc level;
+    std::string error;
+    ASSERT_TRUE(content::BuildLevel(number, level, error)) << error;
+    bytes_ = levelkit::WriteLevel(level);
+    soundEnabled = 0;
+    std::FILE* file = fmemopen(bytes_.data(), bytes_.size(), "rb");
+    ASSERT_NE(file, nullptr);
+    int loaded = 0;
+    try {
+      loaded = LoadLevelFromFile(file, "generated.qlv", number);
+    } catch (const FatalThrown& e) {
+      ADD_FAILURE() << "fatal: " << e.what();
+    }
+    std::fclose(file);
+    soundEnabled = 1;
+    ASSERT_EQ(loaded, 1) << messageBuffer;
+    PreparePlayer();
+    ASSERT_NE(PlayerItem, nullptr);
+  }
+
+  GameItem& player() { return *PlayerItem; }
+
+  void Tick(int32_t input, int count) {
+    for (int t = 0; t < count; ++t) {
+      inputBits = input;
+      PlayerControl();
+    }
+  }
+
+  // Puts her facing +z at the centre of sector (i, j) of room 0.
+  void PlaceInRoom0(int i, int j) {
+    MoveItemToRoom(playerInfo.itemNumber, 0);
+    player().pose.pos = {i * 1024 + 512, 0, j * 1024 + 512};
+    player().pose.yRot = 0;
+  }
+
+  // Distance moved along her facing (+x at the start) since `from`.
+  int32_t Ahead(const Vec3& from) { return player().pose.pos.x - from.x; }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+TEST_F(PlayerPlayTest, StandsRunsAndStops) {
+  EXPECT_EQ(player().anim, 11);
+  EXPECT_EQ(player().currentState, content::kStand);
+  Tick(0, 10);
+  EXPECT_EQ(player().currentState, content::kStand);
+  const Vec3 start = player().pose.pos;
+  Tick(kForward, 20);
+  EXPECT_EQ(player().currentState, content::kRun);
+  EXPECT_GT(Ahead(start), 400);
+  EXPECT_EQ(player().pose.pos.y, start.y);
+  Tick(0, 30);
+  EXPECT_EQ(player().currentState, content::kStand);
+  const Vec3 stopped = player().pose.pos;
+  Tick(0, 10);
+  EXPECT_EQ(player().pose.pos.x, stopped.x) << "standing still moves her";
+}
+
+TEST_F(PlayerPlayTest, WalksSlowerThanSheRunsAndHopsBack) {
+  const Vec3 start = player().pose.pos;
+  Tick(kForward | kWalkKey, 20);
+  EXPECT_EQ(player().currentState, content::kWalk);
+  const int32_t walked = Ahead(start);
+  EXPECT_GT(walked, 100);
+  EXPECT_LT(walked, 400);
+  Tick(0, 30);
+  const Vec3 before = player().pose.pos;
+  Tick(kBack, 2);
+  EXPECT_EQ(player().currentState, content::kHopBack);
+  Tick(0, 30);
+  EXPECT_LT(Ahead(before), -100);
+  EXPECT_EQ(player().currentState, content::kStand);
+}
+
+TEST_F(PlayerPlayTest, JumpsForwardAndLands) {
+  Tick(0, 5);
+  const Vec3 start = player().pose.pos;
+  int32_t highest = start.y;
+  bool airborne = false;
+  for (int t = 0; t < 80; ++t) {
+    Tick(t < 10 ? kJump | kForward : 0, 1);
+    highest = std::min(highest, player().pose.pos.y);
+    airborne |= (player().status & kItemFalling) != 0;
+  }
+  EXPECT_TRUE(airborne);
+  EXPECT_LT(highest, start.y - 150) << "she never left the ground";
+  EXPECT_EQ(player().pose.pos.y, start.y);
+  EXPECT_EQ(player().status & kItemFalling, 0);
+  EXPECT_GT(Ahead(start), 400);
+  EXPECT_EQ(player().currentState, content::kStand);
+}
+
+TEST_F(PlayerPlayTest, JumpsUpToTheHallLedgeHangsAndClimbsOnIt) {
+  // Two sectors short of the ledge (four clicks up, its face at z 5120), facing it.
+  constexpr int16_t kHallRoom = 1;
+  MoveItemToRoom(playerInfo.itemNumber, kHallRoom);
+  player().pose.pos = {9728, 0, 4700};
+  player().pose.yRot = 0;
+  int ticks = 0;
+  while (player().currentState != content::kHang && ticks++ < 120) Tick(kForward | kWalkKey | kAction, 1);
+  ASSERT_EQ(player().currentState, content::kHang) << "no grab; state " << player().currentState;
+  EXPECT_EQ(player().status & kItemFalling, 0);
+  const int32_t hangY = player().pose.pos.y;
+  Tick(kAction, 10);
+  EXPECT_EQ(player().currentState, content::kHang);
+  EXPECT_EQ(player().pose.pos.y, hangY);
+  ticks = 0;
+  while (player().currentState != content::kStand && ticks++ < 120) Tick(kForward | kAction, 1);
+  ASSERT_EQ(player().currentState, content::kStand) << "no climb; state " << player().currentState;
+  EXPECT_EQ(player().pose.pos.y, -1024);
+  EXPECT_GT(player().pose.pos.z, 5120);
+  EXPECT_EQ(playerInfo.gunStatus, kGunStatusFree);
+}
+
+// The training level's two- and three-click blocks: walking into them with
+// Action held vaults onto them, the climb's end moving her onto the top.
+TEST_F(PlayerPlayTest, VaultsOntoTwoAndThreeClickSteps) {
+  struct Case {
+    int i;           // sector column in front of the block (the block starts at row 4)
+    int32_t height;  // of the block's top
+  };
+  for (const Case& c : {Case{1, 512}, Case{3, 768}}) {
+    SCOPED_TRACE("step " + std::to_string(c.height));
+    Load(content::kTrainingLevel);
+    PlaceInRoom0(c.i, 3);
+    bool climbed = false;
+    for (int t = 0; t < 150 && !(climbed && player().currentState == content::kStand); ++t) {
+      Tick(kForward | kWalkKey | kAction, 1);
+      climbed |= player().currentState == content::kClimbUp;
+    }
+    EXPECT_TRUE(climbed);
+    EXPECT_EQ(player().currentState, content::kStand);
+    EXPECT_EQ(player().pose.pos.y, -c.height);
+    EXPECT_GT(player().pose.pos.z, 4 * 1024);
+    EXPECT_EQ(playerInfo.gunStatus, kGunStatusFree);
+  }
+}
+
+}  // namespace
+}  // namespace skel::test

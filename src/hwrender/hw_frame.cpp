@@ -14,6 +14,7 @@
 #include "render3d/draw_rooms.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
+#include "shell/show_frame.h"
 #include "shell/timer.h"
 
 namespace skel {
@@ -28,6 +29,8 @@ constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
 constexpr float kOverlayOow = 1.0f;
 
 int32_t lastFrameTicks = 0;
+bool boardRequested = false;
+bool openTried = false;
 
 // The game leaves the 3D view (title, pictures, the ring) through software
 // screens that never reach the board: when no board frame has ended for this
@@ -90,6 +93,12 @@ int HwStartup() {
   return 1;
 }
 
+void HwRequestBoard() {
+  boardRequested = true;
+  openTried = false;
+  boardFrame = &kFrame;
+}
+
 void HwDisplayOn() {
   if (!hwRenderer.active) return;
   host::BoardClear(0, 0xFFFF);
@@ -108,6 +117,7 @@ void HwShutdown() {
   if (timerCallback == WatchBoardFrames) timerCallback = nullptr;
   boardFaces = nullptr;
   boardFrame = nullptr;
+  boardRequested = false;
   if (!hwRenderer.active) return;
   host::BoardPassthrough(false);
   host::BoardClose();
@@ -115,6 +125,10 @@ void HwShutdown() {
 }
 
 void HwFrameStart() {
+  if (boardRequested && !openTried && !hwRenderer.active) {
+    openTried = true;
+    HwStartup();
+  }
   if (!hwRenderer.active) return;
   HwSyncTexturePages();
   host::BoardClear(0, 0xFFFF);
@@ -124,6 +138,7 @@ void HwFrameStart() {
 
 int32_t HwFrameEnd() {
   boardFaces = nullptr;
+  if (!hwRenderer.active) return ShowFrame();
   DrawSoftwareOverlay();
   host::BoardSwap();
   if (!hwRenderer.displayOn) HwDisplayOn();

@@ -10,6 +10,11 @@ namespace skel {
 // 1 when the board is usable and the hardware renderer is now active; 0
 // (silently) otherwise, and the software rasteriser draws.
 int HwStartup();
+// What skelfx calls at start: the board is opened (HwStartup) at the first 3D
+// frame, once the platform's window is up, since SDL's video starting again
+// would not leave an earlier board standing. Until then, and for the whole
+// run if it fails, the frames are the software rasteriser's.
+void HwRequestBoard();
 void HwDisplayOn();
 void HwDisplayOff();
 void HwShutdown();

@@ -1,6 +1,6 @@
-// skelfx: the game of the 3D-board build. It draws through the board when
-// SKEL_BOARD (or a display being there) asks for it and the board opens;
-// otherwise with the software rasteriser, exactly as skel draws.
+// skelfx: the game of the 3D-board build. It draws its 3D view through the
+// board when SKEL_BOARD (or a display being there) asks for it and the board
+// opens; otherwise with the software rasteriser, exactly as skel draws.
 #include <cstdlib>
 
 #include "hwrender/board_choice.h"
@@ -12,6 +12,9 @@
 int main() {
   skel::program = skel::Program::kSkelfx;
   skel::ResetSettings();
-  if (skel::BoardWantedByEnvironment() && skel::HwStartup() == 1) std::atexit(skel::HwShutdown);
+  if (skel::BoardWantedByEnvironment()) {
+    skel::HwRequestBoard();
+    std::atexit(skel::HwShutdown);
+  }
   skel::RunGame();
 }

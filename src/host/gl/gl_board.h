@@ -53,6 +53,10 @@ struct Board {
 };
 extern Board board;
 
+// True when the board is open and its context is current (another GL user in
+// the program, such as the window's renderer, may have taken the thread).
+bool Ready();
+
 // Compiles both programs; false with the compiler's words in `error`.
 bool BuildPrograms(std::string& error);
 void DeletePrograms();

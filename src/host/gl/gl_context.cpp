@@ -106,6 +106,16 @@ void Show() {
 
 }  // namespace
 
+namespace gl {
+
+bool Ready() {
+  if (board.context == nullptr || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  if (SDL_GL_GetCurrentContext() != board.context) SDL_GL_MakeCurrent(board.window, board.context);
+  return true;
+}
+
+}  // namespace gl
+
 bool BoardOpen(std::string& error) {
   BoardClose();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -146,7 +156,15 @@ bool BoardOpen(std::string& error) {
 }
 
 void BoardClose() {
+  // When SDL's video has already been shut down, the window and the context
+  // went with it.
+  const bool alive = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+  if (!alive) {
+    board = gl::Board{};
+    return;
+  }
   if (board.context != nullptr) {
+    SDL_GL_MakeCurrent(board.window, board.context);
     gl::DeleteTextures();
     gl::DeletePrograms();
     const GLuint textures[] = {board.backColour, board.frontColour, board.white};
@@ -164,10 +182,10 @@ void BoardClose() {
   if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool BoardPresent() { return board.context != nullptr; }
+bool BoardPresent() { return board.context != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 void BoardPassthrough(bool on) {
-  if (!BoardPresent() || board.shown == on) return;
+  if (board.shown == on || !gl::Ready()) return;
   board.shown = on;
   if (on) {
     SDL_ShowWindow(board.window);
@@ -183,7 +201,7 @@ void BoardGamma(float gamma) {
 }
 
 void BoardClear(uint32_t rgb, uint16_t depth) {
-  if (!BoardPresent()) return;
+  if (!gl::Ready()) return;
   glDepthMask(GL_TRUE);
   glClearColor(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                static_cast<float>(rgb & 0xFF) / 255.0f, 0.0f);
@@ -193,7 +211,7 @@ void BoardClear(uint32_t rgb, uint16_t depth) {
 }
 
 void BoardSwap() {
-  if (!BoardPresent()) return;
+  if (!gl::Ready()) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, board.backFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, board.frontFbo);
   glBlitFramebuffer(0, 0, kBoardWidth, kBoardHeight, 0, 0, kBoardWidth, kBoardHeight, GL_COLOR_BUFFER_BIT,
@@ -203,7 +221,7 @@ void BoardSwap() {
 }
 
 bool BoardReadFront(uint32_t* argb) {
-  if (!BoardPresent() || argb == nullptr) return false;
+  if (argb == nullptr || !gl::Ready()) return false;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, board.frontFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, kBoardWidth, kBoardHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);

@@ -74,7 +74,7 @@ void DeleteTextures() {
 using gl::board;
 
 bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps) {
-  if (!BoardPresent() || handle < 0 || handle >= kBoardTextures || argb == nullptr) return false;
+  if (!gl::Ready() || handle < 0 || handle >= kBoardTextures || argb == nullptr) return false;
   if (width <= 0 || height <= 0 || width > 1024 || height > 1024) return false;
   gl::BoardTexture& t = board.textures[handle];
   if (t.name == 0) glGenTextures(1, &t.name);
@@ -94,31 +94,31 @@ bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, b
 }
 
 void BoardResetTextures() {
-  if (!BoardPresent()) return;
+  if (!gl::Ready()) return;
   gl::DeleteTextures();
   gl::ApplyState();
 }
 
 void BoardSelectTexture(int handle) {
-  if (!BoardPresent()) return;
+  if (!gl::Ready()) return;
   board.selected = handle >= 0 && handle < kBoardTextures ? handle : -1;
   gl::ApplyState();
 }
 
 void BoardSetState(const BoardState& state) {
-  if (!BoardPresent()) return;
+  if (!gl::Ready()) return;
   board.state = state;
   gl::ApplyState();
 }
 
 void BoardDrawPolygon(const BoardVertex* vertices, int count) {
-  if (!BoardPresent() || vertices == nullptr || count < 3 || count > kBoardMaxPolygon) return;
+  if (vertices == nullptr || count < 3 || count > kBoardMaxPolygon || !gl::Ready()) return;
   glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(BoardVertex) * count), vertices);
   glDrawArrays(GL_TRIANGLE_FAN, 0, count);
 }
 
 void BoardDrawLine(const BoardVertex& a, const BoardVertex& b) {
-  if (!BoardPresent()) return;
+  if (!gl::Ready()) return;
   // Pixel centres: a line along row y lights row y, not the edge above it.
   BoardVertex ends[2] = {a, b};
   for (BoardVertex& v : ends) {

@@ -15,6 +15,7 @@
 #include "hwrender/texture_pages.h"
 #include "level/level_data.h"
 #include "math/view.h"
+#include "raster/board_hooks.h"
 #include "raster/textures.h"
 #include "shell/screen.h"
 
@@ -214,6 +215,26 @@ TEST(BoardFaces, ProjectedQuadDrawnWithItsPage) {
   EXPECT_PRED2(Near, front[100 * 640 + 100], 0xFF000000u);
   HwShutdown();
   ResetTextureTables();
+}
+
+// skelfx asks for the board at start; it opens at the first 3D frame, and
+// faces go to it only while a frame is open.
+TEST(BoardFaces, RequestedBoardOpensAtTheFirstFrame) {
+  if (getenv("SKEL_NO_XVFB") != nullptr) GTEST_SKIP() << "xvfb-run is not installed: no board test";
+  host::BoardClose();
+  ResetHwRenderer();
+  HwRequestBoard();
+  EXPECT_NE(boardFrame, nullptr);
+  EXPECT_FALSE(host::BoardPresent());
+  boardFrame->start();
+  EXPECT_TRUE(host::BoardPresent());
+  EXPECT_TRUE(hwRenderer.active);
+  EXPECT_NE(boardFaces, nullptr);
+  boardFaces = nullptr;
+  HwShutdown();
+  EXPECT_FALSE(host::BoardPresent());
+  EXPECT_EQ(boardFrame, nullptr);
+  EXPECT_EQ(boardFaces, nullptr);
 }
 
 }  // namespace

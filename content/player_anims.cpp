@@ -176,14 +176,14 @@ std::vector<AnimRow> PlayerAnimRows() {
       {109, kSwitchOn, -1, 32, 4, kPoseSwitchOn, 0, 0, kWaterIdleLoop, 0, {}, kHandsFree},
       Spare(110),
       {111, kClimbOutOfWater, 1849, 46, 5, kPoseClimbOut, 0, 0, kStandIdle, 0, {}, kHandsFree},
-      {112, kDive, 1895, 16, 5, kPoseDive, 0, 0, kSwimLoop, 0, {{kSwim, kSwimLoop}}, {}},
+      {112, kDive, 1895, 16, 5, kPoseDive, 0, 0, kSwimLoop, 0, {{kSwim, kSwimLoop, kLast}}, {}},
       Spare(113),
       {114, kSurfaceIdle, 1937, 24, 8, kPoseSurface, 0, 0, kSurfaceIdleLoop, 0,
        {{kSurfaceSwim, kSurfaceSwimLoop}, {kWaterDeath, kWaterDeathOnce}, {kSurfaceBack, kSurfaceBackLoop},
         {kSurfaceLeft, kSurfaceLeftLoop}, {kSurfaceRight, kSurfaceRightLoop}},
        {}},
       Spare(115), Spare(116), Spare(117), Spare(118),
-      {119, kDive, 2041, 16, 5, kPoseDive, 0, 0, kSwimLoop, 0, {{kSwim, kSwimLoop}}, {}},
+      {119, kDive, 2041, 16, 5, kPoseDive, 0, 0, kSwimLoop, 0, {{kSwim, kSwimLoop, kLast}}, {}},
       Spare(120),
       // Pushing or pulling starts only on frame 2091; the change is taken a
       // frame later, so the loop runs 2091..2095.

@@ -1,7 +1,7 @@
 // The player's control code on the generated levels: she stands at the
 // start, runs and walks along her facing, stops, hops back, jumps and lands,
-// jumps up to level 2's hall ledge, hangs and climbs onto it, and vaults onto
-// the training level's steps, all with the levels' own animations.
+// jumps up to level 2's hall ledge, hangs and climbs onto it, dives into its
+// pool and climbs out, and vaults onto the training level's steps, all with the levels' own animations.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -172,6 +172,33 @@ TEST_F(PlayerPlayTest, VaultsOntoTwoAndThreeClickSteps) {
     EXPECT_GT(player().pose.pos.z, 4 * 1024);
     EXPECT_EQ(playerInfo.gunStatus, kGunStatusFree);
   }
+}
+
+// Level 2's pool: running off its edge she dives in, swims up to the
+// surface, paddles to the far side and climbs out onto the floor.
+TEST_F(PlayerPlayTest, DivesIntoThePoolSurfacesAndClimbsOut) {
+  constexpr int16_t kPoolHallRoom = 6;
+  MoveItemToRoom(playerInfo.itemNumber, kPoolHallRoom);
+  player().pose.pos = {9 * 1024 + 512, 0, -2 * 1024 + 512};
+  player().pose.yRot = -32768;  // toward the pool (-z)
+  int ticks = 0;
+  while (playerInfo.waterStatus != kWaterStatusUnder && ticks++ < 100) Tick(kForward, 1);
+  ASSERT_EQ(playerInfo.waterStatus, kWaterStatusUnder) << "never reached the water";
+  EXPECT_EQ(player().currentState, content::kDive);
+  ticks = 0;
+  while (playerInfo.waterStatus != kWaterStatusSurface && ticks++ < 300) Tick(kBack | kJump, 1);
+  ASSERT_EQ(playerInfo.waterStatus, kWaterStatusSurface) << "never surfaced; state " << player().currentState;
+  EXPECT_TRUE(player().currentState == content::kSurfaceIdle || player().currentState == content::kSurfaceBack)
+      << player().currentState;
+  ticks = 0;
+  while (player().currentState != content::kClimbOutOfWater && ticks++ < 300) Tick(kForward | kAction, 1);
+  ASSERT_EQ(player().currentState, content::kClimbOutOfWater) << "no climb out; z " << player().pose.pos.z;
+  ticks = 0;
+  while (player().currentState != content::kStand && ticks++ < 100) Tick(0, 1);
+  EXPECT_EQ(player().currentState, content::kStand);
+  EXPECT_EQ(playerInfo.waterStatus, kWaterStatusLand);
+  EXPECT_EQ(player().pose.pos.y, 0);
+  EXPECT_EQ(playerInfo.gunStatus, kGunStatusFree);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ struct CollideHooks {
   void (*probeCollision)(CollisionProbe* probe, int32_t x, int32_t y, int32_t z, int16_t room,
                          int32_t height) = ProbeCollision;
   void (*updatePlayerRoom)(GameItem* item, int32_t heightOffset) = UpdatePlayerRoom;
-  PlayerInfo* playerInfo = &skel::playerInfo;       // hitDirection and hitFrame of a flinch
+  PlayerInfo* playerInfo = &skel::playerInfo;  // hitDirection and hitFrame of a flinch
   GameItem* const* playerItem = &PlayerItem;  // the player's item, for NearPlayer
 };
 extern CollideHooks collideHooks;

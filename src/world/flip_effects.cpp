@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "camera/camera.h"
 #include "items/anim.h"
 #include "items/objects.h"
 #include "level/level_data.h"
@@ -18,7 +19,6 @@ namespace skel {
 
 namespace {
 
-constexpr uint8_t kCameraChase = 0;
 constexpr int32_t kDry = 0;        // PlayEffectSound: only with the camera in a dry room
 constexpr int32_t kUnderwater = 1;  // only with the camera in a water room
 constexpr int32_t kShakeRange = 16384;
@@ -41,15 +41,15 @@ void TurnAround(GameItem* item) {
 
 void ShakeByDistance(GameItem* item) {
   if (item == nullptr) return;
-  const int32_t dx = triggerCamera.position.x - item->pose.pos.x;
-  const int32_t dy = triggerCamera.position.y - item->pose.pos.y;
-  const int32_t dz = triggerCamera.position.z - item->pose.pos.z;
+  const int32_t dx = camera.pos.x - item->pose.pos.x;
+  const int32_t dy = camera.pos.y - item->pose.pos.y;
+  const int32_t dz = camera.pos.z - item->pose.pos.z;
   if (dx <= -kShakeRange || dx >= kShakeRange || dy <= -kShakeRange || dy >= kShakeRange ||
       dz <= -kShakeRange || dz >= kShakeRange) {
     return;
   }
   const int32_t d = dx * dx + dy * dy + dz * dz;
-  triggerCamera.bounce = 100 * (kShakeScale - d / 256) / kShakeScale;
+  camera.bounce = 100 * (kShakeScale - d / 256) / kShakeScale;
 }
 
 void StandUp(GameItem* item) {
@@ -80,7 +80,7 @@ void Earthquake(GameItem*) {
   switch (NextFrame()) {
     case 0:
       Sound(99);
-      triggerCamera.bounce = -250;
+      camera.bounce = -250;
       break;
     case 3: Sound(147); break;
     case 20:
@@ -97,7 +97,7 @@ int32_t Magnitude(int32_t v) { return v < 0 ? -v : v; }
 void FloodSound(GameItem*) {
   const int32_t frame = NextFrame();
   if (PlayerItem != nullptr) {
-    SoundAt(81, PlayerItem->pose.pos.x, triggerCamera.target.y + Magnitude(frame - 30) * 100,
+    SoundAt(81, PlayerItem->pose.pos.x, camera.target.y + Magnitude(frame - 30) * 100,
             PlayerItem->pose.pos.z);
   }
   if (frame >= kSweepFrames) EndEffect();
@@ -117,21 +117,21 @@ void DelayedSound119(GameItem*) {
 void RisingSound(GameItem*) {
   const int32_t frame = NextFrame();
   if (frame == 0) Sound(161);
-  const Vec3& t = triggerCamera.target;
+  const RoomPoint& t = camera.target;
   SoundAt(118, t.x, t.y + frame * 100, t.z);
   if (frame >= kSweepFrames) EndEffect();
 }
 
 void FallingSound(GameItem*) {
   const int32_t frame = NextFrame();
-  const Vec3& t = triggerCamera.target;
+  const RoomPoint& t = camera.target;
   SoundAt(155, t.x, t.y + frame * 100, t.z);
   if (frame >= kSweepFrames) EndEffect();
 }
 
 void Thud(GameItem*) {
   Sound(170);
-  triggerCamera.bounce = -75;
+  camera.bounce = -75;
   EndEffect();
 }
 

@@ -4,6 +4,8 @@
 // doing nothing.
 #include "world/triggers.h"
 
+#include "camera/camera.h"
+
 namespace skel {
 
 namespace {
@@ -23,7 +25,6 @@ int32_t continuingFlipEffect = -1;
 int32_t flipEffectTimer = 0;
 uint16_t musicTriggers[kMusicTracks] = {};
 int32_t musicEndCounter = 0;
-TriggerCamera triggerCamera;
 
 void ResetTriggers() {
   flipStatus = 0;
@@ -32,8 +33,12 @@ void ResetTriggers() {
   flipEffectTimer = 0;
   for (uint16_t& word : musicTriggers) word = 0;
   musicEndCounter = 0;
-  // The requests name items of the level before.
-  triggerCamera = TriggerCamera{};
+  // The camera's requests name items of the level before.
+  camera.number = camera.last = kNone;
+  camera.timer = 0;
+  camera.speed = 1;
+  camera.item = camera.lastItem = nullptr;
+  camera.bounce = 0;
 }
 
 void (*stopAmbientSoundsHook)() = NoAmbientSounds;

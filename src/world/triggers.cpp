@@ -5,6 +5,7 @@
 // start music and flip effects, record secrets or end the level.
 #include <cstdint>
 
+#include "camera/camera.h"
 #include "items/anim.h"
 #include "level/level_data.h"
 #include "shell/loop/game_loop.h"
@@ -15,13 +16,6 @@
 namespace skel {
 
 namespace {
-
-// Camera modes: the fixed camera a heavy item's trigger chose is held until
-// its timer runs out.
-constexpr uint8_t kCameraFixed = 1;
-constexpr uint8_t kCameraLook = 2;
-constexpr uint8_t kCameraCombat = 3;
-constexpr uint8_t kCameraFixedHeld = 5;
 
 constexpr int32_t kSecretTrack = 13;  // the secret-found jingle
 constexpr int16_t kWeaponReady = 4;
@@ -60,10 +54,10 @@ void CameraPrescan(FloorReader list, uint16_t type) {
     const uint16_t kind = ActionKind(action);
     const uint16_t parameter = ActionParameter(action);
     if (kind == kActionCamera) {
-      if (static_cast<int16_t>(parameter) == triggerCamera.last) {
-        triggerCamera.number = static_cast<int16_t>(parameter);
-        if (triggerCamera.timer < 0 || CameraBusy()) {
-          triggerCamera.timer = -1;
+      if (static_cast<int16_t>(parameter) == camera.last) {
+        camera.number = static_cast<int16_t>(parameter);
+        if (camera.timer < 0 || CameraBusy()) {
+          camera.timer = -1;
           result = 0;
         } else {
           camera.mode = kCameraFixed;
@@ -75,16 +69,16 @@ void CameraPrescan(FloorReader list, uint16_t type) {
       if (!list.Read(&action)) break;
     } else if (kind == kActionLookAt && !CameraBusy()) {
       GameItem* item = ActionItem(parameter);
-      if (item != nullptr) triggerCamera.item = item;
+      if (item != nullptr) camera.item = item;
     }
   } while (!IsLastEntry(action));
 
-  GameItem* target = triggerCamera.item;
+  GameItem* target = camera.item;
   if (result == 0) {
-    triggerCamera.item = nullptr;
+    camera.item = nullptr;
   } else if (result == 2 && target != nullptr && (target->status & kItemLookedAt) &&
-             target != triggerCamera.lastItem) {
-    triggerCamera.item = nullptr;
+             target != camera.lastItem) {
+    camera.item = nullptr;
   }
 }
 
@@ -105,13 +99,13 @@ struct Trigger {
 void CameraAction(const Trigger& t, uint16_t number, uint16_t extra) {
   FixedCamera* record = CameraRecord(number);
   if (record == nullptr || (record->flags & kCameraUsed)) return;
-  triggerCamera.number = static_cast<int16_t>(number);
+  camera.number = static_cast<int16_t>(number);
   if (CameraBusy() || t.type == kTriggerCombat) return;
   if (t.type == kTriggerSwitch && (t.setup & kSetupTimerMask) != 0 && t.switchOn) return;
-  if (triggerCamera.number == triggerCamera.last && t.type != kTriggerSwitch) return;
-  triggerCamera.timer = TimerFrames(extra & kSetupTimerMask);
+  if (camera.number == camera.last && t.type != kTriggerSwitch) return;
+  camera.timer = TimerFrames(extra & kSetupTimerMask);
   if (extra & kCameraOnce) record->flags |= kCameraUsed;
-  triggerCamera.speed = static_cast<int16_t>(((extra >> 9) & 31) * 8 + 1);
+  camera.speed = static_cast<int16_t>(((extra >> 9) & 31) * 8 + 1);
   camera.mode = t.heavy ? kCameraFixedHeld : kCameraFixed;
 }
 
@@ -239,7 +233,7 @@ void ProcessTriggers(const uint16_t* data, int heavy) {
   } while (!IsLastEntry(last));
 
   if (out.lookAt != nullptr && (camera.mode == kCameraFixed || camera.mode == kCameraFixedHeld)) {
-    triggerCamera.item = out.lookAt;
+    camera.item = out.lookAt;
   }
   if (out.flip) {
     ToggleAlternateRooms();

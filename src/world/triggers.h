@@ -76,22 +76,6 @@ extern int32_t flipEffectTimer;
 extern uint16_t musicTriggers[kMusicTracks];
 extern int32_t musicEndCounter;
 
-// The camera fields triggers and flip effects read and write (the camera's
-// mode is camera.mode); the camera record takes them over once the camera
-// is built, and keeps position and target current.
-struct TriggerCamera {
-  int16_t number = kNone;        // fixed camera asked for this tick
-  int16_t last = kNone;          // fixed camera used in the previous update
-  int16_t timer = 0;             // ticks the fixed camera still stays; -1 run out
-  int16_t speed = 1;             // divisor of the fixed camera's move
-  GameItem* item = nullptr;      // item to look at this tick
-  GameItem* lastItem = nullptr;  // item looked at in the previous update
-  int32_t bounce = 0;            // shake: > 0 one jolt, < 0 decaying shake
-  Vec3 position;                 // where the camera is
-  Vec3 target;                   // the point it looks at
-};
-extern TriggerCamera triggerCamera;
-
 // Level start: normal map, empty slots and music words, no continuing
 // effect, no camera requests.
 void ResetTriggers();

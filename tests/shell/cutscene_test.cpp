@@ -2,6 +2,8 @@
 // track ends, the inventory key skipping it, and a level without a track.
 #include <gtest/gtest.h>
 
+#include "camera/camera.h"
+#include "items/effects.h"
 #include "items/items.h"
 #include "level/level_data.h"
 #include "shell/keyboard.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fatal_catcher.h"
+#include "items/effects.h"
 #include "items/items.h"
 #include "level/level_data.h"
 #include "shell/input.h"

@@ -1,6 +1,7 @@
 // Damaged trigger lists do nothing harmful: items, slots, cameras and
 // effects past their tables, unknown action kinds, lists cut off by the end
 // of the floor data and entries outside it.
+#include "camera/camera.h"
 #include "triggers/trigger_fixture.h"
 
 namespace skel::test {

@@ -1,5 +1,6 @@
 // Flip effects: the table the animation engine calls, item effects, and the
 // continuing effects that count their own frames.
+#include "camera/camera.h"
 #include "shell/random.h"
 #include "triggers/trigger_fixture.h"
 
@@ -45,7 +46,7 @@ TEST_F(FlipEffectTest, EarthquakeSoundsAtItsFramesAndEnds) {
 
 TEST_F(FlipEffectTest, SweepsRunOneHundredAndTwentyOneFrames) {
   PlayerItem = &Item(kPlayerItem);
-  triggerCamera.target = {100, -500, 200};
+  camera.target = {100, -500, 200};
   const auto heard = SoundFrames(10, 500);
   EXPECT_EQ(heard.size(), 121u);
   EXPECT_EQ(continuingFlipEffect, -1);
@@ -103,17 +104,17 @@ TEST_F(FlipEffectTest, ShakeFallsOffWithDistance) {
   InstallFlipEffects();
   GameItem& door = Item(kDoorItem);
   door.pose.pos = {0, 0, 0};
-  triggerCamera.position = {0, 0, 0};
+  camera.pos = {0, 0, 0};
   flipEffects[1](&door);
-  EXPECT_EQ(triggerCamera.bounce, 100);
-  triggerCamera.bounce = 0;
-  triggerCamera.position = {8192, 0, 0};  // d / 256 = 262144: three quarters left
+  EXPECT_EQ(camera.bounce, 100);
+  camera.bounce = 0;
+  camera.pos = {8192, 0, 0};  // d / 256 = 262144: three quarters left
   flipEffects[1](&door);
-  EXPECT_EQ(triggerCamera.bounce, 75);
-  triggerCamera.bounce = 0;
-  triggerCamera.position = {16384, 0, 0};
+  EXPECT_EQ(camera.bounce, 75);
+  camera.bounce = 0;
+  camera.pos = {16384, 0, 0};
   flipEffects[1](&door);
-  EXPECT_EQ(triggerCamera.bounce, 0) << "too far: no shake";
+  EXPECT_EQ(camera.bounce, 0) << "too far: no shake";
   for (FlipEffectRoutine& slot : flipEffects) slot = nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The flip map: flip slots switched by triggers, the swap of rooms with
 // their alternates and back, items staying in their rooms, blocks' floors,
 // and flip effects that only start with a flip.
+#include "camera/camera.h"
 #include "triggers/trigger_fixture.h"
 
 namespace skel::test {
@@ -97,15 +98,15 @@ TEST_F(FlipMapTest, FlipEffectStartsOnlyWithAFlip) {
 TEST_F(FlipMapTest, LevelStartForgetsTheTriggerState) {
   Fire(Trigger(kTriggerPlain, kAllCode | kSetupOneShot,
                {Action(kActionFlipEffect, 6), Action(kActionMusic, 9), Last(Action(kActionFlipMap, 4))}));
-  triggerCamera.item = &Item(kDoorItem);
+  camera.item = &Item(kDoorItem);
   ASSERT_EQ(flipStatus, 1);
   ResetTriggers();
   EXPECT_EQ(flipStatus, 0);
   EXPECT_EQ(flipSlots[4], 0);
   EXPECT_EQ(musicTriggers[9], 0);
   EXPECT_EQ(continuingFlipEffect, -1);
-  EXPECT_EQ(triggerCamera.item, nullptr);
-  EXPECT_EQ(triggerCamera.number, kNone);
+  EXPECT_EQ(camera.item, nullptr);
+  EXPECT_EQ(camera.number, kNone);
 }
 
 TEST_F(FlipMapTest, FlipRoomNamingItselfOrNothingIsLeftAlone) {

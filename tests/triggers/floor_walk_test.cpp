@@ -2,6 +2,7 @@
 // query under her finds the sector's entry, and that entry is run. Also
 // the camera pre-scan that keeps a fixed shot alive while she stays on it,
 // and the item effects of animation commands.
+#include "camera/camera.h"
 #include "triggers/trigger_fixture.h"
 
 namespace skel::test {
@@ -40,41 +41,40 @@ TEST_F(FloorWalkTest, FixedShotStaysWhileThePlayerStaysOnItsTrigger) {
   const auto entry = Trigger(kTriggerPlain, 0, {Action(kActionCamera, 0), Last(2)});
   Fire(entry);
   EXPECT_EQ(camera.mode, 1);
-  EXPECT_EQ(triggerCamera.timer, 60);
+  EXPECT_EQ(camera.timer, 60);
 
   // The camera's update: the shot was used, the one-tick requests cleared.
-  triggerCamera.last = triggerCamera.number;
-  triggerCamera.number = kNone;
-  triggerCamera.timer = 30;
+  camera.last = camera.number;
+  camera.number = kNone;
+  camera.timer = 30;
   camera.mode = 0;
   Fire(entry);
   EXPECT_EQ(camera.mode, 1) << "the pre-scan keeps the shot";
-  EXPECT_EQ(triggerCamera.number, 0);
-  EXPECT_EQ(triggerCamera.timer, 30) << "the timer is not restarted";
+  EXPECT_EQ(camera.number, 0);
+  EXPECT_EQ(camera.timer, 30) << "the timer is not restarted";
 
   // Once its time has run out the shot is given up.
-  triggerCamera.number = kNone;
-  triggerCamera.timer = -1;
+  camera.number = kNone;
+  camera.timer = -1;
   camera.mode = 0;
   Fire(entry);
   EXPECT_EQ(camera.mode, 0);
-  EXPECT_EQ(triggerCamera.timer, -1);
+  EXPECT_EQ(camera.timer, -1);
 }
 
 TEST_F(FloorWalkTest, LookAtNamesTheCameraTargetOnlyWithAFixedShot) {
   Fire(Trigger(kTriggerPlain, 0, {Action(kActionCamera, 0), 2, Last(Action(kActionLookAt, kWolfItem))}));
-  EXPECT_EQ(triggerCamera.item, &Item(kWolfItem));
+  EXPECT_EQ(camera.item, &Item(kWolfItem));
 
   // Without a camera action: a target already looked at, and not the last
   // one, is dropped.
-  triggerCamera = TriggerCamera{};
-  camera.mode = 0;
+  camera = CameraInfo{};
   Item(kWolfItem).status |= kItemLookedAt;
   Fire(Trigger(kTriggerPlain, 0, {Last(Action(kActionLookAt, kWolfItem))}));
-  EXPECT_EQ(triggerCamera.item, nullptr);
-  triggerCamera.lastItem = &Item(kWolfItem);
+  EXPECT_EQ(camera.item, nullptr);
+  camera.lastItem = &Item(kWolfItem);
   Fire(Trigger(kTriggerPlain, 0, {Last(Action(kActionLookAt, kWolfItem))}));
-  EXPECT_EQ(triggerCamera.item, &Item(kWolfItem));
+  EXPECT_EQ(camera.item, &Item(kWolfItem));
 }
 
 TEST_F(FloorWalkTest, StandUpEffectPutsThePlayerInHerStandingAnimation) {

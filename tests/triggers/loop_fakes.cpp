@@ -3,6 +3,7 @@
 // sounds, the level-complete flag and the saved-game buffer.
 #include "triggers/loop_fakes.h"
 
+#include "camera/camera.h"
 #include "shell/loop/game_loop.h"
 #include "shell/loop/pending.h"
 #include "shell/loop/saved_game.h"

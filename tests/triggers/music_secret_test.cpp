@@ -1,4 +1,5 @@
 // Music triggers, secrets, the end-level action, and the camera actions.
+#include "camera/camera.h"
 #include "triggers/trigger_fixture.h"
 
 namespace skel::test {
@@ -94,27 +95,27 @@ TEST_F(MusicTriggerTest, CameraActionChoosesAFixedShot) {
   const uint16_t extra = 2 | 0x100 | (3 << 9);
   Fire(Trigger(kTriggerPlain, 0, {Action(kActionCamera, 1), Last(extra)}));
   EXPECT_EQ(camera.mode, 1);
-  EXPECT_EQ(triggerCamera.number, 1);
-  EXPECT_EQ(triggerCamera.timer, 60);
-  EXPECT_EQ(triggerCamera.speed, 25);
+  EXPECT_EQ(camera.number, 1);
+  EXPECT_EQ(camera.timer, 60);
+  EXPECT_EQ(camera.speed, 25);
   EXPECT_TRUE(fixedCameras[1].flags & kCameraUsed);
 
   camera.mode = 0;
-  triggerCamera.number = kNone;
+  camera.number = kNone;
   Fire(Trigger(kTriggerPlain, 0, {Action(kActionCamera, 1), Last(extra)}));
   EXPECT_EQ(camera.mode, 0) << "a used once-only camera is skipped";
-  EXPECT_EQ(triggerCamera.number, kNone);
+  EXPECT_EQ(camera.number, kNone);
 
   Fire(Trigger(kTriggerHeavy, 0, {Action(kActionCamera, 0), 0, Last(Action(kActionLookAt, kDoorItem))}), 1);
   EXPECT_EQ(camera.mode, 5) << "a heavy item's trigger holds its camera";
-  EXPECT_EQ(triggerCamera.item, &Item(kDoorItem));
+  EXPECT_EQ(camera.item, &Item(kDoorItem));
 }
 
 TEST_F(MusicTriggerTest, CameraInLookModeIsNotTaken) {
   camera.mode = 2;
   Fire(Trigger(kTriggerPlain, 0, {Action(kActionCamera, 0), Last(0)}));
   EXPECT_EQ(camera.mode, 2);
-  EXPECT_EQ(triggerCamera.number, 0);
+  EXPECT_EQ(camera.number, 0);
 }
 
 TEST_F(MusicTriggerTest, CurrentActionSetsTheStrength) {

@@ -1,7 +1,7 @@
 // Cut scenes: a level played without player control, the camera following the
 // level's recorded track relative to the cut scene's origin.
+#include "camera/camera.h"
 #include "level/level_data.h"
-#include "math/math.h"
 #include "math/matrix.h"
 #include "math/view.h"
 #include "render3d/draw_rooms.h"
@@ -39,15 +39,9 @@ constexpr int kCutsceneCount = 4;
 // rotation into world space.
 void CameraFromFrame() {
   const CinematicFrame& frame = cinematicFrames[camera.cinematicFrame];
-  const CinematicOrigin& origin = camera.cinematicOrigin;
-  const int32_t c = FixedCos(origin.yRot);
-  const int32_t s = FixedSin(origin.yRot);
-  auto worldX = [&](int32_t x, int32_t z) { return origin.x + ((x * c + z * s) >> 14); };
-  auto worldZ = [&](int32_t x, int32_t z) { return origin.z + ((z * c - x * s) >> 14); };
+  CinematicFramePoints(frame, camera.cinematicOrigin, &camera.target, &camera.pos);
   SetFieldOfView(frame.fov);
-  AimView(worldX(frame.cameraX, frame.cameraZ), origin.y + frame.cameraY,
-          worldZ(frame.cameraX, frame.cameraZ), worldX(frame.targetX, frame.targetZ),
-          origin.y + frame.targetY, worldZ(frame.targetX, frame.targetZ), frame.roll);
+  AimView(camera.pos.x, camera.pos.y, camera.pos.z, camera.target.x, camera.target.y, camera.target.z, frame.roll);
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ int32_t RunDemo();
 void EndCredits();
 void PlayMovieSlot(int slot);
 void FadeScreenOut();
+// The captured background with the texts over it, shown; the ticks it took.
+int32_t ShowTextScreen();
 void WaitTicksOrKey(int32_t ticks);
 
 // The statistics screen's time line: "TIME TAKEN h:mm:ss" or "TIME TAKEN m:ss".

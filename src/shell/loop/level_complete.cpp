@@ -13,7 +13,6 @@
 #include "shell/loop/saved_game.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
-#include "shell/show_frame.h"
 #include "shell/timer.h"
 
 namespace skel {
@@ -113,9 +112,7 @@ void LevelStatistics(int level) {
     WaitTimerTick();
   }
   do {
-    DrawBackground();
-    DrawTexts();
-    ShowFrame();
+    ShowTextScreen();
     ReadInput();
   } while (!(inputBits & InputSelect) && !idleRequest && !host::QuitRequested());
 

@@ -7,17 +7,17 @@
 
 #include <cstring>
 
+#include "camera/camera.h"
 #include "creatures/boxes.h"
 #include "creatures/creature_slots.h"
+#include "creatures/game_links.h"
 #include "frontend/text.h"
 #include "host/host.h"
 #include "items/objects.h"
 #include "items/routines.h"
 #include "level/level_data.h"
-#include "math/matrix.h"
 #include "player/player_hooks.h"
 #include "render3d/draw_objects.h"
-#include "render3d/level_view.h"
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
@@ -101,53 +101,29 @@ void ConnectTriggerHooks() {
   };
 }
 
-// The cut-scene lead actor fixes the cut scene's origin: the camera completes it.
-void CutsceneLeadSetup(int16_t itemNumber) {
-  const GameItem& item = items[itemNumber];
-  camera.cinematicOrigin = {item.pose.pos.x, item.pose.pos.y, item.pose.pos.z, 0};
-}
-
 }  // namespace
 
 void RegisterPendingRoutines() {
   RegisterPlayerRoutines();
   ConnectPlayerHooks();
-  RegisterRoutine(Routine::CutsceneLeadSetup, CutsceneLeadSetup);
+  RegisterCameraRoutines();
+  cameraPositionHook = [] { return Vec3{camera.pos.x, camera.pos.y, camera.pos.z}; };
   ConnectSoundStandIns();
   InstallFlipEffects();
   ConnectTriggerHooks();
 }
 
-// ---- Camera: the camera completes these --------------------------------------------
-CameraInfo camera;
-
-// A still chase camera: behind the player, looking at her upper body.
-void UpdateCamera() {
-  const ViewCamera view = DefaultCamera();
-  AimView(view.position.x, view.position.y, view.position.z, view.target.x, view.target.y,
-          view.target.z, 0);
-  camera.room = view.room;
-  triggerCamera.position = view.position;
-  triggerCamera.target = view.target;
-}
-
-void ResetCamera() {
-  camera.mode = 0;
-  UpdateCamera();
-}
-
 // ---- Sound and music: what the sound frame reads of the stand-ins ---------------------------
 namespace {
 
-// Effects are heard at the stand-in camera's target, with bearings from the
-// player's facing turned by her torso and head: the camera completes it.
-// While a level loads, the drawing may still hold the last level's player.
-void ListenFromStandIns(SoundListener& listener) {
+// Effects are heard at the camera's target, with bearings from the player's
+// facing turned by her torso and head. While a level loads, the drawing may
+// still hold the last level's player.
+void ListenFromCamera(SoundListener& listener) {
   const bool player = PlayerItem != nullptr && playerDraw.item == PlayerItem;
-  const ViewCamera view = player ? DefaultCamera() : RoomCamera(camera.room);
-  listener.target = view.target;
-  listener.room = camera.room;
-  listener.player = player ? PlayerItem->pose.pos : view.target;
+  listener.target = {camera.target.x, camera.target.y, camera.target.z};
+  listener.room = camera.pos.room;
+  listener.player = player ? PlayerItem->pose.pos : listener.target;
   listener.facing = player ? static_cast<Angle>(PlayerItem->pose.yRot + playerInfo.torsoRot[0] + playerInfo.headRot[0])
                            : Angle{0};
 }
@@ -157,60 +133,11 @@ int MapFlipped() { return flipStatus; }
 }  // namespace
 
 void ConnectSoundStandIns() {
-  soundHooks.listen = ListenFromStandIns;
+  soundHooks.listen = ListenFromCamera;
   soundHooks.mapFlipped = MapFlipped;
   soundHooks.continuingFlipEffect = RunContinuingFlipEffect;
   stopAmbientSoundsHook = StopAmbientSounds;
 }
-
-// ---- Inventory ring: the ring completes these ---------------------------------------------
-int16_t inventoryChosen = kNone;
-
-int32_t RunInventoryRing(int32_t mode) {
-  inventoryChosen = kNone;
-  if (mode == kRingSave || mode == kRingLoad) return 0;  // nothing chosen: play on
-  if (mode != kRingTitle) {
-    // The inventory key and death: the passport's exit page.
-    passportPage = 2;
-    return REQUEST_EXIT_TO_TITLE;
-  }
-  CaptureBackground(false);
-  int32_t idle = 0;
-  for (;;) {  // the title menu's keys must be let go first
-    ReadInput();
-    if (!(inputBits & (InputSelect | InputDeselect)) || host::QuitRequested()) break;
-    WaitTimerTick();
-  }
-  for (;;) {
-    DrawBackground();
-    DrawTexts();
-    idle += ShowFrame() / 2;
-    ReadInput();
-    if (inputBits & InputSelect) {
-      inventoryChosen = kPassportObject;
-      passportPage = 1;
-      return 1;
-    }
-    if ((inputBits & InputDeselect) || host::QuitRequested()) {
-      inventoryChosen = kPassportObject;
-      passportPage = 2;
-      return 1;
-    }
-    if (inputBits != 0) idle = 0;
-    if (idle > kIdleTimeout) {
-      idleRequest = 1;
-      return REQUEST_EXIT_TO_TITLE;
-    }
-  }
-}
-
-void PrepareInventory() {}
-void GiveInventoryItem(int16_t) {}
-int32_t InventoryCount(int16_t) { return 0; }
-
-// ---- Option pages: the option pages complete these ------------------------------------------
-int32_t passportPage = 0;
-int32_t passportSlot = 0;
 
 // ---- Saved games: saved games complete these ------------------------------------------------------
 void ScanSaveSlots() {}

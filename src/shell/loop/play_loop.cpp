@@ -4,6 +4,7 @@
 // result and reports the time it took.
 #include <algorithm>
 
+#include "camera/camera.h"
 #include "frontend/bars.h"
 #include "items/effects.h"
 #include "items/items.h"
@@ -69,7 +70,7 @@ int32_t PlayLoop(int demoMode) {
   ringRequest = kRingArmed;
   ResetCamera();
   int32_t result = LogicPhase(1, demoMode);
-  while (result == 0) result = LogicPhase(DrawGameView(camera.room), demoMode);
+  while (result == 0) result = LogicPhase(DrawGameView(camera.pos.room), demoMode);
   StopAllSounds();
   StopMusic();
   return result;

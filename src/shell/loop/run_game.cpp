@@ -3,6 +3,7 @@
 // ends only through the fatal exit.
 #include <ctime>
 
+#include "camera/camera.h"
 #include "frontend/bars.h"
 #include "frontend/text.h"
 #include "host/host.h"
@@ -26,6 +27,7 @@
 #include "shell/settings.h"
 #include "shell/timer.h"
 #include "sound/sample_bank.h"
+#include "world/collide.h"
 
 namespace skel {
 
@@ -80,6 +82,7 @@ void StartupSystem() {
   RegisterPendingRoutines();
   RegisterDrawRoutines();
   RegisterEffectRoutines();
+  RegisterCollisionRoutines();
   StartPlatform(screen, options);
   ApplyScreenSize();
   if (program == Program::kSkel) musicVolume = 0;

@@ -3,6 +3,7 @@
 // when the level's game loop ends.
 #include <iterator>
 
+#include "camera/camera.h"
 #include "creatures/creature_slots.h"
 #include "frontend/bars.h"
 #include "frontend/text.h"

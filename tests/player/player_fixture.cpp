@@ -28,26 +28,52 @@ struct AnimSpec {
   int16_t next;  // -1: itself
   bool holdLast;  // continue at its own last frame
   std::vector<Link> links;
+  std::vector<int16_t> commands = {};  // whole commands, opcode first
 };
+
+// The jump command at the end of a take-off.
+std::vector<int16_t> JumpCommand(int16_t vertical, int16_t speed) { return {kCommandJump, vertical, speed}; }
 
 // The forced animations and the cycles the tests use; numbers and first
 // frames as the player code forces them.
-const std::vector<Link> kStandLinks = {{Walk, 1}, {Run, 0}, {TurnLeft, 6}, {TurnRight, 7}, {JumpPrepare, 9},
-                                       {Death, 149}, {JumpUp, 28}};
+const std::vector<Link> kStandLinks = {{Walk, 1},     {Run, 0},       {TurnLeft, 6},   {TurnRight, 7},
+                                       {JumpPrepare, 9}, {Death, 149}, {JumpUp, 28},   {HopBack, 5},
+                                       {WalkBack, 40},  {StepRight, 65}, {StepLeft, 67}};
+const std::vector<Link> kAirLinks = {{Stand, 11}, {Death, 149}, {FallFast, 32}};
+const std::vector<Link> kHangLinks = {{ShimmyLeft, 136}, {ShimmyRight, 137}};
 const std::vector<AnimSpec> kAnimSpecs = {
-    {0, 0, 21, Run, kRunSpeed, -1, false, {{Walk, 1}, {Stand, 11}, {Death, 149}}},
+    {0, 0, 21, Run, kRunSpeed, -1, false, {{Walk, 1}, {Stand, 11}, {Death, 149}, {JumpForward, 12}}},
     {1, 22, 57, Walk, kWalkSpeed, -1, false, {{Run, 0}, {Stand, 11}}},
     {2, 58, 73, Stand, 0, 11, false, kStandLinks},
     {3, 74, 90, Stand, 0, 11, false, kStandLinks},
     {6, 100, 110, TurnLeft, 0, -1, false, {{Stand, 11}, {Walk, 1}, {Run, 0}, {TurnFast, 8}}},
     {7, 120, 130, TurnRight, 0, -1, false, {{Stand, 11}, {Walk, 1}, {Run, 0}, {TurnFast, 8}}},
     {8, 140, 150, TurnFast, 0, -1, false, {{Stand, 11}}},
-    {9, 160, 170, JumpPrepare, 0, 28, false, {{JumpForward, 34}}},
+    {9, 160, 170, JumpPrepare, 0, 28, false,
+     {{JumpForward, 12}, {JumpBack, 13}, {JumpLeft, 15}, {JumpRight, 17}}, JumpCommand(-80, 0)},
+    {5, 230, 240, HopBack, 20, 11, false, {}},
+    {12, 171, 175, JumpForward, 0, 34, false, {}, JumpCommand(-60, 50)},
+    {13, 176, 180, JumpBack, 0, 14, false, {}, JumpCommand(-60, 30)},
+    {14, 181, 190, JumpBack, 0, -1, false, kAirLinks},
+    {15, 191, 195, JumpLeft, 0, 16, false, {}, JumpCommand(-60, 30)},
+    {16, 196, 205, JumpLeft, 0, -1, false, kAirLinks},
+    {17, 206, 210, JumpRight, 0, 18, false, {}, JumpCommand(-60, 30)},
+    {18, 211, 220, JumpRight, 0, -1, false, kAirLinks},
+    {40, 964, 993, WalkBack, 10, -1, false, {{Stand, 11}}},
+    {65, 250, 260, StepRight, 10, -1, false, {{Stand, 11}}},
+    {67, 261, 271, StepLeft, 10, -1, false, {{Stand, 11}}},
+    {95, 1481, 1490, JumpGrab, 0, -1, false, kAirLinks},
+    {136, 3700, 3710, ShimmyLeft, 5, -1, false, {{Hang, 96}}},
+    {137, 3720, 3730, ShimmyRight, 5, -1, false, {{Hang, 96}}},
+    {140, 3600, 3610, JumpDive, 0, -1, false, {{Stand, 11}, {JumpDiveFall, 141}, {Dive, 112}}},
+    {141, 3620, 3630, JumpDiveFall, 0, -1, false, {{Stand, 11}, {Death, 149}, {Dive, 112}}},
+    {150, 3974, 3990, Hang, 0, -1, false, kHangLinks},
     {11, 185, 200, Stand, 0, -1, false, kStandLinks},
     {24, 358, 370, Stand, 0, 11, false, kStandLinks},
-    {28, 448, 460, JumpUp, 0, -1, false, {{Stand, 11}, {Death, 149}}},
+    {28, 448, 460, JumpUp, 0, -1, false, kAirLinks},
     {32, 481, 490, FallFast, 0, -1, false, {{Death, 149}}},
-    {34, 492, 500, JumpForward, 0, -1, false, {{Stand, 11}, {Run, 0}, {Death, 149}, {FallFast, 32}}},
+    {34, 492, 500, JumpForward, 0, -1, false,
+     {{Stand, 11}, {Run, 0}, {Death, 149}, {FallFast, 32}, {JumpGrab, 95}, {JumpDive, 140}}},
     {53, 800, 814, WallSmash, 0, 11, false, {}},
     {54, 815, 829, WallSmash, 0, 11, false, {}},
     {55, 830, 836, Run, kRunSpeed, 0, false, {{Stand, 11}}},
@@ -60,8 +86,8 @@ const std::vector<AnimSpec> kAnimSpecs = {
     {86, 1300, 1315, Swim, 0, -1, false, {{SwimDrift, 87}, {WaterDeath, 88}}},
     {87, 1320, 1335, SwimDrift, 0, -1, false, {{WaterIdle, 108}, {Swim, 86}, {WaterDeath, 88}}},
     {88, 1340, 1360, WaterDeath, 0, -1, true, {}},
-    {93, 1473, 1480, FallBack, 0, -1, false, {{Stand, 11}, {FallFast, 32}, {Death, 149}}},
-    {96, 1493, 1520, Hang, 0, -1, false, {}},
+    {93, 1473, 1480, FallBack, 0, -1, false, {{Stand, 11}, {FallFast, 32}, {Death, 149}, {JumpGrab, 95}}},
+    {96, 1493, 1520, Hang, 0, -1, false, kHangLinks},
     {104, 1677, 1690, SlideBack, -kSlideSpeed, -1, false, {{Stand, 11}}},
     {108, 1736, 1750, WaterIdle, 0, -1, false, {{Swim, 86}, {WaterDeath, 88}}},
     {112, 1895, 1905, Dive, 0, 108, false, {{Swim, 86, 5}}},
@@ -98,6 +124,9 @@ PlayerAnimations::PlayerAnimations() {
     a.lastFrame = spec.last;
     a.nextAnim = spec.next < 0 ? spec.number : spec.next;
     a.nextFrame = spec.holdLast ? spec.last : (spec.next < 0 ? spec.first : byNumber[size_t(spec.next)]->first);
+    a.firstCommand = static_cast<int16_t>(commands_.size());
+    a.commandCount = spec.commands.empty() ? 0 : 1;
+    commands_.insert(commands_.end(), spec.commands.begin(), spec.commands.end());
     a.firstChange = static_cast<int16_t>(changes_.size());
     a.changeCount = static_cast<int16_t>(spec.links.size());
     for (const Link& link : spec.links) {
@@ -112,8 +141,8 @@ PlayerAnimations::PlayerAnimations() {
   animChangeCount = static_cast<int32_t>(changes_.size());
   animRanges = ranges_.data();
   animRangeCount = static_cast<int32_t>(ranges_.size());
-  animCommands = nullptr;
-  animCommandCount = 0;
+  animCommands = commands_.data();
+  animCommandCount = static_cast<int32_t>(commands_.size());
   frameData = frames_.data();
   frameDataCount = static_cast<int32_t>(frames_.size());
 }

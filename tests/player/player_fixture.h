@@ -35,6 +35,7 @@ class PlayerAnimations {
   std::vector<AnimData> anims_;
   std::vector<StateChange> changes_;
   std::vector<AnimRange> ranges_;
+  std::vector<int16_t> commands_;
   std::vector<int16_t> frames_;
 };
 

@@ -8,7 +8,7 @@ namespace skel {
 
 bool MapFlipped() { return flipStatus != 0; }
 
-const GameItem* TargetPlayer() { return PlayerItem; }
+GameItem* TargetPlayer() { return PlayerItem; }
 
 namespace {
 

@@ -11,7 +11,7 @@ namespace skel {
 // True while the flip map is toggled: the flipped zone arrays apply.
 bool MapFlipped();
 // The player item, or null before the player is set up.
-const GameItem* TargetPlayer();
+GameItem* TargetPlayer();
 
 // The camera position UnpauseBaddie measures from. The camera installs its
 // own; until then the player's position stands in (the origin without one).

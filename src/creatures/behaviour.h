@@ -1,0 +1,75 @@
+// The behaviour every creature type shares around its own state machine:
+// sensing the player, choosing a mood and a target, turning, tilting and
+// turning the head, the move by animation kept inside the boxes the creature
+// may enter, bites at points on its meshes, the gunmen's aim and shots, and
+// the switch to a death animation.
+#pragma once
+
+#include <cstdint>
+
+#include "core/types.h"
+#include "creatures/creature_slots.h"
+#include "items/items.h"
+
+namespace skel {
+
+// What a creature learns about the player this frame.
+struct SensedTarget {
+  int16_t zone = kNone;
+  int16_t targetZone = kNone;  // bit 14 added: the player's box is blocked for it
+  int32_t distanceSquared = 0;
+  int32_t ahead = 0;
+  int32_t inBiteRange = 0;
+  int16_t angle = 0;           // bearing of the player from the creature's heading
+  int16_t targetFacing = 0;    // 0: the player faces the creature
+};
+
+// A point on one of a creature's meshes: offset in the mesh's axes.
+struct BitePoint {
+  int32_t x;
+  int32_t y;
+  int32_t z;
+  int32_t mesh;
+};
+
+// Spawners fed by SpawnAtBitePoint (blood, gun flashes, missiles...).
+using BiteSpawner = int16_t (*)(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room);
+
+constexpr uint16_t kTargetZoneBlocked = 0x4000;
+constexpr int16_t kCreatureTiltStep = 546;
+constexpr int16_t kCreatureHeadStep = 910;
+constexpr int16_t kCreatureHeadLimit = 16384;
+constexpr int32_t kSightRange2 = 51380224;  // 7168 squared
+
+void SenseTarget(GameItem* item, SensedTarget* sensed);
+// Chooses the mood and target box; returns ComputeSteeringTarget's result.
+int ChooseMood(GameItem* item, const SensedTarget* sensed, int violent);
+// Turns toward the steering point by at most maxTurn; the angle turned.
+int16_t TurnCreature(GameItem* item, int16_t maxTurn);
+void TiltCreature(GameItem* item, int16_t angle);
+void TurnCreatureHead(GameItem* item, int16_t wanted);
+// 1 normally, 0 when the creature has died and left the active list.
+int MoveCreature(int16_t itemNumber, int16_t angle, int16_t tilt);
+int IsUnsafeFloor(int32_t x, int32_t y, int32_t z, int32_t h, int32_t next, int16_t room, const RouteData& route);
+int IsCrowded(const GameItem* item);
+
+// The world position of the point handed to the spawner with the item's
+// speed, heading and room; the spawner's result.
+int16_t SpawnAtBitePoint(const GameItem* item, const BitePoint& bite, BiteSpawner spawn);
+// The player loses damage hit points, is marked hurt and bleeds at the point.
+void BitePlayer(const GameItem* item, const BitePoint& bite, int16_t damage);
+// True when the touch mask meets the meshes touching the player.
+bool Touches(const GameItem* item, uint32_t mask);
+
+int CanSeePlayer(const GameItem* item, const SensedTarget* sensed);
+// A shot from the gun point: blood and a flash on a hit, a ricochet and a
+// flash on a miss; the flash turned by angle. 1 on a hit.
+int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint& gun, int16_t angle);
+
+// First frame of the type's animation firstAnim + offset as the death, in
+// state; a level without that animation keeps the current one.
+void StartDeath(GameItem* item, int16_t animOffset, int16_t state);
+// The first tick step: 0 while the item still waits for an AI slot.
+int WakeCreature(GameItem* item);
+
+}  // namespace skel

@@ -1,0 +1,96 @@
+// Attacks: points on a creature's meshes where bites draw blood and guns
+// flash, the damage a bite does, the gunmen's shot with its odds, and the
+// switch into a death animation.
+#include <algorithm>
+#include <cstdint>
+
+#include "creatures/behaviour.h"
+#include "creatures/game_links.h"
+#include "items/anim.h"
+#include "items/effects.h"
+#include "items/objects.h"
+#include "render3d/draw_objects.h"
+#include "shell/random.h"
+#include "sound/sound_effects.h"
+
+namespace skel {
+
+namespace {
+
+constexpr int32_t kShotOddsDivisor = 1568;
+constexpr int32_t kShotOddsOffset = 8192;
+constexpr int32_t kPlayerHitMeshes = 25;
+constexpr int32_t kRicochetSpread = 512;
+constexpr int16_t kPlayerShotSound = 50;
+
+// Blood at a random mesh of the player (clamped to her model), then the
+// flash at the gun.
+int16_t HitSpawner(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room) {
+  GameItem* player = TargetPlayer();
+  if (player != nullptr) {
+    int32_t mesh = ControlRandom() * kPlayerHitMeshes / 32767;
+    mesh = std::clamp<int32_t>(mesh, 0, std::max<int32_t>(0, objects[player->objectType].meshCount - 1));
+    Vec3 at{};
+    JointWorldPosition(player, &at, mesh);
+    SpawnBlood(at.x, at.y, at.z, player->speed, player->pose.yRot, player->room);
+    PlayEffectSound(kPlayerShotSound, &player->pose.pos, 0);
+  }
+  return SpawnGunFlash(x, y, z, speed, heading, room);
+}
+
+// A ricochet on the floor near the player, then the flash at the gun.
+int16_t MissSpawner(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room) {
+  const GameItem* player = TargetPlayer();
+  if (player != nullptr) {
+    const int32_t offX = (EffectRandom() - 16384) * kRicochetSpread >> 14;
+    const int32_t offZ = (EffectRandom() - 16384) * kRicochetSpread >> 14;
+    SpawnRicochet({player->pose.pos.x + offX, player->floorY, player->pose.pos.z + offZ}, player->room);
+  }
+  return SpawnGunFlash(x, y, z, speed, heading, room);
+}
+
+}  // namespace
+
+int16_t SpawnAtBitePoint(const GameItem* item, const BitePoint& bite, BiteSpawner spawn) {
+  Vec3 at{bite.x, bite.y, bite.z};
+  JointWorldPosition(item, &at, bite.mesh);
+  return spawn(at.x, at.y, at.z, item->speed, item->pose.yRot, item->room);
+}
+
+void BitePlayer(const GameItem* item, const BitePoint& bite, int16_t damage) {
+  GameItem* player = TargetPlayer();
+  if (player == nullptr) return;
+  player->hitPoints = static_cast<int16_t>(player->hitPoints - damage);
+  player->status |= kItemHit;
+  SpawnAtBitePoint(item, bite, SpawnBlood);
+}
+
+bool Touches(const GameItem* item, uint32_t mask) { return (item->touchedMeshes & mask) != 0; }
+
+int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint& gun, int16_t angle) {
+  int hit = 0;
+  if (distanceSquared <= kSightRange2) {
+    hit = ControlRandom() < (kSightRange2 - distanceSquared) / kShotOddsDivisor - kShotOddsOffset;
+  }
+  const int16_t flash = SpawnAtBitePoint(item, gun, hit ? HitSpawner : MissSpawner);
+  if (flash != kNone) effects[flash].pose.yRot = static_cast<Angle>(effects[flash].pose.yRot + angle);
+  return hit;
+}
+
+void StartDeath(GameItem* item, int16_t animOffset, int16_t state) {
+  const int32_t anim = objects[item->objectType].firstAnim + animOffset;
+  if (anims != nullptr && anim >= 0 && anim < animCount) {
+    item->anim = static_cast<int16_t>(anim);
+    item->frame = anims[anim].firstFrame;
+  }
+  item->currentState = state;
+}
+
+int WakeCreature(GameItem* item) {
+  if (GetItemStatus(*item) != kStatusInvisible && item->data != nullptr) return 1;
+  if (!UnpauseBaddie(item, 0)) return 0;
+  SetItemStatus(*item, kStatusActive);
+  return 1;
+}
+
+}  // namespace skel

@@ -1,0 +1,42 @@
+// The creature types' set-up and tick routines, and their registration with
+// the object type table. Each tick is a small state machine over the states
+// of the type's animation set, run on the shared behaviour of behaviour.h.
+#pragma once
+
+#include <cstdint>
+
+namespace skel {
+
+// Wolf states (its animation set; frame 96 is the lying pose).
+enum WolfState : int16_t {
+  kWolfStand = 1, kWolfWalk = 2, kWolfRun = 3, kWolfStalk = 5, kWolfLeap = 6,
+  kWolfLying = 8, kWolfCrouch = 9, kWolfDeath = 11, kWolfBite = 12,
+};
+constexpr int16_t kWolfLyingFrame = 96;
+
+// Bear states: on all fours 1 walk, 2 stand, 3 charge, 6 bite, 8 roar;
+// upright 4 rear, 5 stand tall, 7 swipe; 9 death.
+enum BearState : int16_t {
+  kBearWalk = 1, kBearStand = 2, kBearCharge = 3, kBearRear = 4, kBearUpright = 5,
+  kBearBite = 6, kBearSwipe = 7, kBearRoar = 8, kBearDeath = 9,
+};
+
+// Gunman states.
+enum GunmanState : int16_t {
+  kGunmanStand = 1, kGunmanWalk = 2, kGunmanRun = 3, kGunmanAim = 4, kGunmanDeath = 5,
+  kGunmanLook = 6, kGunmanShoot = 7,
+};
+
+void CreatureSetup(int16_t itemNumber);
+void WolfSetup(int16_t itemNumber);
+void Gunman4Setup(int16_t itemNumber);
+void SkateboarderSetup(int16_t itemNumber);
+
+void WolfTick(int16_t itemNumber);
+void BearTick(int16_t itemNumber);
+void Gunman1Tick(int16_t itemNumber);
+
+// Registers every creature set-up and tick above with RegisterRoutine.
+void RegisterCreatureRoutines();
+
+}  // namespace skel

@@ -46,6 +46,8 @@ constexpr int16_t kExplosionSound = 104;
 int32_t artefactCounter = 0;
 
 void Collect(int16_t itemNumber, GameItem* item) {
+  // Collected already: the player's collision pass may still hold it this tick.
+  if (GetItemStatus(*item) == kStatusInvisible) return;
   if (playerInfo.waterStatus == kWaterStatusLand && item->objectType == ShotgunPickup) {
     const int32_t mesh = objects[ShotgunAnimation].firstMesh + kShotgunBackMesh;
     if (meshPointers != nullptr && mesh >= 0 && mesh < meshPointerCount) {

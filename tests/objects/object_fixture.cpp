@@ -1,0 +1,127 @@
+// The objects tests' level, items, boxes, effects and animations.
+#include "objects/object_fixture.h"
+
+#include "camera/camera.h"
+#include "frontend/inventory.h"
+#include "frontend/ring.h"
+#include "objects/objects.h"
+#include "player/player.h"
+#include "player/player_states.h"
+#include "shell/input.h"
+#include "shell/loop/saved_game.h"
+#include "shell/memory.h"
+#include "world/triggers.h"
+
+namespace skel::test {
+
+void ObjectsTest::SetUp() {
+  if (poolBase == nullptr) AcquirePool();
+  ResetPool();
+  level_.rooms.push_back(MakeRoom(0, 0, 6, 6, 0, -8));
+  level_.rooms.push_back(MakeRoom(kRoom1X, 0, 6, 6, 0, -8));
+  const uint16_t toRoom1 = AddFloorList(level_, {kFloorEnd | kFloorPortal, 1});
+  const uint16_t toRoom0 = AddFloorList(level_, {kFloorEnd | kFloorPortal, 0});
+  CellOf(level_, 0, 5, kPortalRow).floorIndex = toRoom1;
+  CellOf(level_, 1, 0, kPortalRow).floorIndex = toRoom0;
+  for (FloorCellDesc& cell : level_.rooms[1].cells) cell.box = 1;
+  installed_ = std::make_unique<InstalledLevel>(level_);
+
+  boxes_.assign(2, PathBox{});
+  boxes_[1].overlapWord = kBoxBlockable;
+  boxes = boxes_.data();
+  boxCount = static_cast<int32_t>(boxes_.size());
+
+  effects_.assign(kMaxEffects, EffectItem{});
+  effects = effects_.data();
+  ResetEffectPool();
+
+  ClearObjectTable();
+  ResetAnimationTables();
+  ResetTriggers();
+  RegisterObjectRoutines();
+  PrepareInventory();
+  savedGame.pickups = 0;
+  camera = CameraInfo{};
+  inputBits = 0;
+  inventoryChosen = kNone;
+
+  player_ = Place(Player, 0, Centre(1), 0, Centre(1));
+  PlayerItem = &items[player_];
+  PlayerItem->hitPoints = 1000;
+  PlayerItem->currentState = Stand;
+  playerInfo = PlayerInfo{};
+  playerInfo.itemNumber = player_;
+}
+
+void ObjectsTest::TearDown() {
+  PlayerItem = nullptr;
+  playerInfo = PlayerInfo{};
+  inputBits = 0;
+  ResetAnimationTables();
+  ClearObjectTable();
+  boxes = nullptr;
+  boxCount = 0;
+  effects = nullptr;
+  installed_.reset();
+}
+
+int16_t ObjectsTest::Place(int16_t type, int16_t room, int32_t x, int32_t y, int32_t z, Angle yRot) {
+  const int16_t n = AllocateItem();
+  EXPECT_NE(n, kNone);
+  GameItem& item = items[n];
+  item.objectType = type;
+  item.room = room;
+  item.pose.pos = {x, y, z};
+  item.pose.yRot = yRot;
+  item.shade = -1;
+  SetUpItem(n);
+  item.floorY = 0;
+  ++levelItemCount;
+  return n;
+}
+
+void ObjectsTest::InstallAnims(const std::vector<AnimRow>& rows) {
+  anims_.clear();
+  changes_.clear();
+  ranges_.clear();
+  commands_.clear();
+  for (const AnimRow& row : rows) {
+    AnimData anim;
+    anim.state = row.state;
+    anim.firstFrame = row.firstFrame;
+    anim.lastFrame = row.lastFrame;
+    anim.nextAnim = row.nextAnim;
+    anim.nextFrame = rows[static_cast<size_t>(row.nextAnim)].firstFrame;
+    anim.speed = row.speed << 16;
+    if (row.wantedState >= 0) {
+      anim.changeCount = 1;
+      anim.firstChange = static_cast<int16_t>(changes_.size());
+      changes_.push_back({row.wantedState, 1, static_cast<int16_t>(ranges_.size())});
+      ranges_.push_back({row.firstFrame, row.lastFrame, row.linkAnim, rows[static_cast<size_t>(row.linkAnim)].firstFrame});
+    }
+    if (row.deactivate) {
+      anim.commandCount = 1;
+      anim.firstCommand = static_cast<int16_t>(commands_.size());
+      commands_.push_back(kCommandDeactivate);
+    }
+    anims_.push_back(anim);
+  }
+  anims = anims_.data();
+  animCount = static_cast<int32_t>(anims_.size());
+  animChanges = changes_.data();
+  animChangeCount = static_cast<int32_t>(changes_.size());
+  animRanges = ranges_.data();
+  animRangeCount = static_cast<int32_t>(ranges_.size());
+  animCommands = commands_.data();
+  animCommandCount = static_cast<int32_t>(commands_.size());
+}
+
+int ObjectsTest::CountEffects(int16_t type) const {
+  int count = 0;
+  for (int16_t fx = firstActiveEffect; fx != kNone && count <= kMaxEffects; fx = effects[fx].activeLink) {
+    if (effects[fx].objectType == type) ++count;
+  }
+  return count;
+}
+
+}  // namespace skel::test

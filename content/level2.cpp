@@ -126,7 +126,7 @@ std::vector<RoomPlan> Level2Rooms() {
 
 bool BuildLevel2(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = StartLevel(level);
-  if (!AddPlayerModel(level, error) || !AddWeaponModels(level, error)) return false;
+  if (!AddPlayerModel(level, error) || !AddWeaponModels(level, error) || !AddWolfModel(level, error)) return false;
   AddRingModels(level, false);
   AddStaticTypes(level);
   if (!BuildRooms(Level2Rooms(), tiles, level, error)) return false;
@@ -136,6 +136,8 @@ bool BuildLevel2(LevelDesc& level, std::string& error) {
   level.items.push_back({93, kChamber, Centre(28), 6 * 256, Centre(1), 0, 4096, 0});
   level.items.push_back({94, kGallery, Centre(25), -4 * 256, Centre(6), 0, 4096, 0});
   level.items.push_back({93, kHall, Centre(9), -4 * 256, Centre(6), 0, 4096, 0});
+  // A wolf asleep in the crypt, active from the start: it wakes when she comes into its zone.
+  level.items.push_back({7, kCrypt, Centre(23), 6 * 256, Centre(4), -16384, -1, kAllCodeBits});
 
   std::vector<EffectSound> sounds = GameLevelSounds();
   sounds.push_back({kPoolAmbience, SoundShape::kRumble, 9000, 2});

@@ -150,6 +150,17 @@ const int16_t* ColourFaces(const int16_t* faces, int count) {
   return faces;
 }
 
+void RoomGeometry() {
+  hwRenderer.depthBias = 0;
+  hwRenderer.meshBiasPending = true;
+}
+
+void MeshGeometry() {
+  if (!hwRenderer.meshBiasPending) return;
+  hwRenderer.depthBias = kMeshBias;
+  hwRenderer.meshBiasPending = false;
+}
+
 }  // namespace
 
 void HwSceneState(int combine) {
@@ -166,9 +177,29 @@ void HwSelectPage(int page) {
   host::BoardSelectTexture(handle);
 }
 
-const int16_t* HwTexturedQuads(const int16_t* faces, int count) { return TexturedFaces<4>(faces, count); }
-const int16_t* HwTexturedTriangles(const int16_t* faces, int count) { return TexturedFaces<3>(faces, count); }
-const int16_t* HwColourQuads(const int16_t* faces, int count) { return ColourFaces<4>(faces, count); }
-const int16_t* HwColourTriangles(const int16_t* faces, int count) { return ColourFaces<3>(faces, count); }
+const int16_t* HwRoomQuads(const int16_t* faces, int count) {
+  RoomGeometry();
+  return TexturedFaces<4>(faces, count);
+}
+const int16_t* HwRoomTriangles(const int16_t* faces, int count) {
+  RoomGeometry();
+  return TexturedFaces<3>(faces, count);
+}
+const int16_t* HwTexturedQuads(const int16_t* faces, int count) {
+  MeshGeometry();
+  return TexturedFaces<4>(faces, count);
+}
+const int16_t* HwTexturedTriangles(const int16_t* faces, int count) {
+  MeshGeometry();
+  return TexturedFaces<3>(faces, count);
+}
+const int16_t* HwColourQuads(const int16_t* faces, int count) {
+  MeshGeometry();
+  return ColourFaces<4>(faces, count);
+}
+const int16_t* HwColourTriangles(const int16_t* faces, int count) {
+  MeshGeometry();
+  return ColourFaces<3>(faces, count);
+}
 
 }  // namespace skel

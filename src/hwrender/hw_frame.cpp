@@ -21,8 +21,8 @@ namespace skel {
 
 namespace {
 
-constexpr BoardFaceRoutines kFaces{HwTexturedQuads, HwTexturedTriangles, HwColourQuads, HwColourTriangles,
-                                   HwSprite,        HwShadow};
+constexpr BoardFaceRoutines kFaces{HwRoomQuads,   HwRoomTriangles, HwTexturedQuads, HwTexturedTriangles,
+                                   HwColourQuads, HwColourTriangles, HwSprite,      HwShadow};
 constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
 
 // Nearer than any scene face (1/w of a point one world unit away).
@@ -133,6 +133,7 @@ void HwFrameStart() {
   HwSyncTexturePages();
   host::BoardClear(0, 0xFFFF);
   hwRenderer.depthBias = 0;
+  hwRenderer.meshBiasPending = false;
   boardFaces = &kFaces;
 }
 

@@ -77,6 +77,7 @@ bool HwShadow(const ProjectedVertex* vertices, [[maybe_unused]] int level) {
   host::BoardSetState(state);
   DrawOnScreen(shape, kShadowCorners);
   hwRenderer.depthBias = 0;
+  hwRenderer.meshBiasPending = false;
   return true;
 }
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "hwrender/hw_state.h"
+#include "render3d/draw_rooms.h"
 #include "shell/screen.h"
 
 namespace skel {
@@ -56,9 +56,15 @@ float Intensity(float shade) { return (8192.0f - shade) / 32.0f; }
 
 float OneOverW(int32_t viewZ) { return 16384.0f / static_cast<float>(viewZ > 0 ? viewZ : 1); }
 
+// The water views set these two flags: entering one sets the shade flag,
+// leaving it sets the wibble flag when the camera is under water. Either
+// means the room is seen through water.
+bool WaterTint() { return waterShadeFlag != 0 || wibbleFlag != 0; }
+
 void SetColour(host::BoardVertex& v, float r, float g, float b) {
-  v.r = hwRenderer.waterTint ? r * 0.6f : r;
-  v.g = hwRenderer.waterTint ? g * 0.7f : g;
+  const bool tint = WaterTint();
+  v.r = tint ? r * 0.6f : r;
+  v.g = tint ? g * 0.7f : g;
   v.b = b;
 }
 

@@ -21,6 +21,8 @@ float Intensity(float shade);
 // 16384 / view z (view z scaled by 16384), for positive z.
 float OneOverW(int32_t viewZ);
 
+// True while the room being drawn is seen through water.
+bool WaterTint();
 // r, g, b with the water tint when it is on (red x 0.6, green x 0.7).
 void SetColour(host::BoardVertex& v, float r, float g, float b);
 

@@ -2,9 +2,9 @@
 // `boardFrame` is set for the whole run when the board is active: the draw
 // phase then opens and closes its frames on the board (clear, and the swap in
 // place of ShowFrame). `boardFaces` is set only while such a frame is open;
-// every face routine of the rasteriser then hands its list on (textured faces
-// of rooms and meshes alike to the textured pair, coloured faces to the
-// coloured pair), and scene sprites and blob shadows are offered to the board
+// every face routine of the rasteriser then hands its list on (room faces to
+// the room pair, textured faces of meshes to the textured pair, coloured
+// faces to the coloured pair), and scene sprites and blob shadows are offered to the board
 // first. Screens drawn outside a board frame stay in software.
 #pragma once
 
@@ -15,6 +15,8 @@
 namespace skel {
 
 struct BoardFaceRoutines {
+  const int16_t* (*roomQuads)(const int16_t* faces, int count);
+  const int16_t* (*roomTriangles)(const int16_t* faces, int count);
   const int16_t* (*texturedQuads)(const int16_t* faces, int count);
   const int16_t* (*texturedTriangles)(const int16_t* faces, int count);
   const int16_t* (*colourQuads)(const int16_t* faces, int count);

@@ -210,11 +210,11 @@ const BoardFaceRoutines* boardFaces = nullptr;
 const BoardFrameRoutines* boardFrame = nullptr;
 
 const int16_t* InsertRoomQuads(const int16_t* faces, int count) {
-  if (boardFaces) return boardFaces->texturedQuads(faces, count);
+  if (boardFaces) return boardFaces->roomQuads(faces, count);
   return InsertFaces<4, kRoomFace>(faces, count);
 }
 const int16_t* InsertRoomTriangles(const int16_t* faces, int count) {
-  if (boardFaces) return boardFaces->texturedTriangles(faces, count);
+  if (boardFaces) return boardFaces->roomTriangles(faces, count);
   return InsertFaces<3, kRoomFace>(faces, count);
 }
 const int16_t* InsertClippedQuads(const int16_t* faces, int count) {

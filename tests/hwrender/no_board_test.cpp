@@ -2,10 +2,15 @@
 // walk their lists, so the drawing code runs the same either way.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "host/host.h"
 #include "hwrender/hw_faces.h"
+#include "hwrender/hw_overlays.h"
 #include "hwrender/hw_state.h"
 #include "math/view.h"
+#include "raster/poly_list.h"
 
 namespace skel {
 namespace {
@@ -30,6 +35,39 @@ TEST(NoBoard, FaceRoutinesReturnPastTheirLists) {
   EXPECT_EQ(HwTexturedTriangles(triangles, 3), triangles + 12);
   EXPECT_EQ(HwColourTriangles(triangles, 3), triangles + 12);
   EXPECT_EQ(HwTexturedQuads(quads, 0), quads);
+}
+
+// Room geometry is drawn with bias 0, the meshes after it with -16, until a
+// shadow sets 0 for the rest of the room.
+TEST(NoBoard, DepthBiasThroughARoom) {
+  ResetHwRenderer();
+  const int16_t none[1] = {0};
+  ProjectedVertex shadow[8] = {};
+  const int32_t corners[8][2] = {{10, 0}, {20, 0}, {30, 10}, {30, 20}, {20, 30}, {10, 30}, {0, 20}, {0, 10}};
+  for (int k = 0; k < 8; ++k) {
+    shadow[k].screenX = corners[k][0];
+    shadow[k].screenY = corners[k][1];
+    shadow[k].viewZ = 1000 * 16384;
+  }
+  struct Step {
+    const char* what;
+    int32_t bias;
+  };
+  auto room = [&] { HwRoomQuads(none, 0); };
+  auto mesh = [&] { HwTexturedTriangles(none, 0); };
+  auto colour = [&] { HwColourQuads(none, 0); };
+  auto shade = [&] { HwShadow(shadow, kShadowLevel); };
+  const std::pair<std::function<void()>, Step> steps[] = {
+      {mesh, {"player before any room", 0}},  {room, {"room geometry", 0}},
+      {mesh, {"item after the geometry", -16}}, {colour, {"coloured mesh", -16}},
+      {shade, {"a shadow", 0}},                {mesh, {"item after the shadow", 0}},
+      {room, {"next room", 0}},                {colour, {"its first mesh", -16}},
+  };
+  for (const auto& [run, step] : steps) {
+    SCOPED_TRACE(step.what);
+    run();
+    EXPECT_EQ(hwRenderer.depthBias, step.bias);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "hwrender/hw_state.h"
 #include "hwrender/hw_vertex.h"
+#include "render3d/draw_rooms.h"
 #include "shell/screen.h"
 
 namespace skel {
@@ -87,14 +88,26 @@ TEST(HwVertex, TheGameScreenCoversTheBoard) {
   gameWindow = GameWindow{};
 }
 
-TEST(HwVertex, WaterTint) {
+TEST(HwVertex, WaterTintFollowsTheWaterViews) {
   ResetHwRenderer();
-  hwRenderer.waterTint = true;
-  const host::BoardVertex b = BoardTextured(TexturedClipVertex(Projected(10, 20, 16384 * 64, 0), {0, 0}));
-  EXPECT_FLOAT_EQ(b.r, 256.0f * 0.6f);
-  EXPECT_FLOAT_EQ(b.g, 256.0f * 0.7f);
-  EXPECT_FLOAT_EQ(b.b, 256.0f);
-  ResetHwRenderer();
+  struct Case {
+    int32_t shadeFlag;
+    int32_t wibble;
+    bool tinted;
+  };
+  // Entering a water view sets the shade flag; leaving one sets the wibble
+  // flag when the camera is under water.
+  for (const Case& c : {Case{0, 0, false}, Case{1, 0, true}, Case{1, 1, true}, Case{0, 1, true}}) {
+    SCOPED_TRACE(testing::Message() << c.shadeFlag << " " << c.wibble);
+    waterShadeFlag = c.shadeFlag;
+    wibbleFlag = c.wibble;
+    const host::BoardVertex b = BoardTextured(TexturedClipVertex(Projected(10, 20, 16384 * 64, 0), {0, 0}));
+    EXPECT_FLOAT_EQ(b.r, c.tinted ? 256.0f * 0.6f : 256.0f);
+    EXPECT_FLOAT_EQ(b.g, c.tinted ? 256.0f * 0.7f : 256.0f);
+    EXPECT_FLOAT_EQ(b.b, 256.0f);
+  }
+  waterShadeFlag = 0;
+  wibbleFlag = 0;
 }
 
 host::BoardVertex At(float x, float y, float oow, float s) {

@@ -49,7 +49,7 @@ TEST(CreatureMoodTest, MoodFollowsWhatTheCreatureSenses) {
   };
   for (const MoodCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CreatureWorld w(Plateau(4), c.type, kWalker);
+    CreatureWorld w(Plateau(4), c.type, kWalker, c.type == Bear ? BearTick : WolfTick);
     GameItem& creature = w.PlaceCreature(2, 1, 0, 1);
     if (c.playerOnPlateau) {
       w.PlacePlayer(8, 1 + c.playerNear);
@@ -69,7 +69,7 @@ TEST(CreatureMoodTest, MoodFollowsWhatTheCreatureSenses) {
 }
 
 TEST(CreatureMoodTest, HurtInItsZoneEscapesOnlyOnALowDraw) {
-  CreatureWorld w(Plateau(4), Wolf, kWalker);
+  CreatureWorld w(Plateau(4), Wolf, kWalker, WolfTick);
   GameItem& creature = w.PlaceCreature(2, 1, 0, 1);
   w.PlacePlayer(2, 3);
   int escapes = 0;
@@ -93,7 +93,7 @@ TEST(CreatureMoodTest, HurtInItsZoneEscapesOnlyOnALowDraw) {
 }
 
 TEST(CreatureSenseTest, BearingDistanceAndBiteRange) {
-  CreatureWorld w(Plateau(4), Wolf, kWalker);
+  CreatureWorld w(Plateau(4), Wolf, kWalker, WolfTick);
   GameItem& creature = w.PlaceCreature(2, 2, 0, 1);
   w.PlacePlayer(2, 4);  // 2048 ahead along +z
   SensedTarget s;
@@ -131,7 +131,7 @@ TEST(CreatureTurnTest, TurnsTowardItsTargetByAtMostItsRate) {
   };
   for (const TurnCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.targetDx << "," << c.targetDz << " speed " << c.speed);
-    CreatureWorld w(Plateau(4), Wolf, kWalker);
+    CreatureWorld w(Plateau(4), Wolf, kWalker, WolfTick);
     GameItem& creature = w.PlaceCreature(2, 2, 0, 1);
     creature.speed = c.speed;
     w.Data().target = {creature.pose.pos.x + c.targetDx, 0, creature.pose.pos.z + c.targetDz};
@@ -142,7 +142,7 @@ TEST(CreatureTurnTest, TurnsTowardItsTargetByAtMostItsRate) {
 }
 
 TEST(CreatureTurnTest, TiltAndHeadFollowAtTheirSteps) {
-  CreatureWorld w(Plateau(4), Wolf, kWalker);
+  CreatureWorld w(Plateau(4), Wolf, kWalker, WolfTick);
   GameItem& creature = w.PlaceCreature(2, 2, 0, 1);
   TiltCreature(&creature, 1000);
   EXPECT_EQ(creature.pose.zRot, kCreatureTiltStep);
@@ -169,7 +169,7 @@ GameItem& WalkIntoPlateau(CreatureWorld& w) {
 TEST(CreatureMoveTest, StopsAtAStepItMayNotClimb) {
   for (const int8_t rise : {2, 4}) {
     SCOPED_TRACE(static_cast<int>(rise));
-    CreatureWorld w(Plateau(rise), Bear, kWalker);
+    CreatureWorld w(Plateau(rise), Bear, kWalker, BearTick);
     const GameItem& creature = WalkIntoPlateau(w);
     EXPECT_LT(creature.pose.pos.x, 7 * kSectorSize);
     EXPECT_EQ(creature.pose.pos.y, 0);
@@ -177,14 +177,14 @@ TEST(CreatureMoveTest, StopsAtAStepItMayNotClimb) {
 }
 
 TEST(CreatureMoveTest, ClimbsOneClick) {
-  CreatureWorld w(Plateau(1), Bear, kWalker);
+  CreatureWorld w(Plateau(1), Bear, kWalker, BearTick);
   const GameItem& creature = WalkIntoPlateau(w);
   EXPECT_GT(creature.pose.pos.x, 7 * kSectorSize);
   EXPECT_EQ(creature.pose.pos.y, -kClickSize);
 }
 
 TEST(CreatureMoveTest, FallsSixtyFourAFrame) {
-  CreatureWorld w(Plateau(4), Bear, kWalker);
+  CreatureWorld w(Plateau(4), Bear, kWalker, BearTick);
   GameItem& creature = w.PlaceCreature(2, 2, 0, 1);
   w.PlacePlayer(1, 10);
   creature.pose.pos.y = -300;
@@ -199,7 +199,8 @@ TEST(CreatureMoveTest, FallsSixtyFourAFrame) {
 std::vector<Vec3> WolfRun(int32_t seed) {
   CreatureWorld w(Plateau(4), Wolf,
                   {{0, kWolfLying, 0}, {1, kWolfStand, 0}, {2, kWolfWalk, 20}, {3, kWolfRun, 60},
-                   {4, kWolfStalk, 15}, {5, kWolfLeap, 50}, {6, kWolfCrouch, 0}, {7, kWolfBite, 0}});
+                   {4, kWolfStalk, 15}, {5, kWolfLeap, 50}, {6, kWolfCrouch, 0}, {7, kWolfBite, 0}},
+                  WolfTick);
   SeedControlRandom(seed);
   SeedEffectRandom(seed);
   GameItem& wolf = w.PlaceCreature(2, 2, 0, kWolfWalk);

@@ -19,7 +19,8 @@ constexpr int kKeyFrameWords = kKeyFrameHeader + 2;  // one mesh
 
 }  // namespace
 
-CreatureWorld::CreatureWorld(const LevelDesc& level, int16_t type, const std::vector<AnimSpec>& specs)
+CreatureWorld::CreatureWorld(const LevelDesc& level, int16_t type, const std::vector<AnimSpec>& specs,
+                             ItemRoutine tick)
     : world(level), type_(type) {
   ClearObjectTable();
   objects[skel::Player].meshCount = 1;
@@ -27,6 +28,7 @@ CreatureWorld::CreatureWorld(const LevelDesc& level, int16_t type, const std::ve
   ObjectClass& object = objects[type];
   object.meshCount = 1;
   object.firstAnim = kFirstAnim;
+  object.tick = tick;
   object.hitPoints = 20;
   object.frontOffset = 0;
   object.radius = 100;

@@ -13,6 +13,7 @@
 #include "items/anim.h"
 #include "items/effects.h"
 #include "items/items.h"
+#include "items/objects.h"
 
 namespace skel::test {
 
@@ -29,7 +30,8 @@ constexpr int16_t kAnimLength = 12;  // frames of every test animation
 
 class CreatureWorld {
  public:
-  CreatureWorld(const LevelDesc& level, int16_t type, const std::vector<AnimSpec>& specs);
+  // tick: the type's routine, so the item can join the active list.
+  CreatureWorld(const LevelDesc& level, int16_t type, const std::vector<AnimSpec>& specs, ItemRoutine tick);
   ~CreatureWorld();
   CreatureWorld(const CreatureWorld&) = delete;
   CreatureWorld& operator=(const CreatureWorld&) = delete;

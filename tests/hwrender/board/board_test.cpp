@@ -213,6 +213,15 @@ TEST(BoardFaces, ProjectedQuadDrawnWithItsPage) {
   ASSERT_TRUE(host::BoardReadFront(front.data()));
   EXPECT_PRED2(Near, front[240 * 640 + 320], 0xFF783C00u);  // (240, 120, 0) at half intensity
   EXPECT_PRED2(Near, front[100 * 640 + 100], 0xFF000000u);
+
+  // A new level's palette reaches the board at the next frame's start.
+  gamePalette[9 * 3] = 0;
+  gamePalette[9 * 3 + 2] = 60;
+  HwFrameStart();
+  HwTexturedQuads(face, 1);
+  host::BoardSwap();
+  ASSERT_TRUE(host::BoardReadFront(front.data()));
+  EXPECT_PRED2(Near, front[240 * 640 + 320], 0xFF003C78u);
   HwShutdown();
   ResetTextureTables();
 }

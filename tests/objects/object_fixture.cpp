@@ -39,6 +39,9 @@ void ObjectsTest::SetUp() {
   ResetAnimationTables();
   ResetTriggers();
   RegisterObjectRoutines();
+  // The table's routines, but no set-up on placing: tests run set-ups themselves.
+  InitialiseObjectTable();
+  for (ObjectClass& object : objects) object.setup = nullptr;
   PrepareInventory();
   savedGame.pickups = 0;
   camera = CameraInfo{};

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "items/anim.h"
+#include "items/routines.h"
 #include "items/effects.h"
 #include "items/items.h"
 #include "items/objects.h"

@@ -1,7 +1,8 @@
 // Start-up, display, frames and fades of the hardware renderer. The software
 // polygon list still runs in a board frame for what is not sent to the board
-// (sprites, lines, shadows, overlays): it fills the 8-bit frame buffer, which
-// is then laid over the board's picture with colour 0 transparent.
+// (screen sprites, text, lines, overlay boxes, the lightning bolt): it fills
+// the 8-bit frame buffer, which is then laid over the board's picture with
+// colour 0 transparent.
 #include "hwrender/hw_frame.h"
 
 #include "host/host.h"
@@ -40,6 +41,7 @@ constexpr int32_t kBoardIdleTicks = 10;
 void WatchBoardFrames() {
   if (hwRenderer.displayOn && tickCount - lastFrameTicks > kBoardIdleTicks) HwDisplayOff();
 }
+
 uint32_t overlayTexels[kFrameBufferSize];
 
 // Lays the software frame buffer over the board's picture; nothing when the
@@ -79,6 +81,13 @@ void DrawSoftwareOverlay() {
   host::BoardDrawPolygon(quad, 4);
 }
 
+// The board's picture on screen at the normal gamma.
+void ShowBoard() {
+  host::BoardPassthrough(true);
+  host::BoardGamma(kHwGamma);
+  hwRenderer.displayOn = true;
+}
+
 }  // namespace
 
 int HwStartup() {
@@ -103,9 +112,7 @@ void HwDisplayOn() {
   if (!hwRenderer.active) return;
   host::BoardClear(0, 0xFFFF);
   host::BoardSwap();
-  host::BoardPassthrough(true);
-  host::BoardGamma(kHwGamma);
-  hwRenderer.displayOn = true;
+  ShowBoard();
 }
 
 void HwDisplayOff() {
@@ -141,8 +148,8 @@ int32_t HwFrameEnd() {
   boardFaces = nullptr;
   if (!hwRenderer.active) return ShowFrame();
   DrawSoftwareOverlay();
+  if (!hwRenderer.displayOn) ShowBoard();
   host::BoardSwap();
-  if (!hwRenderer.displayOn) HwDisplayOn();
   int32_t elapsed = ReadTickCount() - lastFrameTicks;
   while (elapsed < 2) {
     WaitTimerTick();

@@ -26,7 +26,13 @@ constexpr ItemRegistration kRegistrations[] = {
     {Routine::SkateboarderSetup, SkateboarderSetup},
     {Routine::WolfTick, WolfTick},
     {Routine::BearTick, BearTick},
+    {Routine::MummySetup, MummySetup},
+    {Routine::BatTick, BatTick},
     {Routine::Gunman1Tick, Gunman1Tick},
+    {Routine::Gunman3Tick, Gunman3Tick},
+    {Routine::Gunman4Tick, Gunman4Tick},
+    {Routine::SkateboarderTick, SkateboarderTick},
+    {Routine::MummyTick, MummyTick},
 };
 
 }  // namespace

@@ -27,14 +27,26 @@ enum GunmanState : int16_t {
   kGunmanLook = 6, kGunmanShoot = 7,
 };
 
+// Mummy states (it holds no AI slot).
+enum MummyState : int16_t { kMummyStand = 1, kMummyFall = 2 };
+
+// Bat states.
+enum BatState : int16_t { kBatStart = 1, kBatFly = 2, kBatAttack = 3, kBatFall = 4, kBatDeath = 5 };
+
 void CreatureSetup(int16_t itemNumber);
 void WolfSetup(int16_t itemNumber);
 void Gunman4Setup(int16_t itemNumber);
 void SkateboarderSetup(int16_t itemNumber);
+void MummySetup(int16_t itemNumber);
 
 void WolfTick(int16_t itemNumber);
 void BearTick(int16_t itemNumber);
+void BatTick(int16_t itemNumber);
 void Gunman1Tick(int16_t itemNumber);
+void Gunman3Tick(int16_t itemNumber);
+void Gunman4Tick(int16_t itemNumber);
+void SkateboarderTick(int16_t itemNumber);
+void MummyTick(int16_t itemNumber);
 
 // Registers every creature set-up and tick above with RegisterRoutine.
 void RegisterCreatureRoutines();

@@ -1,0 +1,109 @@
+// Creature types beyond the wolf and bear: the bat's clinging bite, the
+// gunmen's drops, and the mummy that falls when touched.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "creatures/creature_fixture.h"
+#include "creatures/creatures.h"
+#include "items/objects.h"
+#include "world/fixture.h"
+
+namespace skel::test {
+namespace {
+
+LevelDesc Open() { return BuildNavLevel({PlanRoom(12, 12, 0)}); }
+
+const std::vector<AnimSpec> kBatAnims = {{0, kBatStart, 0},  {1, kBatFly, 30},  {2, kBatAttack, 0},
+                                         {3, kBatFall, 0}, {4, kBatDeath, 0, true}};
+
+TEST(BatTest, BitesWhileTouchingThenFliesOffBored) {
+  CreatureWorld w(Open(), Bat, kBatAnims, BatTick);
+  GameItem& bat = w.PlaceCreature(5, 5, 0, kBatAttack);
+  GameItem& player = w.PlacePlayer(5, 6);
+  for (int frame = 0; frame < 3; ++frame) {
+    bat.touchedMeshes = 1;
+    BatTick(w.creature);
+  }
+  EXPECT_EQ(player.hitPoints, 1000 - 3 * 2);
+  BatTick(w.creature);
+  EXPECT_EQ(player.hitPoints, 1000 - 3 * 2);
+  EXPECT_EQ(bat.currentState, kBatFly);
+  EXPECT_EQ(w.Data().mood, kMoodBored);
+}
+
+TEST(BatTest, KilledInTheAirFallsToItsFloor) {
+  CreatureWorld w(Open(), Bat, kBatAnims, BatTick);
+  GameItem& bat = w.PlaceCreature(5, 5, 0, kBatFly);
+  w.PlacePlayer(5, 9);
+  bat.pose.pos.y = -1500;
+  bat.hitPoints = 0;
+  BatTick(w.creature);
+  EXPECT_EQ(bat.currentState, kBatFall);
+  for (int frame = 0; frame < 60 && bat.currentState != kBatDeath; ++frame) BatTick(w.creature);
+  EXPECT_EQ(bat.currentState, kBatDeath);
+  EXPECT_EQ(bat.pose.pos.y, 0);
+}
+
+const std::vector<AnimSpec> kGunmanAnims = {
+    {0, kGunmanStand, 0}, {1, kGunmanWalk, 20}, {2, kGunmanRun, 50}, {3, kGunmanAim, 0},
+    {4, kGunmanLook, 0}, {5, kGunmanShoot, 0}, {15, kGunmanDeath, 0, true}};
+
+struct DropCase {
+  int16_t type;
+  ItemRoutine tick;
+  int16_t drop;
+  int16_t deathAnim;
+};
+
+TEST(GunmanTest, KilledGunmenDropTheirWeapons) {
+  const DropCase cases[] = {
+      {Gunman1, Gunman1Tick, kNone, 15},
+      {Gunman3, Gunman3Tick, MagnumsPickup, 7},
+      {Gunman4, Gunman4Tick, ShotgunPickup, 14},
+      {Skateboarder, SkateboarderTick, UzisPickup, 13},
+  };
+  for (const DropCase& c : cases) {
+    SCOPED_TRACE(c.type);
+    std::vector<AnimSpec> specs = kGunmanAnims;
+    specs.push_back({c.deathAnim, kGunmanDeath, 0, true});
+    CreatureWorld w(Open(), c.type, specs, c.tick);
+    GameItem& gunman = w.PlaceCreature(5, 5, 0, kGunmanWalk);
+    w.PlacePlayer(5, 9);
+    gunman.hitPoints = 0;
+    c.tick(w.creature);
+    c.tick(w.creature);
+    EXPECT_EQ(gunman.currentState, kGunmanDeath);
+    EXPECT_EQ(gunman.anim, objects[c.type].firstAnim + c.deathAnim);
+    int drops = 0;
+    for (const int16_t n : RoomItems(0)) drops += items[n].objectType == c.drop;
+    EXPECT_EQ(drops, c.drop == kNone ? 0 : 1);
+  }
+}
+
+TEST(MummyTest, FallsWhenTouchedAndLeavesTheActiveList) {
+  CreatureWorld w(Open(), Mummy, {{0, kMummyStand, 0}, {1, kMummyFall, 0, true}}, MummyTick);
+  w.PlacePlayer(8, 5);
+  const int16_t n = AllocateItem();
+  GameItem& mummy = items[n];
+  mummy.objectType = Mummy;
+  mummy.room = 0;
+  mummy.pose.pos = w.world.Centre(5, 5);
+  objects[Mummy].setup = MummySetup;
+  SetUpItem(n);
+  ActivateItem(n);
+  mummy.hitPoints = 18;
+  MummyTick(n);
+  ASSERT_NE(mummy.data, nullptr);
+  EXPECT_EQ(*static_cast<int16_t*>(mummy.data), 16384);  // the player stands at its right
+  EXPECT_EQ(mummy.currentState, kMummyStand);
+  mummy.touchedMeshes = 1;
+  MummyTick(n);
+  EXPECT_EQ(mummy.currentState, kMummyFall);
+  for (int frame = 0; frame < kAnimLength + 2 && (mummy.status & kItemActive) != 0; ++frame) MummyTick(n);
+  EXPECT_EQ(mummy.status & kItemActive, 0);
+  EXPECT_EQ(mummy.hitPoints, kNoHitPoints);
+}
+
+}  // namespace
+}  // namespace skel::test

@@ -145,12 +145,17 @@ bool BuildLevel2(LevelDesc& level, std::string& error) {
   // The pool murmurs; heard while the map is not flipped.
   level.soundSources.push_back({Centre(9), 0, Centre(-6), kPoolAmbience, 0x80});
 
-  // A short recording: stand, turn left on the spot, stand again.
+  // The demo: she stands, runs through the door into the hall, stops, turns
+  // right, runs on between the pillars, takes a running jump and stands.
   const int32_t header[7] = {Centre(2), 0, Centre(2), 0, 16384, 0, kEntrance};
+  constexpr int32_t kForward = 1 << 0, kRight = 1 << 3, kJump = 1 << 4;
+  const struct {
+    int ticks;
+    int32_t input;
+  } kDemo[] = {{30, 0}, {75, kForward}, {25, 0}, {12, kRight}, {30, kForward}, {8, kForward | kJump},
+               {20, kForward}, {40, 0}};
   std::vector<int32_t> words(header, header + 7);
-  words.insert(words.end(), 60, 0);
-  words.insert(words.end(), 30, 1 << 2);  // InputLeft
-  words.insert(words.end(), 60, 0);
+  for (const auto& step : kDemo) words.insert(words.end(), step.ticks, step.input);
   words.push_back(-1);
   for (int32_t w : words) {
     for (int b = 0; b < 4; ++b) level.demo.push_back(static_cast<uint8_t>((static_cast<uint32_t>(w) >> (8 * b)) & 255));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <stdexcept>
 
 #include "content/game.h"
@@ -148,6 +149,31 @@ TEST_F(PlayerPlayTest, JumpsUpToTheHallLedgeHangsAndClimbsOnIt) {
   EXPECT_EQ(player().pose.pos.y, -1024);
   EXPECT_GT(player().pose.pos.z, 5120);
   EXPECT_EQ(playerInfo.gunStatus, kGunStatusFree);
+}
+
+// Level 2's demo played through the player code from its recorded start:
+// she leaves the entrance court and ends standing, unhurt, in the hall.
+TEST_F(PlayerPlayTest, DemoRunsIntoTheHall) {
+  levelkit::LevelDesc level;
+  std::string error;
+  ASSERT_TRUE(content::BuildLevel(content::kPlayableLevel, level, error)) << error;
+  auto word = [&](size_t n) {
+    int32_t w = 0;
+    std::memcpy(&w, level.demo.data() + 4 * n, 4);
+    return w;
+  };
+  ASSERT_GT(level.demo.size(), 8u * 4);
+  ASSERT_LE(level.demo.size(), 36000u);
+  EXPECT_EQ(player().pose.pos.x, word(0));
+  EXPECT_EQ(player().pose.pos.z, word(2));
+  EXPECT_EQ(player().pose.yRot, word(4));
+  size_t n = 7;
+  for (; n < level.demo.size() / 4 && word(n) != -1; ++n) Tick(word(n), 1);
+  EXPECT_EQ(n + 1, level.demo.size() / 4) << "the recording ends with -1";
+  Tick(0, 30);
+  EXPECT_EQ(player().room, 1) << "not in the hall";
+  EXPECT_EQ(player().currentState, content::kStand);
+  EXPECT_EQ(player().hitPoints, kPlayerHitPoints);
 }
 
 // The training level's two- and three-click blocks: walking into them with

@@ -14,7 +14,19 @@
 
 namespace skel::test {
 
+namespace {
+
+constexpr int kKeyFrames = 64;
+
+int OneSphere(const GameItem* item, BodySphere* spheres, int) {
+  spheres[0] = {item->pose.pos.x, item->pose.pos.y - 400, item->pose.pos.z, 500};
+  return 1;
+}
+
+}  // namespace
+
 void ObjectsTest::SetUp() {
+  savedHooks_ = collideHooks;
   if (poolBase == nullptr) AcquirePool();
   ResetPool();
   level_.rooms.push_back(MakeRoom(0, 0, 6, 6, 0, -8));
@@ -57,6 +69,7 @@ void ObjectsTest::SetUp() {
 }
 
 void ObjectsTest::TearDown() {
+  collideHooks = savedHooks_;
   PlayerItem = nullptr;
   playerInfo = PlayerInfo{};
   inputBits = 0;
@@ -88,8 +101,22 @@ void ObjectsTest::InstallAnims(const std::vector<AnimRow>& rows) {
   changes_.clear();
   ranges_.clear();
   commands_.clear();
+  keyFrames_.assign(size_t{kKeyFrames} * kKeyFrameHeader, 0);
+  for (int k = 0; k < kKeyFrames; ++k) {
+    int16_t* box = &keyFrames_[size_t(k) * kKeyFrameHeader];
+    box[kBoxMinX] = -400;
+    box[kBoxMaxX] = 400;
+    box[kBoxMinY] = -800;
+    box[kBoxMaxY] = 0;
+    box[kBoxMinZ] = -400;
+    box[kBoxMaxZ] = 400;
+  }
+  frameData = keyFrames_.data();
+  frameDataCount = static_cast<int32_t>(keyFrames_.size());
   for (const AnimRow& row : rows) {
+    EXPECT_LT(row.lastFrame - row.firstFrame + 1, kKeyFrames);
     AnimData anim;
+    anim.frames = keyFrames_.data();
     anim.state = row.state;
     anim.firstFrame = row.firstFrame;
     anim.lastFrame = row.lastFrame;
@@ -118,6 +145,8 @@ void ObjectsTest::InstallAnims(const std::vector<AnimRow>& rows) {
   animCommands = commands_.data();
   animCommandCount = static_cast<int32_t>(commands_.size());
 }
+
+void ObjectsTest::TouchEverything() { collideHooks.collectBodySpheres = OneSphere; }
 
 int ObjectsTest::CountEffects(int16_t type) const {
   int count = 0;

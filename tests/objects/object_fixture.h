@@ -16,6 +16,7 @@
 #include "items/items.h"
 #include "items/objects.h"
 #include "level/level_data.h"
+#include "world/collide.h"
 #include "world/fixture.h"
 
 namespace skel::test {
@@ -47,8 +48,12 @@ class ObjectsTest : public ::testing::Test {
 
   // A new item set up in the pool (no type routine runs).
   int16_t Place(int16_t type, int16_t room, int32_t x, int32_t y, int32_t z, Angle yRot = 0);
-  // Installs the rows as the level's animations.
+  // Installs the rows as the level's animations; every key frame has the
+  // box +-400 across, 800 high above the origin, and no meshes.
   void InstallAnims(const std::vector<AnimRow>& rows);
+  // Every item's spheres become one sphere of radius 500 at its origin, so
+  // items whose boxes meet also touch.
+  void TouchEverything();
   FloorCell& Cell(int16_t room, int i, int j) { return rooms[room].cells[i * rooms[room].zSectors + j]; }
   GameItem& Item(int16_t n) { return items[n]; }
   GameItem& PlayerRef() { return items[player_]; }
@@ -63,6 +68,8 @@ class ObjectsTest : public ::testing::Test {
   std::vector<StateChange> changes_;
   std::vector<AnimRange> ranges_;
   std::vector<int16_t> commands_;
+  std::vector<int16_t> keyFrames_;
+  CollideHooks savedHooks_;
 };
 
 }  // namespace skel::test

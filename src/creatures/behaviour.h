@@ -69,7 +69,11 @@ int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint
 // First frame of the type's animation firstAnim + offset as the death, in
 // state; a level without that animation keeps the current one.
 void StartDeath(GameItem* item, int16_t animOffset, int16_t state);
-// The first tick step: 0 while the item still waits for an AI slot.
+// The first tick step: an invisible item asks for an AI slot; 0 while it
+// has none.
 int WakeCreature(GameItem* item);
+// The crocodiles and rats turn into their land or water type: first
+// animation of the new type, its route kind and zone list.
+void ChangeCreatureType(GameItem* item, int16_t type);
 
 }  // namespace skel

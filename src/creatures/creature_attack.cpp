@@ -1,6 +1,6 @@
 // Attacks: points on a creature's meshes where bites draw blood and guns
 // flash, the damage a bite does, the gunmen's shot with its odds, and the
-// switch into a death animation.
+// switch into a death animation or into the creature's other type.
 #include <algorithm>
 #include <cstdint>
 
@@ -87,10 +87,27 @@ void StartDeath(GameItem* item, int16_t animOffset, int16_t state) {
 }
 
 int WakeCreature(GameItem* item) {
-  if (GetItemStatus(*item) != kStatusInvisible && item->data != nullptr) return 1;
-  if (!UnpauseBaddie(item, 0)) return 0;
-  SetItemStatus(*item, kStatusActive);
-  return 1;
+  if (GetItemStatus(*item) == kStatusInvisible) {
+    if (!UnpauseBaddie(item, 0)) return 0;
+    SetItemStatus(*item, kStatusActive);
+  }
+  return item->data != nullptr;
+}
+
+void ChangeCreatureType(GameItem* item, int16_t type) {
+  item->objectType = type;
+  const int32_t anim = objects[type].firstAnim;
+  if (anims != nullptr && anim >= 0 && anim < animCount) {
+    item->anim = static_cast<int16_t>(anim);
+    item->frame = anims[anim].firstFrame;
+    item->currentState = anims[anim].state;
+    item->targetState = item->currentState;
+  }
+  CreatureData* creature = CreatureOf(item);
+  if (creature == nullptr) return;
+  SetRouteKind(creature->route, type);
+  ResetRoute(creature->route);
+  BuildZoneList(item);
 }
 
 }  // namespace skel

@@ -33,6 +33,20 @@ enum MummyState : int16_t { kMummyStand = 1, kMummyFall = 2 };
 // Bat states.
 enum BatState : int16_t { kBatStart = 1, kBatFly = 2, kBatAttack = 3, kBatFall = 4, kBatDeath = 5 };
 
+// Rat states: land 1 stop, 2 bite, 3 run, 4 pounce, 5 death, 6 rear up;
+// water 1 swim, 2 bite, 3 death.
+enum RatState : int16_t {
+  kRatStop = 1, kRatBite = 2, kRatRun = 3, kRatPounce = 4, kRatDeath = 5, kRatRear = 6,
+};
+enum WaterRatState : int16_t { kWaterRatSwim = 1, kWaterRatBite = 2, kWaterRatDeath = 3 };
+
+// Crocodile states: land 1 stop, 2 walk, 3 run, 5 attack, 7 death;
+// water 1 swim, 2 attack, 3 death.
+enum CrocodileState : int16_t {
+  kCrocodileStop = 1, kCrocodileWalk = 2, kCrocodileRun = 3, kCrocodileAttack = 5, kCrocodileDeath = 7,
+};
+enum WaterCrocodileState : int16_t { kWaterCrocodileSwim = 1, kWaterCrocodileAttack = 2, kWaterCrocodileDeath = 3 };
+
 void CreatureSetup(int16_t itemNumber);
 void WolfSetup(int16_t itemNumber);
 void Gunman4Setup(int16_t itemNumber);
@@ -42,6 +56,10 @@ void MummySetup(int16_t itemNumber);
 void WolfTick(int16_t itemNumber);
 void BearTick(int16_t itemNumber);
 void BatTick(int16_t itemNumber);
+void RatTick(int16_t itemNumber);
+void WaterRatTick(int16_t itemNumber);
+void CrocodileTick(int16_t itemNumber);
+void WaterCrocodileTick(int16_t itemNumber);
 void Gunman1Tick(int16_t itemNumber);
 void Gunman3Tick(int16_t itemNumber);
 void Gunman4Tick(int16_t itemNumber);

@@ -105,5 +105,38 @@ TEST(MummyTest, FallsWhenTouchedAndLeavesTheActiveList) {
   EXPECT_EQ(mummy.hitPoints, kNoHitPoints);
 }
 
+struct TypeChangeCase {
+  int16_t from;
+  ItemRoutine tick;
+  bool water;
+  int16_t to;
+  int16_t flySpeed;
+};
+
+TEST(TypeChangeTest, CrocodilesAndRatsTurnIntoTheirOtherFormKeepingTheirHitPoints) {
+  const TypeChangeCase cases[] = {
+      {Crocodile, CrocodileTick, true, WaterCrocodile, 16},
+      {WaterCrocodile, WaterCrocodileTick, false, Crocodile, 0},
+      {Rat, RatTick, true, WaterRat, 0},
+      {WaterRat, WaterRatTick, false, Rat, 0},
+  };
+  for (const TypeChangeCase& c : cases) {
+    SCOPED_TRACE(c.from);
+    levelkit::RoomPlan room = PlanRoom(12, 12, 0);
+    room.water = c.water;
+    CreatureWorld w(BuildNavLevel({room}), c.from, {{0, 1, 0}, {1, 2, 0}, {2, 3, 0}}, c.tick);
+    objects[c.to] = objects[c.from];
+    GameItem& creature = w.PlaceCreature(5, 5, 0, 2);
+    w.PlacePlayer(5, 9);
+    creature.hitPoints = 7;
+    c.tick(w.creature);
+    EXPECT_EQ(creature.objectType, c.to);
+    EXPECT_EQ(creature.hitPoints, 7);
+    EXPECT_EQ(creature.currentState, 1);  // the first animation of the new type
+    EXPECT_EQ(w.Data().route.flySpeed, c.flySpeed);
+    EXPECT_EQ(creature.data, &w.Data());
+  }
+}
+
 }  // namespace
 }  // namespace skel::test

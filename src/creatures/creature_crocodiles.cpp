@@ -1,0 +1,124 @@
+// The crocodiles: violent; a land crocodile that walks, runs and snaps,
+// and its swimming form that keeps below the surface; each turns into the
+// other where water begins or ends. A dead swimmer floats to the surface.
+#include <algorithm>
+#include <cstdint>
+
+#include "creatures/behaviour.h"
+#include "creatures/creatures.h"
+#include "items/anim.h"
+#include "items/objects.h"
+#include "world/floor.h"
+#include "world/rooms.h"
+
+namespace skel {
+
+namespace {
+
+constexpr BitePoint kCrocodileBite{5, -21, 467, 9};
+constexpr int16_t kCrocodileTurn = 546;
+constexpr int16_t kCrocodileDamage = 100;
+constexpr int16_t kLandDeathAnim = 11;
+constexpr int16_t kWaterDeathAnim = 4;
+constexpr int32_t kSnapRange2 = 189225;  // 435 squared
+constexpr int32_t kBelowSurface = 256;
+constexpr int32_t kFloatStep = 32;
+
+bool InSnap(const SensedTarget& s) { return s.inBiteRange && s.distanceSquared < kSnapRange2; }
+
+void SnapOnce(GameItem* item, int16_t nextVia) {
+  if (item->viaState == 0 && item->touchedMeshes != 0) {
+    BitePlayer(item, kCrocodileBite, kCrocodileDamage);
+    item->viaState = nextVia;
+  }
+}
+
+void LandStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+  const bool bored = creature.mood == kMoodBored;
+  switch (item->currentState) {
+    case kCrocodileStop:
+      if (item->viaState != 0) {
+        item->targetState = item->viaState;
+      } else if (InSnap(s)) {
+        item->targetState = kCrocodileAttack;
+      } else {
+        item->targetState = bored ? kCrocodileWalk : kCrocodileRun;
+      }
+      break;
+    case kCrocodileWalk:
+      creature.maxTurn = kCrocodileTurn / 2;
+      if (InSnap(s) || !bored) item->targetState = kCrocodileStop;
+      break;
+    case kCrocodileRun:
+      creature.maxTurn = kCrocodileTurn;
+      if (InSnap(s) || bored) item->targetState = kCrocodileStop;
+      break;
+    case kCrocodileAttack:
+      SnapOnce(item, kCrocodileStop);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void CrocodileTick(int16_t itemNumber) {
+  GameItem* item = &items[itemNumber];
+  if (!WakeCreature(item)) return;
+  CreatureData* creature = CreatureOf(item);
+  int16_t angle = 0;
+  int16_t head = 0;
+  if (item->hitPoints > 0) {
+    if ((rooms[item->room].flags & kRoomWater) != 0) {
+      ChangeCreatureType(item, WaterCrocodile);
+      return;
+    }
+    SensedTarget s;
+    SenseTarget(item, &s);
+    ChooseMood(item, &s, 1);
+    angle = TurnCreature(item, creature->maxTurn);
+    if (s.ahead) head = s.angle;
+    LandStates(item, *creature, s);
+  } else if (item->currentState != kCrocodileDeath) {
+    StartDeath(item, kLandDeathAnim, kCrocodileDeath);
+  }
+  TurnCreatureHead(item, head);
+  MoveCreature(itemNumber, angle, 0);
+}
+
+void WaterCrocodileTick(int16_t itemNumber) {
+  GameItem* item = &items[itemNumber];
+  if (!WakeCreature(item)) return;
+  CreatureData* creature = CreatureOf(item);
+  const int32_t water = WaterSurfaceHeight(item->pose.pos.x, item->pose.pos.y, item->pose.pos.z, item->room);
+  if (item->hitPoints <= 0) {
+    if (item->currentState != kWaterCrocodileDeath) StartDeath(item, kWaterDeathAnim, kWaterCrocodileDeath);
+    AdvanceAnimation(item);
+    const int32_t surface = water != kNoHeight ? water : item->pose.pos.y;
+    item->pose.pos.y = std::max(surface, item->pose.pos.y - kFloatStep);
+    if (item->pose.pos.y == surface) ReleaseAISlot(item);
+    return;
+  }
+  if (water == kNoHeight) {
+    ChangeCreatureType(item, Crocodile);
+    item->pose.pos.y = item->floorY;
+    return;
+  }
+  SensedTarget s;
+  SenseTarget(item, &s);
+  ChooseMood(item, &s, 1);
+  creature->maxTurn = kCrocodileTurn;
+  const int16_t angle = TurnCreature(item, creature->maxTurn);
+  if (item->currentState == kWaterCrocodileSwim && InSnap(s)) {
+    item->targetState = kWaterCrocodileAttack;
+  } else if (item->currentState == kWaterCrocodileAttack) {
+    SnapOnce(item, kWaterCrocodileSwim);
+    item->targetState = kWaterCrocodileSwim;
+  }
+  TurnCreatureHead(item, s.ahead ? s.angle : 0);
+  if (!MoveCreature(itemNumber, angle, 0)) return;
+  item->pose.pos.y = std::max(item->pose.pos.y, std::min(water + kBelowSurface, item->floorY));
+}
+
+}  // namespace skel

@@ -1,0 +1,141 @@
+// The rats: a land rat that runs and bites, turning into a swimming rat in
+// water and back again on land.
+#include <algorithm>
+#include <cstdint>
+
+#include "creatures/behaviour.h"
+#include "creatures/creatures.h"
+#include "items/objects.h"
+#include "shell/random.h"
+#include "world/floor.h"
+
+namespace skel {
+
+namespace {
+
+constexpr uint32_t kRatTouch = 0x300018f;
+constexpr BitePoint kRatBitePoint{0, -11, 108, 3};
+constexpr int16_t kRatDamage = 20;
+constexpr int16_t kRatRunTurn = 1092;
+constexpr int16_t kWaterRatTurn = 546;
+constexpr int16_t kRatDeathAnim = 8;
+constexpr int16_t kWaterRatDeathAnim = 2;
+constexpr int32_t kBiteRange2 = 116281;     // 341 squared
+constexpr int32_t kPounceRange2 = 1048576;  // 1024 squared
+constexpr int32_t kRearChance = 256;
+constexpr int32_t kSurfaceStep = 32;
+
+int32_t WaterAt(const GameItem& item) {
+  return WaterSurfaceHeight(item.pose.pos.x, item.pose.pos.y, item.pose.pos.z, item.room);
+}
+
+bool InBite(const SensedTarget& s) { return s.inBiteRange && s.distanceSquared < kBiteRange2; }
+
+void BiteOnce(GameItem* item, int16_t nextVia) {
+  if (item->viaState == 0 && Touches(item, kRatTouch)) {
+    BitePlayer(item, kRatBitePoint, kRatDamage);
+    item->viaState = nextVia;
+  }
+}
+
+void RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+  switch (item->currentState) {
+    case kRatStop:
+      creature.maxTurn = 0;
+      if (item->viaState != 0) {
+        item->targetState = item->viaState;
+      } else if (InBite(s)) {
+        item->targetState = kRatBite;
+      } else {
+        item->targetState = kRatRun;
+      }
+      break;
+    case kRatRun:
+      creature.maxTurn = kRatRunTurn;
+      if (InBite(s)) {
+        item->targetState = kRatStop;
+      } else if (s.inBiteRange && s.distanceSquared < kPounceRange2 && creature.mood == kMoodAttack) {
+        item->targetState = kRatPounce;
+      } else if (creature.mood == kMoodBored && ControlRandom() < kRearChance) {
+        item->viaState = kRatRear;
+        item->targetState = kRatStop;
+      }
+      break;
+    case kRatBite:
+      BiteOnce(item, kRatStop);
+      break;
+    case kRatPounce:
+      BiteOnce(item, kRatRun);
+      break;
+    case kRatRear:
+      if (creature.mood != kMoodBored || ControlRandom() < kRearChance) item->targetState = kRatStop;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void RatTick(int16_t itemNumber) {
+  GameItem* item = &items[itemNumber];
+  if (!WakeCreature(item)) return;
+  CreatureData* creature = CreatureOf(item);
+  int16_t angle = 0;
+  int16_t head = 0;
+  if (item->hitPoints > 0) {
+    const int32_t water = WaterAt(*item);
+    if (water != kNoHeight) {
+      ChangeCreatureType(item, WaterRat);
+      item->pose.pos.y = water;
+      return;
+    }
+    SensedTarget s;
+    SenseTarget(item, &s);
+    ChooseMood(item, &s, 0);
+    angle = TurnCreature(item, creature->maxTurn);
+    if (s.ahead) head = s.angle;
+    RatStates(item, *creature, s);
+  } else if (item->currentState != kRatDeath) {
+    StartDeath(item, kRatDeathAnim, kRatDeath);
+  }
+  TurnCreatureHead(item, head);
+  MoveCreature(itemNumber, angle, 0);
+}
+
+void WaterRatTick(int16_t itemNumber) {
+  GameItem* item = &items[itemNumber];
+  if (!WakeCreature(item)) return;
+  CreatureData* creature = CreatureOf(item);
+  int16_t angle = 0;
+  int16_t head = 0;
+  const int32_t water = WaterAt(*item);
+  if (item->hitPoints > 0) {
+    if (water == kNoHeight) {
+      ChangeCreatureType(item, Rat);
+      return;
+    }
+    SensedTarget s;
+    SenseTarget(item, &s);
+    ChooseMood(item, &s, 1);
+    creature->maxTurn = kWaterRatTurn;
+    angle = TurnCreature(item, creature->maxTurn);
+    if (s.ahead) head = s.angle;
+    if (item->currentState == kWaterRatSwim && InBite(s)) {
+      item->targetState = kWaterRatBite;
+    } else if (item->currentState == kWaterRatBite) {
+      BiteOnce(item, kWaterRatSwim);
+      item->targetState = kWaterRatSwim;
+    }
+  } else if (item->currentState != kWaterRatDeath) {
+    StartDeath(item, kWaterRatDeathAnim, kWaterRatDeath);
+  }
+  TurnCreatureHead(item, head);
+  if (!MoveCreature(itemNumber, angle, 0)) return;
+  // Swims at the surface: no more than 32 a frame toward it.
+  if (water != kNoHeight) {
+    item->pose.pos.y += std::clamp(water - item->pose.pos.y, -kSurfaceStep, kSurfaceStep);
+  }
+}
+
+}  // namespace skel

@@ -48,6 +48,42 @@ TEST(PlayerWater, FallingIntoWaterSwitchesToSwimming) {
   EXPECT_EQ(playerInfo.air, kPlayerMaxAir - 1) << "the entering tick already breathes water";
 }
 
+struct EntryCase {
+  const char* name;
+  int16_t anim;
+  int16_t frame;
+  int16_t state;
+  int16_t fallSpeed;  // just before the entering tick
+  int16_t swimSpeed;  // after it
+  int16_t xRot;
+};
+
+class PlayerWaterEntry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(PlayerWaterEntry, KeepsADivesPoseAndSpeed) {
+  const EntryCase& c = GetParam();
+  PlayerWorld world(PoolUnderFloor());
+  GameItem& player = world.Spawn(1, 2, 2, 0);
+  // Just below the water line, still counted as on land and in the air.
+  playerInfo.waterStatus = kWaterStatusLand;
+  player.pose.pos.y = 200;
+  SetPlayerAnim(&player, c.anim, c.frame, c.state);
+  player.targetState = c.state;
+  player.status |= kItemFalling;
+  player.verticalSpeed = c.fallSpeed;
+  world.Tick(0);
+  ASSERT_EQ(playerInfo.waterStatus, kWaterStatusUnder);
+  EXPECT_EQ(player.verticalSpeed, c.swimSpeed);
+  EXPECT_EQ(player.pose.xRot, c.xRot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PlayerWaterEntry,
+    ::testing::Values(EntryCase{"SwanDiveDoubles", 140, 3600, JumpDive, 51, 102, -8190},
+                      EntryCase{"SteepDiveDoubles", 141, 3620, JumpDiveFall, 90, 180, -15470},
+                      EntryCase{"FallHalvesAgain", 34, 492, JumpForward, 51, 76, -8190}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(PlayerWater, AirRunsDownAndDrowningKills) {
   PlayerWorld world(PoolUnderFloor());
   GameItem& player = DropIntoPool(world);

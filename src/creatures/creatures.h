@@ -47,6 +47,17 @@ enum CrocodileState : int16_t {
 };
 enum WaterCrocodileState : int16_t { kWaterCrocodileSwim = 1, kWaterCrocodileAttack = 2, kWaterCrocodileDeath = 3 };
 
+// Big cat states (lion, lioness, panther).
+enum BigCatState : int16_t {
+  kCatStop = 1, kCatWalk = 2, kCatRun = 3, kCatPounce = 4, kCatDeath = 5, kCatRoar = 6, kCatBite = 7,
+};
+
+// Raptor states: 4 bite standing, 7 bite running, 8 lunge.
+enum RaptorState : int16_t {
+  kRaptorStop = 1, kRaptorWalk = 2, kRaptorRun = 3, kRaptorBite = 4, kRaptorDeath = 5,
+  kRaptorWarn = 6, kRaptorRunBite = 7, kRaptorLunge = 8,
+};
+
 void CreatureSetup(int16_t itemNumber);
 void WolfSetup(int16_t itemNumber);
 void Gunman4Setup(int16_t itemNumber);
@@ -56,6 +67,8 @@ void MummySetup(int16_t itemNumber);
 void WolfTick(int16_t itemNumber);
 void BearTick(int16_t itemNumber);
 void BatTick(int16_t itemNumber);
+void BigCatTick(int16_t itemNumber);
+void RaptorTick(int16_t itemNumber);
 void RatTick(int16_t itemNumber);
 void WaterRatTick(int16_t itemNumber);
 void CrocodileTick(int16_t itemNumber);

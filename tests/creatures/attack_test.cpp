@@ -29,11 +29,20 @@ const std::vector<AnimSpec> kGunmanAnims = {
     {0, kGunmanStand, 0}, {1, kGunmanWalk, 20}, {2, kGunmanRun, 50}, {3, kGunmanAim, 0},
     {4, kGunmanLook, 0}, {5, kGunmanShoot, 0}, {15, kGunmanDeath, 0, true}};
 
+const std::vector<AnimSpec> kCatAnims = {
+    {0, kCatStop, 0}, {1, kCatWalk, 20}, {2, kCatRun, 60}, {3, kCatPounce, 40}, {4, kCatRoar, 0},
+    {5, kCatBite, 0}, {7, kCatDeath, 0, true}, {8, kCatDeath, 0, true}};
+const std::vector<AnimSpec> kRaptorAnims = {
+    {0, kRaptorStop, 0}, {1, kRaptorWalk, 20}, {2, kRaptorRun, 60}, {3, kRaptorBite, 0}, {4, kRaptorWarn, 0},
+    {5, kRaptorRunBite, 40}, {6, kRaptorLunge, 20}, {9, kRaptorDeath, 0, true}};
+
 LevelDesc Open() { return BuildNavLevel({PlanRoom(12, 12, 0)}); }
 
 struct BiteCase {
   const char* name;
   int16_t type;
+  const std::vector<AnimSpec>* anims;
+  ItemRoutine tick;
   int16_t state;
   uint32_t touched;
   bool playerAhead;
@@ -42,25 +51,31 @@ struct BiteCase {
 
 TEST(CreatureBiteTest, BiteHurtsByTheTypesDamageOnlyWhenItsMeshesTouch) {
   const BiteCase cases[] = {
-      {"wolf bite", Wolf, kWolfBite, 0x40, true, 100},
-      {"wolf bite, no touch", Wolf, kWolfBite, 0, true, 0},
-      {"wolf bite, touch outside the mask", Wolf, kWolfBite, 0x80, true, 0},
-      {"wolf bite, player behind", Wolf, kWolfBite, 0x40, false, 0},
-      {"wolf leap", Wolf, kWolfLeap, 0x1, true, 50},
-      {"bear bite", Bear, kBearBite, 0x4000, true, 200},
-      {"bear swipe", Bear, kBearSwipe, 0x20000, true, 400},
-      {"bear charge, per frame", Bear, kBearCharge, 0x4, true, 3},
-      {"bear walk never bites", Bear, kBearWalk, 0x4, true, 0},
+      {"wolf bite", Wolf, &kWolfAnims, WolfTick, kWolfBite, 0x40, true, 100},
+      {"wolf bite, no touch", Wolf, &kWolfAnims, WolfTick, kWolfBite, 0, true, 0},
+      {"wolf bite, touch outside the mask", Wolf, &kWolfAnims, WolfTick, kWolfBite, 0x80, true, 0},
+      {"wolf bite, player behind", Wolf, &kWolfAnims, WolfTick, kWolfBite, 0x40, false, 0},
+      {"wolf leap", Wolf, &kWolfAnims, WolfTick, kWolfLeap, 0x1, true, 50},
+      {"bear bite", Bear, &kBearAnims, BearTick, kBearBite, 0x4000, true, 200},
+      {"bear swipe", Bear, &kBearAnims, BearTick, kBearSwipe, 0x20000, true, 400},
+      {"bear charge, per frame", Bear, &kBearAnims, BearTick, kBearCharge, 0x4, true, 3},
+      {"bear walk never bites", Bear, &kBearAnims, BearTick, kBearWalk, 0x4, true, 0},
+      {"lion pounce", Lion, &kCatAnims, BigCatTick, kCatPounce, 0x2, true, 150},
+      {"panther bite", Panther, &kCatAnims, BigCatTick, kCatBite, 0x200000, true, 250},
+      {"lioness bite outside the mask", Lioness, &kCatAnims, BigCatTick, kCatBite, 0x1, true, 0},
+      {"raptor bite", Raptor, &kRaptorAnims, RaptorTick, kRaptorBite, 0x400, true, 100},
+      {"raptor lunge", Raptor, &kRaptorAnims, RaptorTick, kRaptorLunge, 0x800000, true, 100},
+      {"raptor walk never bites", Raptor, &kRaptorAnims, RaptorTick, kRaptorWalk, 0x400, true, 0},
   };
   for (const BiteCase& c : cases) {
     SCOPED_TRACE(c.name);
-    CreatureWorld w(Open(), c.type, c.type == Wolf ? kWolfAnims : kBearAnims, c.type == Wolf ? WolfTick : BearTick);
+    CreatureWorld w(Open(), c.type, *c.anims, c.tick);
     GameItem& creature = w.PlaceCreature(5, 5, c.playerAhead ? 0 : static_cast<Angle>(32768), c.state);
     GameItem& player = w.PlacePlayer(5, 6);
     player.status &= static_cast<uint16_t>(~kItemHit);
     creature.touchedMeshes = c.touched;
     const int16_t before = player.hitPoints;
-    c.type == Wolf ? WolfTick(w.creature) : BearTick(w.creature);
+    c.tick(w.creature);
     EXPECT_EQ(before - player.hitPoints, c.damage);
     EXPECT_EQ((player.status & kItemHit) != 0, c.damage != 0);
     const std::vector<int16_t> fx = w.EffectTypes();

@@ -140,6 +140,9 @@ bool BoardOpen(std::string& error) {
     return false;
   }
   board.context = SDL_GL_CreateContext(board.window);
+  // The attributes are SDL's globals: a window renderer made later must not
+  // inherit the board's core profile.
+  SDL_GL_ResetAttributes();
   if (board.context == nullptr) return Fail(error, std::string("no board: no OpenGL 3.3 (") + SDL_GetError() + ")");
   SDL_GL_SetSwapInterval(1);
   if (!gl::BuildPrograms(error)) return Fail(error, error);

@@ -161,7 +161,7 @@ void PushableBlockTick(int16_t itemNumber) {
   if (room != item->room) MoveItemToRoom(itemNumber, room);
   if (GetItemStatus(*item) == kStatusDeactivated) {
     SetItemStatus(*item, kStatusInactive);
-    DeactivateItem(itemNumber);
+    StopTicking(itemNumber);
     ShiftFloorUnderItem(itemNumber, -kBlockHeight);
     HeavyTriggersUnder(*item);
   }
@@ -196,7 +196,7 @@ void PushableBlockTouch(int16_t itemNumber, GameItem* player, CollisionProbe*) {
   } else {
     return;
   }
-  ActivateItem(itemNumber);
+  StartTicking(itemNumber);
   ShiftFloorUnderItem(itemNumber, kBlockHeight);
   SetItemStatus(*item, kStatusActive);
   AdvanceAnimation(item);

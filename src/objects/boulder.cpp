@@ -51,7 +51,7 @@ void ResetBoulder(int16_t itemNumber, GameItem* item) {
     item->targetState = anims[first].state;
   }
   item->viaState = 0;
-  DeactivateItem(itemNumber);
+  StopTicking(itemNumber);
 }
 
 void RollOn(int16_t itemNumber, GameItem* item) {

@@ -49,7 +49,7 @@ void FireDart(const GameItem& emitter) {
     default: break;
   }
   SetUpItem(number);
-  ActivateItem(number);
+  StartTicking(number);
   SetItemStatus(dart, kStatusActive);
   const int16_t fx = EffectAt(kDartPuffType, dart.pose, dart.room);
   if (fx != kNone) SoundAt(kDartSound, effects[fx].pose.pos);

@@ -54,7 +54,7 @@ void CrumblingTileTick(int16_t itemNumber) {
         item->targetState = 1;
       } else {
         SetItemStatus(*item, kStatusInactive);
-        DeactivateItem(itemNumber);
+        StopTicking(itemNumber);
         return;
       }
       break;
@@ -67,7 +67,7 @@ void CrumblingTileTick(int16_t itemNumber) {
   }
   AdvanceAnimation(item);
   if (GetItemStatus(*item) == kStatusDeactivated) {
-    DeactivateItem(itemNumber);
+    StopTicking(itemNumber);
     return;
   }
   if (LookUpFloor(itemNumber) == nullptr) return;
@@ -137,7 +137,7 @@ void FallingCeilingTick(int16_t itemNumber) {
   }
   AdvanceAnimation(item);
   if (GetItemStatus(*item) == kStatusDeactivated) {
-    DeactivateItem(itemNumber);
+    StopTicking(itemNumber);
     return;
   }
   if (item->currentState == 1 && item->pose.pos.y >= item->floorY) {
@@ -197,7 +197,7 @@ void FallingSwordTick(int16_t itemNumber) {
       item->pose.pos.y = item->floorY + 10;
       ClearFalling(item);
       SetItemStatus(*item, kStatusDeactivated);
-      DeactivateItem(itemNumber);
+      StopTicking(itemNumber);
     }
     return;
   }

@@ -106,7 +106,7 @@ void HammerTick(int16_t itemNumber) {
         item->targetState = 1;
       } else {
         SetItemStatus(*item, kStatusInactive);
-        DeactivateItem(itemNumber);
+        StopTicking(itemNumber);
       }
       break;
     case 1: item->targetState = IsTriggered(item) ? 2 : 0; break;
@@ -126,7 +126,7 @@ void HammerTick(int16_t itemNumber) {
         ProcessTriggers(lastTriggerData, 1);
       }
       if (player != nullptr && player->hitPoints > 0) RaiseStrikeSector(*item, itemNumber);
-      DeactivateItem(itemNumber);
+      StopTicking(itemNumber);
       SetItemStatus(*item, kStatusDeactivated);
       break;
     }

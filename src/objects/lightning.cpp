@@ -88,7 +88,7 @@ void LightningTick(int16_t itemNumber) {
     bolt->active = 0;
     bolt->struck = 0;
     if (flipStatus != 0) ToggleAlternateRooms();
-    DeactivateItem(itemNumber);
+    StopTicking(itemNumber);
     SetItemStatus(*item, kStatusInactive);
     return;
   }

@@ -57,6 +57,16 @@ FloorCell* LookUpFloor(int16_t itemNumber) {
   return cell;
 }
 
+void StartTicking(int16_t itemNumber) {
+  const GameItem* item = ObjectItem(itemNumber);
+  if (item != nullptr && !(item->status & kItemActive)) ActivateItem(itemNumber);
+}
+
+void StopTicking(int16_t itemNumber) {
+  const GameItem* item = ObjectItem(itemNumber);
+  if (item != nullptr && (item->status & kItemActive)) DeactivateItem(itemNumber);
+}
+
 GameItem* ThePlayer() { return PlayerItem; }
 
 bool PlayerFalling() { return PlayerItem != nullptr && (PlayerItem->status & kItemFalling) != 0; }

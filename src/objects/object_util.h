@@ -42,6 +42,12 @@ void HurtPlayer(int16_t damage);
 void BloodAtPlayer(int32_t divisor, int16_t speed, Angle heading, int16_t room);
 void SoundAt(int32_t effect, const Vec3& position);
 
+// Puts the item on the active list unless it is there already.
+void StartTicking(int16_t itemNumber);
+// Takes the item off the active list; one that is not on it is left alone
+// (an item ticked from elsewhere must not stop the game).
+void StopTicking(int16_t itemNumber);
+
 // The interaction state reached: sets the target state, animates the player
 // until her current state is it (bounded), then asks for the resting state.
 void PlayInteraction(GameItem* player, int16_t state, int16_t restState);

@@ -223,7 +223,7 @@ void ShootableArtefactTick(int16_t itemNumber) {
     }
     camera.bounce = -200;
   }
-  if (++artefactCounter == kArtefactBurstFrames) DeactivateItem(itemNumber);
+  if (++artefactCounter == kArtefactBurstFrames) StopTicking(itemNumber);
 }
 
 }  // namespace skel

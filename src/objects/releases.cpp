@@ -97,7 +97,7 @@ void StatueTick(int16_t itemNumber) {
   GameItem* centaur = CompanionOf(*item);
   if (centaur == nullptr) return;
   centaur->touchedMeshes = 0;
-  ActivateItem(static_cast<int16_t>(centaur - items));
+  StartTicking(static_cast<int16_t>(centaur - items));
   UnpauseBaddie(centaur, 1);
   SetItemStatus(*centaur, kStatusActive);
   SoundAt(kBurstSound, centaur->pose.pos);
@@ -132,7 +132,7 @@ void PodTick(int16_t itemNumber) {
       ExplodeItem(itemNumber, kPodShellMeshes, 0);
       if (GameItem* creature = CompanionOf(*item)) {
         creature->touchedMeshes = 0;
-        ActivateItem(static_cast<int16_t>(creature - items));
+        StartTicking(static_cast<int16_t>(creature - items));
         SetItemStatus(*creature, UnpauseBaddie(creature, 0) ? kStatusActive : kStatusInvisible);
       }
     }

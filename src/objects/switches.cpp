@@ -113,7 +113,7 @@ void WallSwitchTouch(int16_t itemNumber, GameItem* player, CollisionProbe*) {
   PlayInteraction(player, playerState, Stand);
   SetItemStatus(*item, kStatusActive);
   playerInfo.gunStatus = kGunStatusBusy;
-  ActivateItem(itemNumber);
+  StartTicking(itemNumber);
   AdvanceAnimation(item);
 }
 
@@ -129,7 +129,7 @@ void UnderwaterSwitchTouch(int16_t itemNumber, GameItem* player, CollisionProbe*
   playerInfo.gunStatus = kGunStatusBusy;
   SetItemStatus(*item, kStatusActive);
   item->targetState = item->currentState == 0 ? 1 : 0;
-  ActivateItem(itemNumber);
+  StartTicking(itemNumber);
   AdvanceAnimation(item);
 }
 

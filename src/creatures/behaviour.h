@@ -61,6 +61,10 @@ void BitePlayer(const GameItem* item, const BitePoint& bite, int16_t damage);
 // True when the touch mask meets the meshes touching the player.
 bool Touches(const GameItem* item, uint32_t mask);
 
+// The creature takes hold of the player and kills her: she plays animation
+// PlayerExtra's firstAnim + extraAnim in the scripted state at its place.
+void SeizePlayer(const GameItem* item, int16_t extraAnim);
+
 int CanSeePlayer(const GameItem* item, const SensedTarget* sensed);
 // A shot from the gun point: blood and a flash on a hit, a ricochet and a
 // flash on a miss; the flash turned by angle. 1 on a hit.

@@ -9,6 +9,8 @@
 #include "items/anim.h"
 #include "items/effects.h"
 #include "items/objects.h"
+#include "player/player.h"
+#include "player/player_states.h"
 #include "render3d/draw_objects.h"
 #include "shell/random.h"
 #include "sound/sound_effects.h"
@@ -66,6 +68,27 @@ void BitePlayer(const GameItem* item, const BitePoint& bite, int16_t damage) {
 }
 
 bool Touches(const GameItem* item, uint32_t mask) { return (item->touchedMeshes & mask) != 0; }
+
+void SeizePlayer(const GameItem* item, int16_t extraAnim) {
+  GameItem* player = TargetPlayer();
+  if (player == nullptr) return;
+  const int32_t anim = objects[PlayerExtra].firstAnim + extraAnim;
+  if (anims != nullptr && anim >= 0 && anim < animCount) {
+    player->anim = static_cast<int16_t>(anim);
+    player->frame = anims[anim].firstFrame;
+  }
+  player->currentState = Scripted;
+  player->targetState = Scripted;
+  if (player->room != item->room) MoveItemToRoom(static_cast<int16_t>(player - items), item->room);
+  player->pose = item->pose;
+  player->pose.xRot = 0;
+  player->pose.zRot = 0;
+  player->hitPoints = -1;
+  player->status &= static_cast<uint16_t>(~kItemFalling);
+  playerInfo.gunType = kGunTypeNone;
+  playerInfo.gunStatus = kGunStatusBusy;
+  playerInfo.air = -1;
+}
 
 int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint& gun, int16_t angle) {
   int hit = 0;

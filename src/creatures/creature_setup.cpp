@@ -28,6 +28,8 @@ constexpr ItemRegistration kRegistrations[] = {
     {Routine::BearTick, BearTick},
     {Routine::MummySetup, MummySetup},
     {Routine::BatTick, BatTick},
+    {Routine::TyrantTick, TyrantTick},
+    {Routine::GiantMutantTick, GiantMutantTick},
     {Routine::BigCatTick, BigCatTick},
     {Routine::RaptorTick, RaptorTick},
     {Routine::RatTick, RatTick},

@@ -58,6 +58,20 @@ enum RaptorState : int16_t {
   kRaptorWarn = 6, kRaptorRunBite = 7, kRaptorLunge = 8,
 };
 
+// Tyrant states.
+enum TyrantState : int16_t {
+  kTyrantStop = 1, kTyrantWalk = 2, kTyrantRun = 3, kTyrantDeath = 5, kTyrantRoar = 6,
+  kTyrantKill = 7, kTyrantFeed = 8,
+};
+// The player's extra animation (from PlayerExtra's firstAnim) of the tyrant's kill.
+constexpr int16_t kTyrantKillAnim = 2;
+
+// Giant mutant states.
+enum GiantMutantState : int16_t {
+  kGiantStop = 1, kGiantTurnLeft = 2, kGiantTurnRight = 3, kGiantSlam1 = 4, kGiantSlam2 = 5,
+  kGiantGrab = 6, kGiantWalk = 7, kGiantDrop = 8, kGiantFall = 9, kGiantDeath = 10, kGiantKill = 11,
+};
+
 void CreatureSetup(int16_t itemNumber);
 void WolfSetup(int16_t itemNumber);
 void Gunman4Setup(int16_t itemNumber);
@@ -67,6 +81,8 @@ void MummySetup(int16_t itemNumber);
 void WolfTick(int16_t itemNumber);
 void BearTick(int16_t itemNumber);
 void BatTick(int16_t itemNumber);
+void TyrantTick(int16_t itemNumber);
+void GiantMutantTick(int16_t itemNumber);
 void BigCatTick(int16_t itemNumber);
 void RaptorTick(int16_t itemNumber);
 void RatTick(int16_t itemNumber);

@@ -6,7 +6,9 @@
 
 #include "creatures/creature_fixture.h"
 #include "creatures/creatures.h"
+#include "camera/camera.h"
 #include "items/objects.h"
+#include "player/player_states.h"
 #include "world/fixture.h"
 
 namespace skel::test {
@@ -136,6 +138,61 @@ TEST(TypeChangeTest, CrocodilesAndRatsTurnIntoTheirOtherFormKeepingTheirHitPoint
     EXPECT_EQ(w.Data().route.flySpeed, c.flySpeed);
     EXPECT_EQ(creature.data, &w.Data());
   }
+}
+
+const std::vector<AnimSpec> kGiantAnims = {
+    {0, kGiantStop, 0},   {1, kGiantTurnLeft, 0}, {2, kGiantTurnRight, 0}, {3, kGiantSlam1, 0},
+    {4, kGiantSlam2, 0},  {5, kGiantGrab, 0},     {6, kGiantWalk, 20},     {7, kGiantDrop, 0},
+    {8, kGiantFall, 0},   {9, kGiantKill, 0},     {13, kGiantDeath, 0, true}};
+
+TEST(GiantMutantTest, SlamsAStrongPlayerOncePerAttack) {
+  CreatureWorld w(Open(), GiantMutant, kGiantAnims, GiantMutantTick);
+  GameItem& giant = w.PlaceCreature(5, 4, 0, kGiantSlam1);
+  GameItem& player = w.PlacePlayer(5, 6);
+  for (int frame = 0; frame < 3; ++frame) {
+    giant.touchedMeshes = 0x8000;
+    GiantMutantTick(w.creature);
+  }
+  // 500 for the slam, 5 a frame for the touch.
+  EXPECT_EQ(player.hitPoints, 1000 - 500 - 3 * 5);
+}
+
+TEST(GiantMutantTest, GrabsAndKillsAWeakPlayer) {
+  CreatureWorld w(Open(), GiantMutant, kGiantAnims, GiantMutantTick);
+  GameItem& giant = w.PlaceCreature(5, 4, 0, kGiantStop);
+  GameItem& player = w.PlacePlayer(5, 6);
+  player.hitPoints = 300;
+  // Let the route search reach the player's box first.
+  for (int frame = 0; frame < 10; ++frame) {
+    SensedTarget s;
+    SenseTarget(&giant, &s);
+    ChooseMood(&giant, &s, 1);
+  }
+  GiantMutantTick(w.creature);
+  EXPECT_EQ(giant.currentState, kGiantGrab);
+  giant.touchedMeshes = 0x10000;
+  GiantMutantTick(w.creature);
+  EXPECT_EQ(player.currentState, Scripted);
+  EXPECT_EQ(player.hitPoints, -1);
+  EXPECT_EQ(player.pose.pos, giant.pose.pos);
+  EXPECT_EQ(camera.targetDistance, 2048);
+}
+
+TEST(TyrantTest, KillsInItsJaws) {
+  CreatureWorld w(Open(), Tyrant,
+                  {{0, kTyrantStop, 0}, {1, kTyrantWalk, 20}, {2, kTyrantRun, 60}, {3, kTyrantRoar, 0},
+                   {4, kTyrantKill, 0}, {5, kTyrantFeed, 0}, {6, kTyrantDeath, 0, true}},
+                  TyrantTick);
+  GameItem& tyrant = w.PlaceCreature(5, 4, 0, kTyrantStop);
+  GameItem& player = w.PlacePlayer(5, 5);
+  TyrantTick(w.creature);
+  EXPECT_EQ(tyrant.currentState, kTyrantKill);
+  tyrant.touchedMeshes = 0x1000;
+  TyrantTick(w.creature);
+  EXPECT_EQ(player.currentState, Scripted);
+  EXPECT_EQ(player.hitPoints, -1);
+  EXPECT_EQ(camera.mode, kCameraFixed);
+  EXPECT_EQ(tyrant.currentState, kTyrantFeed);
 }
 
 }  // namespace

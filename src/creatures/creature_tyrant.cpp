@@ -1,0 +1,106 @@
+// The tyrant: violent; hurts whoever touches it, runs the player down and
+// kills her in its jaws, with the camera held on the scene.
+#include <cstdint>
+
+#include "camera/camera.h"
+#include "creatures/behaviour.h"
+#include "creatures/creatures.h"
+#include "creatures/game_links.h"
+#include "shell/random.h"
+
+namespace skel {
+
+namespace {
+
+constexpr uint32_t kJawsTouch = 0x3000;
+constexpr int16_t kWalkTurn = 364;
+constexpr int16_t kRunTurn = 728;
+constexpr int16_t kTouchDamage = 1;
+constexpr int16_t kRunTouchDamage = 10;
+constexpr int16_t kKillDamage = 10000;
+constexpr int32_t kKillRange2 = 2250000;    // 1500 squared
+constexpr int32_t kSlowRange2 = 25000000;   // 5000 squared
+constexpr int32_t kRoarChance = 512;
+constexpr Angle kKillCameraAngle = 30940;
+constexpr Angle kKillCameraElevation = static_cast<Angle>(60986);
+
+void Hurt(int16_t damage) {
+  GameItem* player = TargetPlayer();
+  if (player == nullptr) return;
+  player->hitPoints = static_cast<int16_t>(player->hitPoints - damage);
+  player->status |= kItemHit;
+}
+
+void Kill(GameItem* item) {
+  Hurt(kKillDamage);
+  SeizePlayer(item, kTyrantKillAnim);
+  camera.mode = kCameraFixed;
+  camera.targetAngle = kKillCameraAngle;
+  camera.targetElevation = kKillCameraElevation;
+}
+
+void TyrantStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+  const bool bored = creature.mood == kMoodBored;
+  switch (item->currentState) {
+    case kTyrantStop:
+      if (item->viaState != 0) {
+        item->targetState = item->viaState;
+      } else if (s.inBiteRange && s.distanceSquared < kKillRange2) {
+        item->targetState = kTyrantKill;
+      } else {
+        item->targetState = bored ? kTyrantWalk : kTyrantRun;
+      }
+      break;
+    case kTyrantWalk:
+      creature.maxTurn = kWalkTurn;
+      if (!bored) {
+        item->targetState = kTyrantStop;
+      } else if (ControlRandom() < kRoarChance) {
+        item->viaState = kTyrantRoar;
+        item->targetState = kTyrantStop;
+      }
+      break;
+    case kTyrantRun:
+      creature.maxTurn = kRunTurn;
+      if (bored || (s.inBiteRange && s.distanceSquared < kSlowRange2)) item->targetState = kTyrantStop;
+      break;
+    case kTyrantKill:
+      if (Touches(item, kJawsTouch)) {
+        Kill(item);
+        item->targetState = kTyrantFeed;
+      }
+      break;
+    case kTyrantRoar:
+      item->targetState = kTyrantStop;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void TyrantTick(int16_t itemNumber) {
+  GameItem* item = &items[itemNumber];
+  if (!WakeCreature(item)) return;
+  CreatureData* creature = CreatureOf(item);
+  item->status |= kItemCollidable;
+  int16_t angle = 0;
+  int16_t head = 0;
+  if (item->hitPoints > 0) {
+    SensedTarget s;
+    SenseTarget(item, &s);
+    ChooseMood(item, &s, 1);
+    angle = TurnCreature(item, creature->maxTurn);
+    if (s.ahead) head = static_cast<int16_t>(s.angle / 2);
+    if (item->touchedMeshes != 0) Hurt(item->currentState == kTyrantRun ? kRunTouchDamage : kTouchDamage);
+    TyrantStates(item, *creature, s);
+  } else {
+    item->targetState = item->currentState == kTyrantStop ? kTyrantDeath : kTyrantStop;
+  }
+  TurnCreatureHead(item, head);
+  creature->neckTurn = creature->headTurn;
+  MoveCreature(itemNumber, angle, 0);
+}
+
+}  // namespace skel

@@ -125,6 +125,20 @@ TEST_F(DoorTest, TrapdoorIsAFloorOnlyWhileShut) {
   EXPECT_EQ(ceiling, -1024 + 256) << "from below, its underside is the ceiling";
 }
 
+TEST_F(DoorTest, FloorQueriesMeetAShutTrapdoorNamedInTheFloorData) {
+  const int16_t n = Place(Trapdoor1, 0, Centre(3), -1024, Centre(1), 0);
+  NameItemInFloor(n);
+  auto floorAt = [](int32_t y) {
+    int16_t room = 0;
+    FloorCell* cell = FindFloorCell(Centre(3), y, Centre(1), &room);
+    return GetHeight(cell, Centre(3), y, Centre(1));
+  };
+  EXPECT_EQ(floorAt(-2000), -1024);
+  EXPECT_EQ(floorAt(-500), 0) << "from below the trapdoor the room's floor";
+  Item(n).currentState = 1;
+  EXPECT_EQ(floorAt(-2000), 0) << "open";
+}
+
 TEST_F(DoorTest, TrapdoorTickFollowsItsTrigger) {
   const int16_t n = Place(Trapdoor1, 0, Centre(2), -1024, Centre(2), 0);
   GameItem& trapdoor = Item(n);

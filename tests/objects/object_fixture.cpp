@@ -36,6 +36,11 @@ void ObjectsTest::SetUp() {
   CellOf(level_, 0, 5, kPortalRow).floorIndex = toRoom1;
   CellOf(level_, 1, 0, kPortalRow).floorIndex = toRoom0;
   for (FloorCellDesc& cell : level_.rooms[1].cells) cell.box = 1;
+  // A pad trigger naming item 255 (unused) until a test names its own.
+  const uint16_t trigger = AddFloorList(level_, {kFloorEnd | (kTriggerPad << 8) | kFloorTrigger, 0,
+                                                 static_cast<uint16_t>(kFloorEnd | (kMaxItems - 1))});
+  floorItemWord_ = static_cast<uint16_t>(trigger + 2);
+  CellOf(level_, 0, 3, 1).floorIndex = trigger;
   installed_ = std::make_unique<InstalledLevel>(level_);
 
   boxes_.assign(2, PathBox{});
@@ -144,6 +149,10 @@ void ObjectsTest::InstallAnims(const std::vector<AnimRow>& rows) {
   animRangeCount = static_cast<int32_t>(ranges_.size());
   animCommands = commands_.data();
   animCommandCount = static_cast<int32_t>(commands_.size());
+}
+
+void ObjectsTest::NameItemInFloor(int16_t itemNumber) {
+  floorData[floorItemWord_] = static_cast<uint16_t>(kFloorEnd | itemNumber);
 }
 
 void ObjectsTest::TouchEverything() { collideHooks.collectBodySpheres = OneSphere; }

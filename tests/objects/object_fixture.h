@@ -2,7 +2,8 @@
 // ceiling -2048) and room 1 beside it (origin x 4096, same size), joined by
 // portal cells at room 0's column 5 and room 1's column 0, row 2. Room 0's
 // cells use box 0 (not blockable), room 1's box 1 (blockable). The player is
-// item 0 in room 0. Animations can be installed from a small table.
+// item 0 in room 0. Room 0's sector (3, 1) carries a trigger entry whose
+// item action a test can point at an item (NameItemInFloor). Animations can be installed from a small table.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ class ObjectsTest : public ::testing::Test {
   // Every item's spheres become one sphere of radius 500 at its origin, so
   // items whose boxes meet also touch.
   void TouchEverything();
+  // Points the item action of sector (3, 1)'s trigger entry at the item.
+  void NameItemInFloor(int16_t itemNumber);
   FloorCell& Cell(int16_t room, int i, int j) { return rooms[room].cells[i * rooms[room].zSectors + j]; }
   GameItem& Item(int16_t n) { return items[n]; }
   GameItem& PlayerRef() { return items[player_]; }
@@ -69,6 +72,7 @@ class ObjectsTest : public ::testing::Test {
   std::vector<AnimRange> ranges_;
   std::vector<int16_t> commands_;
   std::vector<int16_t> keyFrames_;
+  uint16_t floorItemWord_ = 0;
   CollideHooks savedHooks_;
 };
 

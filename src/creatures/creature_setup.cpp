@@ -37,6 +37,7 @@ constexpr ItemRegistration kRegistrations[] = {
     {Routine::CrocodileTick, CrocodileTick},
     {Routine::WaterCrocodileTick, WaterCrocodileTick},
     {Routine::Gunman1Tick, Gunman1Tick},
+    {Routine::Gunman2Tick, Gunman2Tick},
     {Routine::Gunman3Tick, Gunman3Tick},
     {Routine::Gunman4Tick, Gunman4Tick},
     {Routine::SkateboarderTick, SkateboarderTick},

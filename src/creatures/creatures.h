@@ -90,6 +90,7 @@ void WaterRatTick(int16_t itemNumber);
 void CrocodileTick(int16_t itemNumber);
 void WaterCrocodileTick(int16_t itemNumber);
 void Gunman1Tick(int16_t itemNumber);
+void Gunman2Tick(int16_t itemNumber);
 void Gunman3Tick(int16_t itemNumber);
 void Gunman4Tick(int16_t itemNumber);
 void SkateboarderTick(int16_t itemNumber);

@@ -2,6 +2,7 @@
 // gunmen's drops, and the mummy that falls when touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "creatures/creature_fixture.h"
@@ -137,6 +138,41 @@ TEST(TypeChangeTest, CrocodilesAndRatsTurnIntoTheirOtherFormKeepingTheirHitPoint
     EXPECT_EQ(creature.currentState, 1);  // the first animation of the new type
     EXPECT_EQ(w.Data().route.flySpeed, c.flySpeed);
     EXPECT_EQ(creature.data, &w.Data());
+  }
+}
+
+TEST(GunmanTest, Gunman2CannotBeWornDownAndFlees) {
+  std::vector<AnimSpec> specs = kGunmanAnims;
+  specs.push_back({12, kGunmanDeath, 0, true});
+  CreatureWorld w(Open(), Gunman2, specs, Gunman2Tick);
+  GameItem& gunman = w.PlaceCreature(5, 5, 0, kGunmanWalk);
+  w.PlacePlayer(5, 9);
+  gunman.hitPoints = 12;
+  Gunman2Tick(w.creature);
+  EXPECT_EQ(gunman.hitPoints, 40);
+  EXPECT_EQ(w.Data().flags, 1);
+  EXPECT_EQ(w.Data().mood, kMoodEscape);
+}
+
+TEST(GunmanTest, OnlyOneGunman2Acts) {
+  std::vector<AnimSpec> specs = kGunmanAnims;
+  specs.push_back({12, kGunmanDeath, 0, true});
+  for (const bool oneShot : {false, true}) {
+    SCOPED_TRACE(oneShot);
+    CreatureWorld w(Open(), Gunman2, specs, Gunman2Tick);
+    w.PlacePlayer(5, 9);
+    w.PlaceCreature(5, 5, 0, kGunmanWalk);
+    const int16_t firstNumber = w.creature;
+    Gunman2Tick(firstNumber);
+    w.PlaceCreature(3, 3, 0, kGunmanWalk);
+    const int16_t secondNumber = w.creature;
+    if (oneShot) items[secondNumber].flags |= kItemOneShot;
+    Gunman2Tick(secondNumber);
+    const std::vector<int16_t> active = ActiveItems();
+    const bool firstStays = std::count(active.begin(), active.end(), firstNumber) == 1;
+    const bool secondStays = std::count(active.begin(), active.end(), secondNumber) == 1;
+    EXPECT_EQ(firstStays, !oneShot);
+    EXPECT_EQ(secondStays, oneShot);
   }
 }
 

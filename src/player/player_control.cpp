@@ -229,6 +229,7 @@ void PlayerControl() {
       break;
   }
   if (playerHooks.syncDraw != nullptr) playerHooks.syncDraw(playerInfo);
+  if (playerHooks.syncCamera != nullptr) playerHooks.syncCamera(playerCamera);
 }
 
 }  // namespace skel

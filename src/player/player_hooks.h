@@ -14,6 +14,26 @@ namespace skel {
 struct GameItem;
 struct PlayerInfo;
 
+enum PlayerCameraMode : uint8_t {
+  kPlayerCameraChase = 0,
+  kPlayerCameraLook = 2,
+};
+
+// What the state routines ask of the camera this tick. `mode` persists (the
+// player switches look mode on and off); the other fields are cleared at the
+// start of every tick, a negative follow or distance meaning "no request"
+// and `hasAngle`/`hasElevation` saying whether the angles were set.
+struct CameraRequest {
+  uint8_t mode = kPlayerCameraChase;
+  int16_t follow = -1;
+  bool hasAngle = false;
+  Angle targetAngle = 0;
+  bool hasElevation = false;
+  Angle targetElevation = 0;
+  int32_t targetDistance = -1;
+};
+extern CameraRequest playerCamera;
+
 struct PlayerHooks {
   void (*stopEffectSound)(int16_t sound) = nullptr;
   void (*stopMusic)() = nullptr;
@@ -45,28 +65,11 @@ struct PlayerHooks {
   // each tick.
   void (*prepareDraw)(GameItem* item) = nullptr;
   void (*syncDraw)(const PlayerInfo& info) = nullptr;
+  // Hands this tick's camera requests (playerCamera) to the camera, after
+  // her control and before the camera's update.
+  void (*syncCamera)(const CameraRequest& request) = nullptr;
 };
 extern PlayerHooks playerHooks;
-
-enum PlayerCameraMode : uint8_t {
-  kPlayerCameraChase = 0,
-  kPlayerCameraLook = 2,
-};
-
-// What the state routines ask of the camera this tick. `mode` persists (the
-// player switches look mode on and off); the other fields are cleared at the
-// start of every tick, a negative follow or distance meaning "no request"
-// and `hasAngle`/`hasElevation` saying whether the angles were set.
-struct CameraRequest {
-  uint8_t mode = kPlayerCameraChase;
-  int16_t follow = -1;
-  bool hasAngle = false;
-  Angle targetAngle = 0;
-  bool hasElevation = false;
-  Angle targetElevation = 0;
-  int32_t targetDistance = -1;
-};
-extern CameraRequest playerCamera;
 
 void ClearCameraRequest();
 void RequestCameraAngle(Angle angle);

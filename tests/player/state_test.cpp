@@ -174,3 +174,35 @@ TEST_F(PlayerStates, StatesAsideFromTheTableRunNothing) {
 
 }  // namespace
 }  // namespace skel::test
+
+namespace skel::test {
+namespace {
+
+TEST(PlayerCamera, RequestsLastOneTickAndReachTheCamera) {
+  PlayerWorld world(OneRoom(4, 4));
+  GameItem& player = world.Spawn(0, 1, 1, 0);
+  static std::vector<CameraRequest> seen;
+  seen.clear();
+  playerHooks.syncCamera = [](const CameraRequest& request) { seen.push_back(request); };
+  SetPlayerAnim(&player, 96, 1493, Hang);
+  player.targetState = Hang;
+  inputBits = InputAction;
+  CollisionProbe probe;
+  RunPlayerState(&player, &probe);
+  EXPECT_TRUE(playerCamera.hasElevation);
+  EXPECT_EQ(playerCamera.targetElevation, -10920);
+  EXPECT_TRUE(playerCamera.hasAngle);
+  EXPECT_EQ(playerCamera.targetAngle, 0);
+
+  SetPlayerAnim(&player, 11, 185, Stand);
+  player.targetState = Stand;
+  world.Tick(InputLook);
+  world.Tick(0);
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0].mode, kPlayerCameraLook);
+  EXPECT_FALSE(seen[0].hasElevation) << "last tick's hang request is gone";
+  EXPECT_EQ(seen[1].mode, kPlayerCameraChase);
+}
+
+}  // namespace
+}  // namespace skel::test

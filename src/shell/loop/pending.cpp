@@ -77,10 +77,26 @@ void PreparePlayerStartItems() {
   PreparePlayerInventory(start);
 }
 
+// Her camera requests of this tick into the camera record; look mode is
+// hers to switch on and off.
+void SyncPlayerCamera(const CameraRequest& request) {
+  if (request.mode == kPlayerCameraLook) {
+    camera.mode = kCameraLook;
+  } else if (camera.mode == kCameraLook) {
+    camera.mode = kCameraChase;
+  }
+  if (request.follow >= 0) camera.flags = request.follow;
+  if (request.hasAngle) camera.targetAngle = request.targetAngle;
+  if (request.hasElevation) camera.targetElevation = request.targetElevation;
+  if (request.targetDistance >= 0) camera.targetDistance = request.targetDistance;
+}
+
 void ConnectPlayerHooks() {
+  playerHooks.syncCamera = SyncPlayerCamera;
   playerHooks.prepareInventory = PreparePlayerStartItems;
   playerHooks.resetInventory = PrepareInventory;
   playerHooks.giveInventoryItem = GiveInventoryItem;
+  playerHooks.removeInventoryItem = [](int16_t objectType) { TakeInventoryItem(objectType); };
   playerHooks.prepareRoute = PreparePlayerRoute;
   playerHooks.computeSteeringTarget = PlayerSteeringTarget;
   playerHooks.stopEffectSound = [](int16_t sound) { StopEffectSound(sound, nullptr); };

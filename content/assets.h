@@ -18,6 +18,9 @@ namespace skel::content {
 // the level's one animated texture range.
 levelkit::MaterialTiles StartLevel(levelkit::LevelDesc& level);
 
+// The effect the player's walk, run and landing animations play for her feet.
+constexpr int kFootstepSound = 0;
+
 struct EffectSound {
   int effect;
   levelkit::SoundShape shape;

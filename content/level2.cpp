@@ -22,7 +22,9 @@ int32_t Centre(int sector) { return sector * 1024 + 512; }
 
 constexpr uint16_t kAllCodeBits = 0x3e00;
 constexpr uint16_t Action(int kind, int parameter) { return static_cast<uint16_t>(kind << 10 | parameter); }
+constexpr int kActionItem = 0;
 constexpr int kActionEndLevel = 7;
+constexpr int kWolfItem = 4;  // the wolf's place in the item list below
 constexpr int kActionSecret = 10;
 constexpr int kPoolAmbience = 80;  // a looped effect number the game code leaves free
 
@@ -79,6 +81,11 @@ std::vector<RoomPlan> Level2Rooms() {
   // Crypt: six clicks below the hall, ten clicks high.
   RoomPlan crypt = MakeRoom(20, -2, 8, 10, 6, -4, Material::kStone, Material::kStone, Material::kRock);
   crypt.Fill(7, 3, 7, 4, door);  // east, to the side chamber
+  // Stepping into the crypt wakes the wolf's creature code.
+  crypt.Fill(1, 1, 6, 8, [](SectorPlan& s) {
+    s.triggerType = 0;
+    s.triggerWords = {kAllCodeBits, Action(kActionItem, kWolfItem)};
+  });
   crypt.ambient = 4800;
   crypt.lights = {{Centre(23), 0, Centre(0), 2600, 3072}};
   rooms.push_back(crypt);
@@ -136,8 +143,13 @@ bool BuildLevel2(LevelDesc& level, std::string& error) {
   level.items.push_back({93, kChamber, Centre(28), 6 * 256, Centre(1), 0, 4096, 0});
   level.items.push_back({94, kGallery, Centre(25), -4 * 256, Centre(6), 0, 4096, 0});
   level.items.push_back({93, kHall, Centre(9), -4 * 256, Centre(6), 0, 4096, 0});
-  // A wolf asleep in the crypt, active from the start: it wakes when she comes into its zone.
-  level.items.push_back({7, kCrypt, Centre(23), 6 * 256, Centre(4), -16384, -1, kAllCodeBits});
+  // A wolf asleep in the crypt, switched on by the crypt's floor; it gets up
+  // once she is in its zone.
+  if (level.items.size() != kWolfItem) {
+    error = "the wolf is not where the crypt's trigger looks for it";
+    return false;
+  }
+  level.items.push_back({7, kCrypt, Centre(23), 6 * 256, Centre(4), -16384, -1, 0});
 
   std::vector<EffectSound> sounds = GameLevelSounds();
   sounds.push_back({kPoolAmbience, SoundShape::kRumble, 9000, 2});

@@ -7,6 +7,8 @@
 // their end always runs.
 #include "content/player_anims.h"
 
+#include "content/assets.h"
+
 namespace skel::content {
 
 using namespace levelkit;
@@ -68,6 +70,9 @@ Changes Plus(Changes a, const Changes& b) {
 AnimRow Spare(int16_t number) { return {number, kStill, -1, 1, 1, kPoseStill, 0, 0, kStandIdle, 0, {}, {}}; }
 
 const std::vector<CommandRow> kHandsFree = {HandsFreeCommand()};
+// Footsteps where a foot comes down in the run and walk cycles.
+const std::vector<CommandRow> kRunSteps = {SoundCommand(5, kFootstepSound), SoundCommand(16, kFootstepSound)};
+const std::vector<CommandRow> kWalkSteps = {SoundCommand(8, kFootstepSound), SoundCommand(26, kFootstepSound)};
 
 }  // namespace
 
@@ -75,17 +80,17 @@ std::vector<AnimRow> PlayerAnimRows() {
   // number, state, first frame (-1 follows on), frames, rate, pose, speed at
   // the first and the last frame, next animation and frame, changes, commands.
   return {
-      {0, kRun, 0, 22, 3, kPoseRun, 32, 32, kRunCycle, 0, kRunChanges, {}},
+      {0, kRun, 0, 22, 3, kPoseRun, 32, 32, kRunCycle, 0, kRunChanges, kRunSteps},
       {1, kWalk, 22, 36, 5, kPoseWalk, 12, 12, kWalkCycle, 0,
        // The stop animation matches the foot down: frames 22..28 and 48..57, or 29..47.
        {{kRun, kRunCycle}, {kStand, kWalkStopA, 0, 6}, {kStand, kWalkStopA, 26, 35}, {kStand, kWalkStopB, 7, 25}},
-       {}},
+       kWalkSteps},
       {2, kStand, 58, 16, 5, kPoseStop, 6, 0, kStandIdle, 0, kStandChanges, {}},
       {3, kStand, 74, 16, 5, kPoseStop, 6, 0, kStandIdle, 0, kStandChanges, {}},
       {4, kStand, -1, 16, 5, kPoseStop, 20, 0, kStandIdle, 0, kStandChanges, {}},
       {5, kJumpForward, -1, 4, 3, kPoseTakeoff, 32, 32, kJumpAir, 0, kForwardTakeoffChanges, {JumpCommand(-70, 40)}},
       {6, kJumpForward, -1, 12, 4, kPoseJump, 0, 0, kJumpAir, 0, kForwardAirChanges, {}},
-      {7, kLand, -1, 8, 4, kPoseLand, 0, 0, kStandIdle, 0, {}, {}},
+      {7, kLand, -1, 8, 4, kPoseLand, 0, 0, kStandIdle, 0, {}, {SoundCommand(0, kFootstepSound)}},
       {8, kJumpPrepare, -1, 10, 3, kPoseCrouch, 0, 0, kJumpUpTakeoff, 0,
        {{kJumpForward, kStandTakeoff}, {kJumpBack, kBackTakeoff}, {kJumpRight, kRightTakeoff},
         {kJumpLeft, kLeftTakeoff}, {kFallFast, kFallFastLoop}},

@@ -23,6 +23,7 @@ const std::vector<EffectSound> kRingSounds = {
 };
 
 const std::vector<EffectSound> kPlaySounds = {
+    {kFootstepSound, SoundShape::kStep, 10000},  // her feet, from the walk and run animations
     {2, SoundShape::kLowChime, 20000},  // refused at a keyhole or puzzle hole
     {6, SoundShape::kClick, 20000},     // weapon drawn, shotgun holstered
     {7, SoundShape::kClick, 18000},     // pistols holstered

@@ -55,7 +55,7 @@ TEST(PcxWriterTest, RoundTripsRunsLiteralsAndHighValues) {
 
 TEST(WavSynthTest, CanonicalHeaderDescribesTheData) {
   for (SoundShape shape : {SoundShape::kClick, SoundShape::kSplash, SoundShape::kBeep, SoundShape::kScream,
-                           SoundShape::kPing, SoundShape::kPump, SoundShape::kCrackle}) {
+                           SoundShape::kPing, SoundShape::kPump, SoundShape::kCrackle, SoundShape::kStep}) {
     const auto wav = SynthesizeWav(shape);
     ASSERT_GT(wav.size(), 44u + 44u);
     EXPECT_EQ(std::memcmp(wav.data(), "RIFF", 4), 0);

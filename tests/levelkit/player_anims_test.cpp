@@ -115,6 +115,9 @@ TEST_P(PlayerAnimsTest, LinksRangesAndCommandsStayInsideTheirAnimations) {
       if (c[0] == 5 || c[0] == 6) {
         EXPECT_TRUE(FrameIn(a, c[1])) << "command on frame " << c[1];
       }
+      if (c[0] == 5) {
+        EXPECT_GE(l.sampleMap.at(c[2]), 0) << "sound " << c[2] << " has no sample";
+      }
     }
   }
 }

@@ -16,7 +16,7 @@ struct LevelSounds {
 };
 
 // Effects the player, weapons, objects, traps, flip effects and the ring play.
-const std::vector<int> kGameEffects = {2,  6,  7,  8,   9,   10,  16,  20,  27,  30,  31,  33,  36,  37,  43,
+const std::vector<int> kGameEffects = {0, 2,  6,  7,  8,   9,   10,  16,  20,  27,  30,  31,  33,  36,  37,  43,
                                        44, 45, 48, 50,  60,  70,  81,  85,  95,  98,  99,  103, 104, 108, 109,
                                        110, 111, 112, 113, 114, 115, 116, 117, 118, 119, 123, 132, 142, 147, 149,
                                        150, 151, 155, 161, 170, 171, 173};

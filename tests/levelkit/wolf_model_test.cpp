@@ -63,13 +63,37 @@ TEST(WolfModelTest, CarriesWhatTheWolfCodeAssumes) {
     EXPECT_EQ(a.nextAnim, n);
     EXPECT_EQ(a.nextFrame, a.lastFrame);
   }
-  int wolves = 0;
-  for (const auto& item : level.items) {
-    if (item.type != 7) continue;
+  // One wolf, switched off, named by an item action of the crypt's floor triggers.
+  int wolves = 0, wolf = -1;
+  for (size_t i = 0; i < level.items.size(); ++i) {
+    if (level.items[i].type != 7) continue;
     ++wolves;
-    EXPECT_EQ(item.flags & 0x3e00, 0x3e00);
+    wolf = static_cast<int>(i);
+    EXPECT_EQ(level.items[i].flags & 0x3e00, 0);
   }
   EXPECT_EQ(wolves, 1);
+  int namings = 0;
+  const auto& crypt = level.rooms[level.items[wolf].room];
+  for (const auto& cell : crypt.cells) {
+    size_t at = cell.floorIndex;
+    if (at == 0) continue;
+    for (;;) {
+      const uint16_t fn = level.floorData[at];
+      if ((fn & 0xff) == 4) {
+        size_t w = at + 2;
+        for (;; ++w) {
+          const uint16_t action = level.floorData[w];
+          namings += ((action >> 10) & 15) == 0 && (action & 1023) == wolf;
+          if (action & 0x8000) break;
+        }
+        at = w + 1;
+      } else {
+        at += 2;
+      }
+      if (fn & 0x8000) break;
+    }
+  }
+  EXPECT_GT(namings, 0) << "nothing switches the wolf on";
   EXPECT_GE(level.sampleMap[20], 0);  // its hurt sound
 }
 

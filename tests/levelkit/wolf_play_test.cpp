@@ -1,6 +1,7 @@
-// Level 2's wolf under the wolf code: set up lying on frame 96, it wakes
-// with the player in its zone, runs to her and goes for a bite, and when
-// killed it plays a death animation that ends by letting the creature go.
+// Level 2's wolf under the wolf code: set up lying on frame 96 and switched
+// on by the crypt's floor trigger under her, it wakes with her in its zone,
+// runs to her and goes for a bite, and when killed it plays a death
+// animation that ends by letting the creature go.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +17,8 @@
 #include "shell/input.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
+#include "world/floor.h"
+#include "world/triggers.h"
 
 namespace skel::test {
 namespace {
@@ -67,6 +70,15 @@ TEST(WolfPlayTest, WakesComesBitesAndDies) {
   constexpr int16_t kCryptRoom = 3;
   MoveItemToRoom(playerInfo.itemNumber, kCryptRoom);
   PlayerItem->pose.pos = {24064, 1536, 512};
+  // Her floor's trigger switches the wolf on, and the creature code takes it.
+  unpauseBaddieHook = UnpauseBaddie;
+  int16_t room = kCryptRoom;
+  const FloorCell* cell = FindFloorCell(24064, 1536, 512, &room);
+  GetHeight(cell, 24064, 1536, 512);
+  ASSERT_NE(lastTriggerData, nullptr) << "no trigger under her";
+  EXPECT_EQ(wolf.data, nullptr);
+  ProcessTriggers(lastTriggerData, 0);
+  EXPECT_NE(wolf.data, nullptr) << "the trigger did not wake the wolf's creature code";
   bool woke = false, ran = false;
   int32_t nearest = Distance2(wolf.pose.pos, PlayerItem->pose.pos);
   for (int t = 0; t < 600 && wolf.currentState != kWolfBite; ++t) {

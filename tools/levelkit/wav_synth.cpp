@@ -121,6 +121,11 @@ std::vector<uint8_t> SynthesizeWav(SoundShape shape) {
         const double local = p < 0.5 ? p * 2 : (p - 0.5) * 2;
         return (tone(1200, t) * 0.5 + noise.Next() * 0.5) * std::exp(-12 * local);
       }));
+    case SoundShape::kStep:
+      return MakeWav(Render(0.07, [&](double t, double p) {
+        low += (noise.Next() - low) * 0.15;
+        return (low * 2 + tone(90, t) * 0.4) * (1 - p) * (1 - p);
+      }));
     case SoundShape::kCrackle:
       return MakeWav(Render(0.4, [&](double, double p) {
         const double burst = (static_cast<int>(p * 23) % 3 == 0) ? 1 : 0.25;

@@ -22,6 +22,7 @@ enum class SoundShape : uint8_t {
   kPing,     // short high falling ring (ricochets, hits)
   kPump,     // two quick metal clacks
   kCrackle,  // spitting noise bursts (lightning, fire)
+  kStep,     // soft short tap (footsteps)
 };
 
 constexpr int kSampleRate = 11025;

@@ -186,5 +186,37 @@ TEST_F(BlockTest, BlockRaisedToTheCeilingFillsTheSector) {
   EXPECT_EQ(Cell(0, 3, 3).floor, 0);
 }
 
+TEST_F(BlockTest, RaisedFloorBlocksOnlyABlockableBox) {
+  EXPECT_FALSE(boxes[0].overlapWord & kBoxBlocked) << "room 0's box is not blockable";
+  const int16_t n = Place(PushableBlock3, 1, kRoom1X + Centre(2), 0, Centre(3));
+  PushableBlockSetup(n);
+  EXPECT_TRUE(boxes[1].overlapWord & kBoxBlocked);
+  ShiftFloorUnderItem(n, kSectorSize);
+  EXPECT_FALSE(boxes[1].overlapWord & kBoxBlocked);
+  Cell(1, 2, 3).box = 500;
+  ShiftFloorUnderItem(n, -kSectorSize);
+  EXPECT_EQ(Cell(1, 2, 3).floor, -4) << "a box number past the table is left alone";
+}
+
+TEST_F(BlockTest, RollingBlockLiftsItsFloorAndSettlesOnTheNextSector) {
+  const int16_t n = Place(RollingBlock, 0, Centre(3), 0, Centre(3), 16384);
+  GameItem& block = Item(n);
+  RollingBlockSetup(n);
+  EXPECT_EQ(Cell(0, 3, 3).floor, -127) << "2048 high reaches the ceiling: a solid column";
+  block.flags |= kItemCodeBits;
+  RollingBlockTick(n);
+  EXPECT_EQ(block.targetState, 1);
+  EXPECT_EQ(Cell(0, 3, 3).floor, 0) << "lowered from the ceiling while it rolls";
+  // Its roll carries it one sector, a little off centre, and ends.
+  block.pose.pos.x += kSectorSize + 37;
+  block.currentState = 1;
+  SetItemStatus(block, kStatusDeactivated);
+  RollingBlockTick(n);
+  EXPECT_EQ(GetItemStatus(block), kStatusActive);
+  EXPECT_EQ(block.pose.pos.x, Centre(4));
+  EXPECT_EQ(Cell(0, 4, 3).floor, -127);
+  EXPECT_EQ(Cell(0, 3, 3).floor, 0);
+}
+
 }  // namespace
 }  // namespace skel::test

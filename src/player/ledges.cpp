@@ -55,7 +55,17 @@ void HangAt(GameItem* item, CollisionProbe* probe, int16_t anim, int16_t frame, 
 }  // namespace
 
 int32_t PlayerBoundsTop(const GameItem* item) {
-  if (anims == nullptr || item->anim < 0 || item->anim >= animCount || anims[item->anim].frames == nullptr) return 0;
+  if (anims == nullptr || frameData == nullptr || item->anim < 0 || item->anim >= animCount) return 0;
+  // The frames forced by number must lie in the level's animation, and the
+  // two key frames around them in its frame data.
+  const AnimData& a = anims[item->anim];
+  if (a.frames == nullptr || item->frame < a.firstFrame || item->frame > a.lastFrame) return 0;
+  const int64_t start = a.frames - frameData;
+  const int32_t rate = a.frameRate > 0 ? a.frameRate : 1;
+  const int64_t size = kKeyFrameHeader + 2 * int64_t{objects[item->objectType].meshCount};
+  const int32_t offset = item->frame - a.firstFrame;
+  const int64_t keys = offset / rate + (offset % rate != 0 ? 2 : 1);
+  if (start < 0 || size <= 0 || start + keys * size > frameDataCount) return 0;
   return GetInterpolatedBounds(item)[kBoxMinY];
 }
 

@@ -285,3 +285,25 @@ TEST(PlayerProbe, GrabsALedgeAndLetsGo) {
 
 }  // namespace
 }  // namespace skel::test
+
+namespace skel::test {
+namespace {
+
+TEST(PlayerProbe, BoundsOfFramesTheLevelDoesNotHoldReadAsZero) {
+  PlayerWorld world(OneRoom(4, 4));
+  GameItem& player = world.Spawn(0, 1, 1, 0);
+  EXPECT_EQ(PlayerBoundsTop(&player), -762);
+  player.frame = 3000;  // forced by number, outside the level's animation 11
+  EXPECT_EQ(PlayerBoundsTop(&player), 0);
+  player.frame = 185;
+  AnimData& stand = anims[11];
+  int16_t* frames = stand.frames;
+  stand.frames = frameData + frameDataCount - 4;  // a key frame cut short by the end of the data
+  EXPECT_EQ(PlayerBoundsTop(&player), 0);
+  stand.frames = frames;
+  player.anim = 500;
+  EXPECT_EQ(PlayerBoundsTop(&player), 0);
+}
+
+}  // namespace
+}  // namespace skel::test

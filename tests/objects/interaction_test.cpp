@@ -118,6 +118,38 @@ TEST_F(InteractionTest, WrongKeyIsRefusedAndKeptAndTheChoiceCleared) {
   EXPECT_EQ(GetItemStatus(Item(n)), kStatusActive);
 }
 
+TEST_F(InteractionTest, UnderwaterSwitchIsUsedFromItsSpot) {
+  const int16_t n = Place(UnderwaterSwitch, 0, Centre(2), -1024, Centre(2), 0);
+  GameItem& lever = Item(n);
+  GameItem& player = PlayerRef();
+  const Vec3 spot{0, 0, 108};
+  AlignPlayerToItem(&spot, &lever, &player);
+  player.currentState = WaterIdle;
+  player.verticalSpeed = 30;
+  inputBits = InputAction;
+  UnderwaterSwitchTouch(n, &player, &probe_);
+  EXPECT_EQ(GetItemStatus(lever), kStatusInactive) << "not under water";
+  playerInfo.waterStatus = kWaterStatusUnder;
+  UnderwaterSwitchTouch(n, &player, &probe_);
+  EXPECT_EQ(GetItemStatus(lever), kStatusActive);
+  EXPECT_EQ(lever.targetState, 1);
+  EXPECT_EQ(player.verticalSpeed, 0);
+  EXPECT_EQ(player.targetState, WaterIdle);
+}
+
+TEST_F(InteractionTest, PuzzleHoleIsFilledAtThePlacingFrame) {
+  const int16_t n = Place(PuzzleHole2, 0, Centre(2), 0, Centre(2), 0);
+  GameItem& player = PlayerRef();
+  player.pose.pos = {Centre(2), 0, Centre(2) + 400};
+  player.currentState = UsePuzzle;
+  player.frame = 3371;
+  PuzzleHoleTouch(n, &player, &probe_);
+  EXPECT_EQ(Item(n).objectType, PuzzleHole2);
+  player.frame = 3372;
+  PuzzleHoleTouch(n, &player, &probe_);
+  EXPECT_EQ(Item(n).objectType, PuzzleDone2);
+}
+
 class BlockTest : public InteractionTest {
  protected:
   int16_t block_ = kNone;

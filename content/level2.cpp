@@ -143,13 +143,13 @@ bool BuildLevel2(LevelDesc& level, std::string& error) {
   level.items.push_back({93, kChamber, Centre(28), 6 * 256, Centre(1), 0, 4096, 0});
   level.items.push_back({94, kGallery, Centre(25), -4 * 256, Centre(6), 0, 4096, 0});
   level.items.push_back({93, kHall, Centre(9), -4 * 256, Centre(6), 0, 4096, 0});
-  // A wolf asleep in the crypt, switched on by the crypt's floor; it gets up
-  // once she is in its zone.
+  // A wolf asleep in the side chamber, switched on by the crypt's floor; it
+  // gets up once she is in its zone.
   if (level.items.size() != kWolfItem) {
     error = "the wolf is not where the crypt's trigger looks for it";
     return false;
   }
-  level.items.push_back({7, kCrypt, Centre(23), 6 * 256, Centre(4), -16384, -1, 0});
+  level.items.push_back({7, kChamber, Centre(28), 6 * 256, Centre(2), -16384, -1, 0});
 
   std::vector<EffectSound> sounds = GameLevelSounds();
   sounds.push_back({kPoolAmbience, SoundShape::kRumble, 9000, 2});

@@ -1,7 +1,7 @@
 // Level 2's wolf: a fifteen-mesh model whose first animation holds the
 // lying frame 96 it is set up in, animations for every state the wolf code
 // asks for with the changes it requests, deaths at +20..+22 that end by
-// deactivating it, and the wolf itself placed active in the crypt.
+// deactivating it, and the wolf itself, switched on by the crypt's floor.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,6 +64,7 @@ TEST(WolfModelTest, CarriesWhatTheWolfCodeAssumes) {
     EXPECT_EQ(a.nextFrame, a.lastFrame);
   }
   // One wolf, switched off, named by an item action of the crypt's floor triggers.
+  constexpr int kCryptRoom = 3;
   int wolves = 0, wolf = -1;
   for (size_t i = 0; i < level.items.size(); ++i) {
     if (level.items[i].type != 7) continue;
@@ -73,7 +74,7 @@ TEST(WolfModelTest, CarriesWhatTheWolfCodeAssumes) {
   }
   EXPECT_EQ(wolves, 1);
   int namings = 0;
-  const auto& crypt = level.rooms[level.items[wolf].room];
+  const auto& crypt = level.rooms[kCryptRoom];
   for (const auto& cell : crypt.cells) {
     size_t at = cell.floorIndex;
     if (at == 0) continue;

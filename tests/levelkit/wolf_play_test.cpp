@@ -66,7 +66,7 @@ TEST(WolfPlayTest, WakesComesBitesAndDies) {
   EXPECT_EQ(wolf.frame, 96);
   EXPECT_EQ(wolf.currentState, kWolfLying);
 
-  // The player stands in the crypt, four sectors from the wolf.
+  // The player stands in the crypt, beyond the door of the wolf's chamber.
   constexpr int16_t kCryptRoom = 3;
   MoveItemToRoom(playerInfo.itemNumber, kCryptRoom);
   PlayerItem->pose.pos = {24064, 1536, 512};

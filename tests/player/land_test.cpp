@@ -214,3 +214,65 @@ TEST(PlayerLand, TheSameInputsGiveTheSamePositions) {
 
 }  // namespace
 }  // namespace skel::test
+
+namespace skel::test {
+namespace {
+
+struct WallCase {
+  const char* name;
+  int8_t blockClicks;  // 0: the room's own wall
+  bool smashes;
+};
+
+class PlayerRunIntoWall : public ::testing::TestWithParam<WallCase> {};
+
+TEST_P(PlayerRunIntoWall, SmashesOnlyIntoAHighWall) {
+  const WallCase& c = GetParam();
+  LevelDesc level = OneRoom(3, 8);
+  if (c.blockClicks != 0) CellOf(level, 0, 1, 5).floor = static_cast<int8_t>(-c.blockClicks);
+  PlayerWorld world(level);
+  GameItem& player = world.Spawn(0, 1, 1, 0);
+  bool smashed = false;
+  int32_t lastZ = -1;
+  for (int t = 0; t < 300 && player.pose.pos.z != lastZ; ++t) {
+    lastZ = player.pose.pos.z;
+    world.Tick(InputForward);
+    smashed = smashed || player.currentState == WallSmash;
+  }
+  EXPECT_EQ(smashed, c.smashes);
+  EXPECT_LT(player.pose.pos.z, (c.blockClicks != 0 ? 5 : 7) * kSectorSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Walls, PlayerRunIntoWall,
+                         ::testing::Values(WallCase{"RoomWall", 0, true}, WallCase{"ThreeClickBlock", 3, true},
+                                           WallCase{"TwoClickBlock", 2, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PlayerLand, AWaterCurrentDragsHerAtItsStrength) {
+  PlayerWorld world(OneRoom(6, 6, 0, -16));
+  GameItem& player = world.Spawn(0, 2, 2, 0);
+  player.pose.pos.y = -1000;  // swimming well clear of the floor
+  static Vec3 goal;
+  goal = {player.pose.pos.x + 1000, player.pose.pos.y - 30, player.pose.pos.z - 10};
+  playerHooks.computeSteeringTarget = [](Vec3* target, GameItem*) {
+    *target = goal;
+    return 1;
+  };
+  playerInfo.currentStrength = 40;
+  const Vec3 start = player.pose.pos;
+  CollisionProbe probe;
+  probe.radius = 300;
+  probe.badPos = kProbeBadPosAny;
+  probe.badNeg = -400;
+  probe.badCeiling = 400;
+  probe.oldPos = start;
+  PlayerWaterCurrent(&probe);
+  EXPECT_EQ(player.pose.pos.x, start.x + 40);
+  EXPECT_EQ(player.pose.pos.z, start.z - 10) << "the rest of the way within the strength";
+  EXPECT_EQ(player.pose.pos.y, start.y - 30);
+  EXPECT_EQ(playerInfo.currentStrength, 0) << "a trigger sets it again next tick";
+  EXPECT_EQ(probe.oldPos, player.pose.pos);
+}
+
+}  // namespace
+}  // namespace skel::test

@@ -65,6 +65,10 @@ bool Touches(const GameItem* item, uint32_t mask);
 // PlayerExtra's firstAnim + extraAnim in the scripted state at its place.
 void SeizePlayer(const GameItem* item, int16_t extraAnim);
 
+// A killed mutant or centaur blows apart; once nothing of it is left it
+// gives its slot back and leaves the level. 1 when it is gone.
+int ExplodeCreature(int16_t itemNumber, int16_t damage);
+
 int CanSeePlayer(const GameItem* item, const SensedTarget* sensed);
 // A shot from the gun point: blood and a flash on a hit, a ricochet and a
 // flash on a miss; the flash turned by angle. 1 on a hit.

@@ -90,6 +90,18 @@ void SeizePlayer(const GameItem* item, int16_t extraAnim) {
   playerInfo.air = -1;
 }
 
+int ExplodeCreature(int16_t itemNumber, int16_t damage) {
+  constexpr uint32_t kAllMeshes = 0xffffffff;
+  constexpr int16_t kBlownApartSound = 171;
+  GameItem* item = &items[itemNumber];
+  if (!ExplodeItem(itemNumber, kAllMeshes, damage)) return 0;
+  PlayEffectSound(kBlownApartSound, &item->pose.pos, 0);
+  ReleaseAISlot(item);
+  RemoveItem(itemNumber);
+  SetItemStatus(*item, kStatusDeactivated);
+  return 1;
+}
+
 int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint& gun, int16_t angle) {
   int hit = 0;
   if (distanceSquared <= kSightRange2) {

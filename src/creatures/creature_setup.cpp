@@ -13,6 +13,7 @@ namespace {
 
 constexpr int16_t kSkateboarderStartState = 2;
 constexpr int16_t kGunman4StartState = 3;
+constexpr uint32_t kWinglessMeshes = 0xffe07fff;  // meshes 15-20, the wings, hidden
 
 struct ItemRegistration {
   Routine id;
@@ -27,7 +28,10 @@ constexpr ItemRegistration kRegistrations[] = {
     {Routine::WolfTick, WolfTick},
     {Routine::BearTick, BearTick},
     {Routine::MummySetup, MummySetup},
+    {Routine::WinglessMutantSetup, WinglessMutantSetup},
     {Routine::BatTick, BatTick},
+    {Routine::WingedMutantTick, WingedMutantTick},
+    {Routine::CentaurTick, CentaurTick},
     {Routine::TyrantTick, TyrantTick},
     {Routine::GiantMutantTick, GiantMutantTick},
     {Routine::BigCatTick, BigCatTick},
@@ -56,6 +60,11 @@ void CreatureSetup(int16_t itemNumber) {
 void WolfSetup(int16_t itemNumber) {
   items[itemNumber].frame = kWolfLyingFrame;
   CreatureSetup(itemNumber);
+}
+
+void WinglessMutantSetup(int16_t itemNumber) {
+  CreatureSetup(itemNumber);
+  items[itemNumber].shownMeshes = kWinglessMeshes;
 }
 
 void Gunman4Setup(int16_t itemNumber) {

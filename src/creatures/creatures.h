@@ -72,15 +72,30 @@ enum GiantMutantState : int16_t {
   kGiantGrab = 6, kGiantWalk = 7, kGiantDrop = 8, kGiantFall = 9, kGiantDeath = 10, kGiantKill = 11,
 };
 
+// Mutant states (winged, shooting and walking mutants).
+enum MutantState : int16_t {
+  kMutantStop = 1, kMutantWalk = 2, kMutantRun = 3, kMutantClaw = 4, kMutantLook = 6, kMutantRunClaw = 7,
+  kMutantSlash = 8, kMutantAimShard = 9, kMutantAimBomb = 10, kMutantFire = 11, kMutantRecover = 12,
+  kMutantFly = 13,
+};
+
+// Centaur states.
+enum CentaurState : int16_t {
+  kCentaurStop = 1, kCentaurFire = 2, kCentaurRun = 3, kCentaurAim = 4, kCentaurKick = 6,
+};
+
 void CreatureSetup(int16_t itemNumber);
 void WolfSetup(int16_t itemNumber);
 void Gunman4Setup(int16_t itemNumber);
 void SkateboarderSetup(int16_t itemNumber);
 void MummySetup(int16_t itemNumber);
+void WinglessMutantSetup(int16_t itemNumber);
 
 void WolfTick(int16_t itemNumber);
 void BearTick(int16_t itemNumber);
 void BatTick(int16_t itemNumber);
+void WingedMutantTick(int16_t itemNumber);
+void CentaurTick(int16_t itemNumber);
 void TyrantTick(int16_t itemNumber);
 void GiantMutantTick(int16_t itemNumber);
 void BigCatTick(int16_t itemNumber);

@@ -176,6 +176,39 @@ TEST(GunmanTest, OnlyOneGunman2Acts) {
   }
 }
 
+TEST(MutantTest, KilledMutantsAndCentaursBlowApartAndLeave) {
+  struct Case {
+    int16_t type;
+    ItemRoutine tick;
+  };
+  for (const Case c : {Case{WingedMutant, WingedMutantTick}, Case{WalkingMutant, WingedMutantTick},
+                       Case{Centaur, CentaurTick}}) {
+    SCOPED_TRACE(c.type);
+    CreatureWorld w(Open(), c.type, {{0, 1, 0}, {1, 2, 0}, {2, 3, 0}}, c.tick);
+    GameItem& mutant = w.PlaceCreature(5, 5, 0, 1);
+    w.PlacePlayer(5, 9);
+    mutant.hitPoints = 0;
+    c.tick(w.creature);
+    EXPECT_EQ(creatureSlotsUsed, 0);
+    const std::vector<int16_t> active = ActiveItems();
+    EXPECT_EQ(std::count(active.begin(), active.end(), w.creature), 0);
+    EXPECT_EQ(mutant.shownMeshes & 1, 0u);
+  }
+}
+
+TEST(MutantTest, AFarVisiblePlayerDrawsFire) {
+  CreatureWorld w(Open(), ShootingMutant,
+                  {{0, kMutantStop, 0}, {1, kMutantRun, 30}, {2, kMutantAimShard, 0}, {3, kMutantAimBomb, 0},
+                   {4, kMutantFire, 0}, {5, kMutantLook, 0}},
+                  WingedMutantTick);
+  GameItem& mutant = w.PlaceCreature(2, 1, 0, kMutantStop);
+  w.PlacePlayer(3, 6);  // about 5200 ahead (past 3840), a little to the right
+  WingedMutantTick(w.creature);
+  EXPECT_EQ(mutant.currentState, kMutantAimShard);
+  for (int frame = 0; frame < 3 && mutant.currentState != kMutantFire; ++frame) WingedMutantTick(w.creature);
+  EXPECT_EQ(mutant.currentState, kMutantFire);
+}
+
 const std::vector<AnimSpec> kGiantAnims = {
     {0, kGiantStop, 0},   {1, kGiantTurnLeft, 0}, {2, kGiantTurnRight, 0}, {3, kGiantSlam1, 0},
     {4, kGiantSlam2, 0},  {5, kGiantGrab, 0},     {6, kGiantWalk, 20},     {7, kGiantDrop, 0},

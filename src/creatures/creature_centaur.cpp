@@ -1,0 +1,86 @@
+// The centaur: violent; fires bombs from its rocket arm when it can see the
+// player, kicks with a hoof up close, and blows apart when killed.
+#include <cstdint>
+
+#include "creatures/behaviour.h"
+#include "creatures/creatures.h"
+#include "items/effects.h"
+
+namespace skel {
+
+namespace {
+
+constexpr BitePoint kRocket{11, 415, 41, 13};
+constexpr BitePoint kHoof{50, 30, 0, 5};
+constexpr int16_t kCentaurTurn = 728;
+constexpr int16_t kHoofDamage = 200;
+constexpr int16_t kExplodeDamage = 100;
+constexpr int32_t kKickRange2 = 1048576;  // 1024 squared
+
+void CentaurStates(GameItem* item, CreatureData& c, const SensedTarget& s) {
+  const bool kickable = s.inBiteRange && s.distanceSquared < kKickRange2;
+  switch (item->currentState) {
+    case kCentaurStop:
+      if (item->viaState != 0) {
+        item->targetState = item->viaState;
+      } else if (kickable) {
+        item->targetState = kCentaurKick;
+      } else if (CanSeePlayer(item, &s)) {
+        item->targetState = kCentaurAim;
+      } else {
+        item->targetState = kCentaurRun;
+      }
+      break;
+    case kCentaurRun:
+      c.maxTurn = kCentaurTurn;
+      if (kickable) {
+        item->targetState = kCentaurStop;
+      } else if (CanSeePlayer(item, &s)) {
+        item->viaState = kCentaurAim;
+        item->targetState = kCentaurStop;
+      }
+      break;
+    case kCentaurAim:
+      if (item->viaState != 0) {
+        item->targetState = item->viaState;
+      } else {
+        item->targetState = CanSeePlayer(item, &s) ? kCentaurFire : kCentaurStop;
+      }
+      break;
+    case kCentaurFire:
+      if (item->viaState == 0) {
+        SpawnAtBitePoint(item, kRocket, SpawnMutantBomb);
+        item->viaState = kCentaurAim;
+      }
+      break;
+    case kCentaurKick:
+      if (item->viaState == 0 && item->touchedMeshes != 0) {
+        BitePlayer(item, kHoof, kHoofDamage);
+        item->viaState = kCentaurStop;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void CentaurTick(int16_t itemNumber) {
+  GameItem* item = &items[itemNumber];
+  if (!WakeCreature(item)) return;
+  if (item->hitPoints <= 0) {
+    ExplodeCreature(itemNumber, kExplodeDamage);
+    return;
+  }
+  CreatureData& c = *CreatureOf(item);
+  SensedTarget s;
+  SenseTarget(item, &s);
+  ChooseMood(item, &s, 1);
+  const int16_t angle = TurnCreature(item, c.maxTurn);
+  CentaurStates(item, c, s);
+  TurnCreatureHead(item, s.ahead ? s.angle : 0);
+  MoveCreature(itemNumber, angle, 0);
+}
+
+}  // namespace skel

@@ -1,8 +1,10 @@
 // The collision probe and the shared reactions: sector edge shifts, the
 // facing snap windows, the classification of steps, walls, ceilings and
-// drops, vaulting, the ledge grab and letting go, and landing damage.
+// drops, static meshes, vaulting, the ledge grab and letting go, and
+// landing damage.
 #include <gtest/gtest.h>
 
+#include "level/level_data.h"
 #include "player/player_fixture.h"
 #include "player/player_states_internal.h"
 #include "shell/input.h"
@@ -303,6 +305,78 @@ TEST(PlayerProbe, BoundsOfFramesTheLevelDoesNotHoldReadAsZero) {
   stand.frames = frames;
   player.anim = 500;
   EXPECT_EQ(PlayerBoundsTop(&player), 0);
+}
+
+}  // namespace
+}  // namespace skel::test
+
+namespace skel::test {
+namespace {
+
+class PlayerStatics : public ::testing::Test {
+ protected:
+  PlayerStatics() : world_(OneRoom(6, 6)) {
+    world_.Spawn(0, 2, 2, 0);
+    saved_ = staticInfos[1];
+    staticInfos[1] = StaticInfo{};
+    const int16_t box[6] = {-200, 200, -500, 0, -200, 200};
+    std::copy(box, box + 6, staticInfos[1].collision);
+    rooms[0].statics = &mesh_;
+    rooms[0].staticCount = 1;
+    x_ = At(0, 2, 512);
+    z_ = At(0, 2, 512);
+    probe_.radius = 100;
+    probe_.badPos = 384;
+    probe_.badNeg = -384;
+    probe_.oldPos = {x_, 0, z_ - 30};
+  }
+  ~PlayerStatics() override {
+    staticInfos[1] = saved_;
+    rooms[0].statics = nullptr;
+    rooms[0].staticCount = 0;
+  }
+
+  PlayerWorld world_;
+  StaticInfo saved_;
+  RoomStaticMesh mesh_;
+  CollisionProbe probe_;
+  int32_t x_ = 0;
+  int32_t z_ = 0;
+};
+
+TEST_F(PlayerStatics, ABoxAheadStopsHer) {
+  mesh_ = {x_, 0, z_ + 250, 0, 0, 1};
+  EXPECT_EQ(CollideStaticMeshes(&probe_, x_, 0, z_, 0, kPlayerHeight), 1);
+  EXPECT_EQ(probe_.hitStatic, 1);
+  EXPECT_EQ(probe_.collisionType, kCollideFront);
+  EXPECT_EQ(probe_.shift.z, -50) << "out of the box's near face";
+
+  // Through the whole probe: the floor tests find nothing, the box stays.
+  ProbeCollision(&probe_, x_, 0, z_, 0, kPlayerHeight);
+  EXPECT_EQ(probe_.collisionType, kCollideFront);
+  EXPECT_EQ(probe_.hitStatic, 1);
+}
+
+TEST_F(PlayerStatics, ABoxAtHerSidePushesHerAside) {
+  mesh_ = {x_ + 250, 0, z_, 0, 0, 1};
+  // Turned a quarter: its x range comes from the z bounds.
+  mesh_.yRot = 16384;
+  EXPECT_EQ(CollideStaticMeshes(&probe_, x_, 0, z_, 0, kPlayerHeight), 1);
+  EXPECT_EQ(probe_.collisionType, kCollideRight);
+  EXPECT_EQ(probe_.shift.x, -50);
+  EXPECT_EQ(probe_.shift.z, 0);
+}
+
+TEST_F(PlayerStatics, PassableAndDistantMeshesAreIgnored) {
+  mesh_ = {x_, 0, z_ + 250, 0, 0, 1};
+  staticInfos[1].flags = kStaticNoCollision;
+  EXPECT_EQ(CollideStaticMeshes(&probe_, x_, 0, z_, 0, kPlayerHeight), 0);
+  staticInfos[1].flags = 0;
+  mesh_.y = -2000;  // above her head
+  EXPECT_EQ(CollideStaticMeshes(&probe_, x_, 0, z_, 0, kPlayerHeight), 0);
+  mesh_ = {x_, 0, z_ + 250, 0, 0, 77};  // a damaged static number
+  EXPECT_EQ(CollideStaticMeshes(&probe_, x_, 0, z_, 0, kPlayerHeight), 0);
+  EXPECT_EQ(probe_.hitStatic, 0);
 }
 
 }  // namespace

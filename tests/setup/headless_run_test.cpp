@@ -18,7 +18,8 @@ namespace {
 using test::ReadText;
 using test::WriteText;
 
-enum Key { kEnter, kDown, kEscape };
+// kPause presses nothing for a second (the test sound plays without frames).
+enum Key { kEnter, kDown, kEscape, kPause };
 
 // One key press per entry, 20 ticks apart, each held for 4 ticks; the
 // window is closed long after the last one in case the program still runs.
@@ -28,6 +29,10 @@ std::string Script(const std::vector<Key>& keys) {
   std::string script;
   int tick = 40;
   for (Key key : keys) {
+    if (key == kPause) {
+      tick += 60;
+      continue;
+    }
     script += std::to_string(tick) + " " + kDownCodes[key] + "\n";
     script += std::to_string(tick + 4) + " " + kUpCodes[key] + "\n";
     tick += 20;
@@ -54,10 +59,10 @@ class HeadlessRun : public ::testing::Test {
   void TearDown() override { std::filesystem::remove_all(dir_); }
 
   // Runs `program` (a path) in the run folder; returns its exit code.
-  int Run(const std::filesystem::path& program, const std::vector<Key>& keys) {
+  int Run(const std::filesystem::path& program, const std::vector<Key>& keys, const char* audio = "none") {
     WriteText(dir_ / "script.txt", Script(keys));
     const std::string command = "cd '" + run_.string() +
-                                "' && SKEL_VIDEO=headless SKEL_AUDIO=none SKEL_SCRIPT='" +
+                                "' && SKEL_VIDEO=headless SKEL_AUDIO=" + std::string(audio) + " SKEL_SCRIPT='" +
                                 (dir_ / "script.txt").string() + "' SKEL_INSTALL_ROOT='" + base_.string() +
                                 "' SKEL_DISTRIBUTION='" + disc_.string() + "' '" + program.string() +
                                 "' > '" + (dir_ / "output.txt").string() + "' 2>&1";
@@ -95,6 +100,18 @@ TEST_F(HeadlessRun, InstalledCopyLeavesByExitWithCodeZero) {
       << output_;
   EXPECT_FALSE(std::filesystem::exists(run_ / "hmiset.cfg"));
   EXPECT_FALSE(std::filesystem::exists(base_ / "SKELVARD"));
+}
+
+TEST_F(HeadlessRun, DetectTestAndSaveWithHostAudio) {
+  std::filesystem::create_symlink(kBin / "install", dir_ / "setup");
+  // Four down to "Auto Detect", one to "Test", one to "Continue"; "Save Settings".
+  const std::vector<Key> keys = {kDown, kDown, kDown, kDown, kEnter, kDown, kEnter, kPause, kDown, kEnter, kEnter};
+  EXPECT_EQ(Run(dir_ / "setup", keys, "headless"), 1) << output_;
+  const std::string config = ReadText(run_ / "hmiset.cfg");
+  EXPECT_NE(config.find("DeviceName  = Sound Blaster 16/AWE32\nDeviceIRQ   = 5\nDeviceDMA   = 1\n"
+                        "DevicePort  = 0x220\nDeviceID    = 0xe016\n"),
+            std::string::npos)
+      << config;
 }
 
 TEST_F(HeadlessRun, EarlierBuildInstalls) {

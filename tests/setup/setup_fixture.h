@@ -39,7 +39,7 @@ class SetupWorld : public ::testing::Test {
     std::filesystem::create_directories(base_);
     std::filesystem::create_directories(distribution_);
     setenv("SKEL_VIDEO", "headless", 1);
-    setenv("SKEL_AUDIO", "none", 1);
+    setenv("SKEL_AUDIO", audio_, 1);
     unsetenv("SKEL_SCRIPT");
     screen.width = 640;
     screen.height = 480;
@@ -62,6 +62,7 @@ class SetupWorld : public ::testing::Test {
     setupPaths.base = base_.string();
     setupPaths.distribution = distribution_.string();
   }
+  const char* audio_ = "none";  // the host audio backend
   std::filesystem::path previous_;
   std::filesystem::path dir_;
   std::filesystem::path base_;

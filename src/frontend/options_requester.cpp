@@ -1,0 +1,120 @@
+// The slot list of the passport: a window of 5 (320x200) or 10 (640x480)
+// lines over the 16 saved-game slots, scrolled with up and down; an empty slot
+// cannot be loaded. The slot texts come from the saved-game scan.
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/options.h"
+#include "frontend/ring.h"
+#include "shell/input.h"
+#include "shell/screen.h"
+
+namespace skel {
+
+namespace {
+
+SaveSlotList EmptySlotList() {
+  SaveSlotList list{};
+  for (int i = 0; i < kSaveSlots; ++i) std::snprintf(list.text[i], kTextBufferSize, "- EMPTY SLOT %d -", i + 1);
+  return list;
+}
+
+constexpr const char* kEmptyPrefix = "- EMPTY SLOT";
+
+void Place(SlotRequester& r) {
+  const bool high = screen.width > 320;
+  r.lines = high ? 10 : 5;
+  r.y = high ? -80 : -20;
+}
+
+void RemoveEntries(SlotRequester& r) {
+  for (TextString*& t : r.entryTexts) {
+    TextRemove(t);
+    t = nullptr;
+  }
+}
+
+// One text per visible line; the chosen one boxed and outlined.
+void ShowEntries(SlotRequester& r) {
+  for (int line = 0; line < r.lines; ++line) {
+    const int32_t entry = r.firstVisible + line;
+    TextString*& t = r.entryTexts[line];
+    if (entry >= r.entries) {
+      TextRemove(t);
+      t = nullptr;
+      continue;
+    }
+    const int32_t y = r.y + line * r.lineHeight;
+    if (!t) {
+      t = TextCreate(0, y, 0, saveSlots.text[entry]);
+      TextCentreX(t, 1);
+      TextCentreY(t, 1);
+    } else {
+      TextChange(t, saveSlots.text[entry]);
+      t->y = static_cast<int16_t>(y);
+    }
+    if (entry == r.selected) {
+      TextBackground(t, r.width - 12, 0, 0, 0, 8, 0, nullptr, 0);
+      TextOutline(t, 1, 15, nullptr);
+    } else {
+      TextRemoveBackground(t);
+      TextRemoveOutline(t);
+    }
+  }
+}
+
+}  // namespace
+
+SaveSlotList saveSlots = EmptySlotList();
+SlotRequester slotRequester;
+
+void ClearSaveSlotList() { saveSlots = EmptySlotList(); }
+
+void OpenSlotRequester(SlotRequester& r, const char* title) {
+  CloseSlotRequester(r);
+  Place(r);
+  r.entries = kSaveSlots;
+  if (r.selected < 0 || r.selected >= r.entries) r.selected = 0;
+  r.firstVisible = r.selected >= r.lines ? r.selected - r.lines + 1 : 0;
+  r.title = title;
+  r.titleText = TextCreate(0, r.y - r.lineHeight - 4, 0, title);
+  TextCentreX(r.titleText, 1);
+  TextCentreY(r.titleText, 1);
+  TextBackground(r.titleText, r.width, r.lineHeight * (r.lines + 1) + 8, 0,
+                 r.lineHeight * r.lines / 2, 48, 0, nullptr, 0);
+  TextOutline(r.titleText, 1, 15, nullptr);
+  r.open = true;
+}
+
+void CloseSlotRequester(SlotRequester& r) {
+  RemoveEntries(r);
+  TextRemove(r.titleText);
+  r.titleText = nullptr;
+  r.open = false;
+}
+
+int32_t RunSlotRequester(SlotRequester& r) {
+  Place(r);
+  if (r.firstVisible > r.selected) r.firstVisible = r.selected;
+  if ((ringEdgeInput & InputBack) && r.selected + 1 < r.entries) {
+    ++r.selected;
+    if (r.selected >= r.firstVisible + r.lines) r.firstVisible = r.selected - r.lines + 1;
+  }
+  if ((ringEdgeInput & InputForward) && r.selected > 0) {
+    --r.selected;
+    if (r.selected < r.firstVisible) r.firstVisible = r.selected;
+  }
+  ShowEntries(r);
+  if (ringEdgeInput & InputSelect) {
+    const bool empty = std::strncmp(saveSlots.text[r.selected], kEmptyPrefix, std::strlen(kEmptyPrefix)) == 0;
+    if (empty && r.title && std::strcmp(r.title, "Load Game") == 0) {
+      ringEdgeInput = 0;
+      return 0;
+    }
+    return r.selected + 1;
+  }
+  if (ringEdgeInput & InputDeselect) return -1;
+  return 0;
+}
+
+}  // namespace skel

@@ -1,0 +1,130 @@
+// The ring's frame loop on the headless host, driven by scripted keys: the
+// title menu's passport pages, the idle timeout, the death ring, the use-key
+// ring with nothing to use, and whole selections in play.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "frontend/options.h"
+#include "frontend/ring.h"
+#include "frontend/text.h"
+#include "items/objects.h"
+#include "math/view.h"
+#include "player/player.h"
+#include "shell/headless_platform.h"
+#include "shell/keys.h"
+#include "shell/loop/game_loop.h"
+#include "shell/screen.h"
+#include "shell/show_frame.h"
+#include "shell/timer.h"
+#include "support/scratch.h"
+
+namespace skel {
+namespace {
+
+class RingRunTest : public ::testing::Test {
+ protected:
+  void Start(const char* script) {
+    dir_ = test::TestScratchDir();
+    test::StartHeadlessPlatform(dir_, script);
+    tickCount = 0;  // the script's ticks count from this start
+    ResetFrameClock();
+    ResetKeyLayouts();
+    SetViewWindow(0, 0, screen.width, screen.height, 10, 20480, 80, screen.width, screen.frameBuffer);
+    PrepareInventory();
+    ClearSaveSlotList();
+    slotRequester = SlotRequester{};
+    playerInfo = PlayerInfo{};
+    PlayerItem = nullptr;
+    idleRequest = 0;
+    currentLevel = 2;
+    started_ = true;
+  }
+  void TearDown() override {
+    if (started_) test::StopHeadlessPlatform(dir_);
+    TextRemoveAll();
+    idleRequest = 0;
+  }
+  std::filesystem::path dir_;
+  bool started_ = false;
+};
+
+
+TEST_F(RingRunTest, TitleNewGame) {
+  // The passport opens on page 1 (no saved games); Enter chooses it.
+  Start("60 1c\n66 9c\n200 1c\n206 9c\n");
+  EXPECT_EQ(RunInventoryRing(kRingTitle), 1);
+  EXPECT_EQ(inventoryChosen, kPassportObject);
+  EXPECT_EQ(passportPage, 1);
+  EXPECT_EQ(idleRequest, 0);
+}
+
+TEST_F(RingRunTest, TitleExitGame) {
+  // Right arrow turns to page 2.
+  Start("60 1c\n66 9c\n200 e0 4d\n206 e0 cd\n300 1c\n306 9c\n");
+  EXPECT_EQ(RunInventoryRing(kRingTitle), 1);
+  EXPECT_EQ(inventoryChosen, kPassportObject);
+  EXPECT_EQ(passportPage, 2);
+}
+
+TEST_F(RingRunTest, TitleLoadGame) {
+  Start("60 1c\n66 9c\n200 1c\n206 9c\n260 e0 50\n266 e0 d0\n300 1c\n306 9c\n");
+  std::snprintf(saveSlots.text[1], kTextBufferSize, "Level 2 4");
+  saveSlots.savedGames = 1;
+  EXPECT_EQ(RunInventoryRing(kRingTitle), 1);
+  EXPECT_EQ(passportPage, 0);
+  EXPECT_EQ(passportSlot, 1);
+}
+
+TEST_F(RingRunTest, TitleIgnoresDeselectAndClosesWhenIdle) {
+  Start("60 01\n66 81\n");
+  EXPECT_EQ(RunInventoryRing(kRingTitle), REQUEST_EXIT_TO_TITLE);
+  EXPECT_EQ(idleRequest, 1);
+  EXPECT_GT(ReadTickCount(), 2 * kRingIdleFrames) << "only the timeout closed it";
+}
+
+TEST_F(RingRunTest, DeathRingOffersNoSaveAndCannotBeClosed) {
+  // The passport opens by itself; without saved games it turns past the save
+  // page to "Exit to Title"; Escape is ignored.
+  Start("200 01\n206 81\n300 1c\n306 9c\n");
+  EXPECT_EQ(RunInventoryRing(kRingDeath), 1);
+  EXPECT_EQ(inventoryChosen, kPassportObject);
+  EXPECT_EQ(passportPage, 2);
+  EXPECT_GT(ReadTickCount(), 300);
+}
+
+TEST_F(RingRunTest, UseKeyWithNothingToUseReturnsAtOnce) {
+  Start("");
+  EXPECT_EQ(RunInventoryRing(kRingUseKey), 0);
+  EXPECT_EQ(inventoryChosen, -1);
+  EXPECT_LT(ReadTickCount(), 2);
+}
+
+TEST_F(RingRunTest, ChoosingTheCompassInPlay) {
+  // Enter opens the compass, Enter again closes it and leaves the ring.
+  Start("60 1c\n66 9c\n160 1c\n166 9c\n");
+  GiveInventoryItem(PistolsPickup);
+  EXPECT_EQ(RunInventoryRing(kRingGame), 0);
+  EXPECT_EQ(inventoryChosen, kInvCompass);
+  EXPECT_EQ(mainRing.current, 0);
+}
+
+TEST_F(RingRunTest, TurningToThePistolsAndDrawingThem) {
+  // Right arrow for a moment turns the ring once; Enter chooses the pistols.
+  Start("50 e0 4d\n54 e0 cd\n120 1c\n126 9c\n");
+  GiveInventoryItem(PistolsPickup);
+  EXPECT_EQ(RunInventoryRing(kRingGame), 0);
+  EXPECT_EQ(inventoryChosen, kInvPistols);
+  EXPECT_EQ(mainRing.current, 1);
+  EXPECT_EQ(playerInfo.requestGunType, 1) << "the pistols are drawn";
+}
+
+TEST_F(RingRunTest, EscapeClosesTheRingInPlay) {
+  Start("60 01\n66 81\n");
+  EXPECT_EQ(RunInventoryRing(kRingGame), 0);
+  EXPECT_EQ(inventoryChosen, -1);
+  EXPECT_LT(ReadTickCount(), 200);
+}
+
+}  // namespace
+}  // namespace skel

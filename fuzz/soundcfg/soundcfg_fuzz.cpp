@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "setup/sound_cards.h"
-#include "setup/sound_config.h"
+#include "setup/soundcfg/sound_cards.h"
+#include "setup/soundcfg/sound_config.h"
 
 namespace {
 

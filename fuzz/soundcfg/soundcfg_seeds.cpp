@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "setup/sound_cards.h"
-#include "setup/sound_config.h"
+#include "setup/soundcfg/sound_cards.h"
+#include "setup/soundcfg/sound_config.h"
 
 int main(int argc, char** argv) {
   using namespace skel;

@@ -8,8 +8,8 @@
 
 #include "raster/poly_list.h"
 #include "setup/setup.h"
-#include "setup/sound_cards.h"
-#include "setup/sound_config.h"
+#include "setup/soundcfg/sound_cards.h"
+#include "setup/soundcfg/sound_config.h"
 #include "shell/background.h"
 #include "shell/show_frame.h"
 

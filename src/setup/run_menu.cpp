@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "setup/setup.h"
-#include "setup/sound_cards.h"
+#include "setup/soundcfg/sound_cards.h"
 
 namespace skel {
 

@@ -11,7 +11,7 @@
 #include "math/view.h"
 #include "render3d/picture.h"
 #include "setup/setup.h"
-#include "setup/sound_config.h"
+#include "setup/soundcfg/sound_config.h"
 #include "shell/background.h"
 #include "shell/memory.h"
 #include "shell/palette.h"

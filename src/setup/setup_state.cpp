@@ -7,7 +7,7 @@
 #include <string>
 
 #include "setup/setup.h"
-#include "setup/sound_config.h"
+#include "setup/soundcfg/sound_config.h"
 
 namespace skel {
 

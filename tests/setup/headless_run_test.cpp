@@ -123,6 +123,14 @@ TEST_F(HeadlessRun, EarlierBuildInstalls) {
   EXPECT_TRUE(std::filesystem::exists(game / "hmiset.cfg"));
 }
 
+TEST_F(HeadlessRun, EarlierBuildOpensOnAutoDetectUnderAnotherName) {
+  std::filesystem::create_symlink(kBin / "vortanix", dir_ / "setup");
+  // From "Auto Detect", three steps down reach "Continue"; then "Save Settings".
+  EXPECT_EQ(Run(dir_ / "setup", {kDown, kDown, kDown, kEnter, kEnter}), 1) << output_;
+  EXPECT_NE(ReadText(run_ / "hmiset.cfg").find("DeviceName  = No Sound Card\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(base_ / "SKELVARD"));
+}
+
 TEST_F(HeadlessRun, WithoutTheTitleLevelItStops) {
   std::filesystem::remove(run_ / "data");
   std::filesystem::create_directories(run_ / "data");

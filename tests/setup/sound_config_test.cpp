@@ -12,8 +12,8 @@
 #include <string>
 
 #include "setup/setup.h"
-#include "setup/sound_cards.h"
-#include "setup/sound_config.h"
+#include "setup/soundcfg/sound_cards.h"
+#include "setup/soundcfg/sound_config.h"
 #include "support/scratch.h"
 
 namespace skel {

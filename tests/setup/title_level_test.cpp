@@ -8,7 +8,7 @@
 
 #include "raster/textures.h"
 #include "setup/setup.h"
-#include "setup/sound_config.h"
+#include "setup/soundcfg/sound_config.h"
 #include "setup_fixture.h"
 #include "shell/memory.h"
 #include "shell/timer.h"

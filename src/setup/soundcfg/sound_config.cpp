@@ -2,7 +2,7 @@
 // writer's exact 12-line text, and the BLASTER variable fallback. Everything
 // read is outside input: a value that is not a number or not a setting any
 // card has leaves no sound card and a message, never a crash.
-#include "setup/sound_config.h"
+#include "setup/soundcfg/sound_config.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "setup/sound_cards.h"
+#include "setup/soundcfg/sound_cards.h"
 
 namespace skel {
 

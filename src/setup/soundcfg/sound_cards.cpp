@@ -1,5 +1,5 @@
 // The sound card table and its look-ups.
-#include "setup/sound_cards.h"
+#include "setup/soundcfg/sound_cards.h"
 
 #include <iterator>
 

@@ -183,6 +183,37 @@ TEST(SoundConfig, StartReadsTheFileOrTheBlasterVariable) {
   std::filesystem::remove_all(dir);
 }
 
+TEST(SoundConfig, TheGamesReadTheFileAlone) {
+  const std::filesystem::path dir = test::TestScratchDir();
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  setenv("BLASTER", "A220 I7 D1", 1);
+  EXPECT_EQ(ReadGameSoundConfig(), 0);  // no file: no sound, whatever BLASTER says
+  EXPECT_EQ(soundKit.deviceId, kNoDevice);
+  unsetenv("BLASTER");
+  struct Case {
+    const char* name;
+    const char* text;
+    int sound;
+  };
+  const Case kCases[] = {
+      {"a card", "[DIGITAL]\nDeviceID = 0xe016\nDevicePort = 0x220\nDeviceDMA = 1\nDeviceIRQ = 5\n", 1},
+      {"no card", "[DIGITAL]\nDeviceID = 0xffffffff\n", 0},
+      {"damaged", "[DIGITAL]\nDeviceID = 0xe016\nDeviceDMA\n= 1\nDevicePort = 0x2200000\n", 0},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(dir / kSoundConfigFile, std::ios::binary) << c.text;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ReadGameSoundConfig(), c.sound);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(soundKit.deviceId, c.sound ? 0xE016 : kNoDevice);
+  }
+  EXPECT_EQ(soundKit.port, 0);  // the damaged file left nothing behind
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(SoundConfig, WriteSoundConfigReplacesTheFileInTheCurrentFolder) {
   const std::filesystem::path dir = test::TestScratchDir();
   const std::filesystem::path previous = std::filesystem::current_path();

@@ -173,13 +173,13 @@ void ReadBlasterVariable() {
   ParseBlasterValue(value, soundKit);
 }
 
-SoundConfigResult ReadSoundConfig() {
+namespace {
+
+// hmiset.cfg from the current folder into soundKit; kMissing when absent.
+SoundConfigResult ReadConfigFile() {
   soundKit = SoundKitSettings{};
   FILE* file = std::fopen(kSoundConfigFile, "rb");
-  if (file == nullptr) {
-    ReadBlasterVariable();
-    return SoundConfigResult::kMissing;
-  }
+  if (file == nullptr) return SoundConfigResult::kMissing;
   char text[kMaxSoundConfigBytes + 1];
   const size_t length = std::fread(text, 1, sizeof text, file);
   const bool failed = std::ferror(file) != 0;
@@ -200,6 +200,18 @@ SoundConfigResult ReadSoundConfig() {
     std::fprintf(stderr, "%s; no sound card assumed.\n", message);
   }
   return result;
+}
+
+}  // namespace
+
+SoundConfigResult ReadSoundConfig() {
+  const SoundConfigResult result = ReadConfigFile();
+  if (result == SoundConfigResult::kMissing) ReadBlasterVariable();
+  return result;
+}
+
+int ReadGameSoundConfig() {
+  return ReadConfigFile() == SoundConfigResult::kRead && soundKit.deviceId != kNoDevice ? 1 : 0;
 }
 
 }  // namespace skel

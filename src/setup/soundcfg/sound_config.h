@@ -57,4 +57,9 @@ void ReadBlasterVariable();
 // on stderr and leaves no sound card; never fatal.
 SoundConfigResult ReadSoundConfig();
 
+// The games' reading at sound start: hmiset.cfg alone (no BLASTER fallback)
+// into soundKit. 1 when it names a sound card; 0 for a missing or damaged
+// file (damage reported on stderr) or DeviceID -1: the game then plays no sound.
+int ReadGameSoundConfig();
+
 }  // namespace skel

@@ -74,9 +74,9 @@ int CanSeePlayer(const GameItem* item, const SensedTarget* sensed);
 // flash on a miss; the flash turned by angle. 1 on a hit.
 int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint& gun, int16_t angle);
 
-// First frame of the type's animation firstAnim + offset as the death, in
-// state; a level without that animation keeps the current one.
-void StartDeath(GameItem* item, int16_t animOffset, int16_t state);
+// First frame of the type's animation firstAnim + offset (a death, a vault)
+// in state; a level without that animation keeps the current one.
+void StartTypeAnimation(GameItem* item, int16_t animOffset, int16_t state);
 // The first tick step: an invisible item asks for an AI slot; 0 while it
 // has none.
 int WakeCreature(GameItem* item);

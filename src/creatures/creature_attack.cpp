@@ -112,7 +112,7 @@ int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint
   return hit;
 }
 
-void StartDeath(GameItem* item, int16_t animOffset, int16_t state) {
+void StartTypeAnimation(GameItem* item, int16_t animOffset, int16_t state) {
   const int32_t anim = objects[item->objectType].firstAnim + animOffset;
   if (anims != nullptr && anim >= 0 && anim < animCount) {
     item->anim = static_cast<int16_t>(anim);

@@ -93,7 +93,7 @@ void BigCatTick(int16_t itemNumber) {
     tilt = CatStates(item, *creature, s, angle);
   } else if (item->currentState != kCatDeath) {
     const int16_t first = item->objectType == Panther ? kPantherDeathAnim : kLionDeathAnim;
-    StartDeath(item, static_cast<int16_t>(first + (ControlRandom() >> 14)), kCatDeath);
+    StartTypeAnimation(item, static_cast<int16_t>(first + (ControlRandom() >> 14)), kCatDeath);
   }
   TiltCreature(item, tilt);
   TurnCreatureHead(item, head);

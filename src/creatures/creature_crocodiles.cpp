@@ -81,7 +81,7 @@ void CrocodileTick(int16_t itemNumber) {
     if (s.ahead) head = s.angle;
     LandStates(item, *creature, s);
   } else if (item->currentState != kCrocodileDeath) {
-    StartDeath(item, kLandDeathAnim, kCrocodileDeath);
+    StartTypeAnimation(item, kLandDeathAnim, kCrocodileDeath);
   }
   TurnCreatureHead(item, head);
   MoveCreature(itemNumber, angle, 0);
@@ -93,7 +93,7 @@ void WaterCrocodileTick(int16_t itemNumber) {
   CreatureData* creature = CreatureOf(item);
   const int32_t water = WaterSurfaceHeight(item->pose.pos.x, item->pose.pos.y, item->pose.pos.z, item->room);
   if (item->hitPoints <= 0) {
-    if (item->currentState != kWaterCrocodileDeath) StartDeath(item, kWaterDeathAnim, kWaterCrocodileDeath);
+    if (item->currentState != kWaterCrocodileDeath) StartTypeAnimation(item, kWaterDeathAnim, kWaterCrocodileDeath);
     AdvanceAnimation(item);
     const int32_t surface = water != kNoHeight ? water : item->pose.pos.y;
     item->pose.pos.y = std::max(surface, item->pose.pos.y - kFloatStep);

@@ -51,7 +51,7 @@ void Grip(GameItem* item) {
 
 void Die(int16_t itemNumber, GameItem* item) {
   if (item->currentState != kGiantDeath) {
-    StartDeath(item, kDeathAnim, kGiantDeath);
+    StartTypeAnimation(item, kDeathAnim, kGiantDeath);
     return;
   }
   AdvanceAnimation(item);

@@ -210,7 +210,7 @@ void GunmanTick(int16_t itemNumber, const GunmanKind& kind) {
     if (s.ahead) head = s.angle;
     tilt = GunmanStates(item, *creature, s, angle, kind);
   } else if (item->currentState != kGunmanDeath) {
-    StartDeath(item, kind.deathAnim, kGunmanDeath);
+    StartTypeAnimation(item, kind.deathAnim, kGunmanDeath);
     for (int d = 0; d < kind.dropCount; ++d) SpawnItemAt(item, kind.drops[d]);
   }
   TiltCreature(item, tilt);

@@ -127,7 +127,12 @@ void Fly(GameItem* item, const CreatureData& creature, const Probe& probe, const
   item->pose.xRot = static_cast<Angle>(item->pose.xRot + step);
 }
 
+// The floor under the new position first, so a step is met the frame it is
+// crossed.
 void Walk(GameItem* item) {
+  int16_t room = item->room;
+  FloorCell* cell = FindFloorCell(item->pose.pos.x, item->pose.pos.y, item->pose.pos.z, &room);
+  item->floorY = GetHeight(cell, item->pose.pos.x, item->pose.pos.y, item->pose.pos.z);
   if (item->pose.pos.y > item->floorY) {
     item->pose.pos.y = item->floorY;
   } else if (item->floorY - item->pose.pos.y > kFallStep) {
@@ -136,9 +141,6 @@ void Walk(GameItem* item) {
     item->pose.pos.y = item->floorY;
   }
   item->pose.xRot = 0;
-  int16_t room = item->room;
-  FloorCell* cell = FindFloorCell(item->pose.pos.x, item->pose.pos.y, item->pose.pos.z, &room);
-  item->floorY = GetHeight(cell, item->pose.pos.x, item->pose.pos.y, item->pose.pos.z);
 }
 
 int32_t BoundsTop(const GameItem* item) {

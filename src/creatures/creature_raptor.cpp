@@ -92,7 +92,7 @@ void RaptorTick(int16_t itemNumber) {
     if (s.ahead) head = s.angle;
     RaptorStates(item, *creature, s);
   } else if (item->currentState != kRaptorDeath) {
-    StartDeath(item, static_cast<int16_t>(kRaptorDeathAnim + ControlRandom() / kRaptorDeathSpread), kRaptorDeath);
+    StartTypeAnimation(item, static_cast<int16_t>(kRaptorDeathAnim + ControlRandom() / kRaptorDeathSpread), kRaptorDeath);
   }
   TiltCreature(item, angle);
   TurnCreatureHead(item, head);

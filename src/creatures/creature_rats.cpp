@@ -97,7 +97,7 @@ void RatTick(int16_t itemNumber) {
     if (s.ahead) head = s.angle;
     RatStates(item, *creature, s);
   } else if (item->currentState != kRatDeath) {
-    StartDeath(item, kRatDeathAnim, kRatDeath);
+    StartTypeAnimation(item, kRatDeathAnim, kRatDeath);
   }
   TurnCreatureHead(item, head);
   MoveCreature(itemNumber, angle, 0);
@@ -128,7 +128,7 @@ void WaterRatTick(int16_t itemNumber) {
       item->targetState = kWaterRatSwim;
     }
   } else if (item->currentState != kWaterRatDeath) {
-    StartDeath(item, kWaterRatDeathAnim, kWaterRatDeath);
+    StartTypeAnimation(item, kWaterRatDeathAnim, kWaterRatDeath);
   }
   TurnCreatureHead(item, head);
   if (!MoveCreature(itemNumber, angle, 0)) return;

@@ -154,7 +154,7 @@ void WolfTick(int16_t itemNumber) {
         break;
     }
   } else if (item->currentState != kWolfDeath) {
-    StartDeath(item, static_cast<int16_t>(kWolfDeathAnim + ControlRandom() / kWolfDeathSpread), kWolfDeath);
+    StartTypeAnimation(item, static_cast<int16_t>(kWolfDeathAnim + ControlRandom() / kWolfDeathSpread), kWolfDeath);
   }
   TiltCreature(item, tilt);
   TurnCreatureHead(item, head);

@@ -84,6 +84,13 @@ enum CentaurState : int16_t {
   kCentaurStop = 1, kCentaurFire = 2, kCentaurRun = 3, kCentaurAim = 4, kCentaurKick = 6,
 };
 
+// Ape states: 8 and 9 step aside by a quarter turn, 11 vaults up a ledge.
+enum ApeState : int16_t {
+  kApeStop = 1, kApeWalk = 2, kApeRun = 3, kApeAttack = 4, kApeDeath = 5, kApeWarning = 6,
+  kApeWarning2 = 7, kApeRunLeft = 8, kApeRunRight = 9, kApeJump = 10, kApeVault = 11,
+};
+constexpr int16_t kApeVaultAnim = 19;
+
 void CreatureSetup(int16_t itemNumber);
 void WolfSetup(int16_t itemNumber);
 void Gunman4Setup(int16_t itemNumber);
@@ -94,6 +101,7 @@ void WinglessMutantSetup(int16_t itemNumber);
 void WolfTick(int16_t itemNumber);
 void BearTick(int16_t itemNumber);
 void BatTick(int16_t itemNumber);
+void ApeTick(int16_t itemNumber);
 void WingedMutantTick(int16_t itemNumber);
 void CentaurTick(int16_t itemNumber);
 void TyrantTick(int16_t itemNumber);

@@ -209,6 +209,25 @@ TEST(MutantTest, AFarVisiblePlayerDrawsFire) {
   EXPECT_EQ(mutant.currentState, kMutantFire);
 }
 
+TEST(ApeTest, VaultsUpALedgeItRunsInto) {
+  levelkit::RoomPlan room = PlanRoom(12, 12, 0);
+  room.Fill(7, 1, 10, 10, [](levelkit::SectorPlan& s) { s.floor = -2; });
+  CreatureWorld w(BuildNavLevel({room}), Ape,
+                  {{0, kApeStop, 0}, {1, kApeRun, 40}, {kApeVaultAnim, kApeVault, 0}}, ApeTick);
+  GameItem& ape = w.PlaceCreature(5, 5, 16384, kApeRun);
+  w.PlacePlayer(9, 5);  // on the ledge: the ape runs at her
+  w.Data().flags = 1;
+  for (int frame = 0; frame < 80 && ape.currentState != kApeVault; ++frame) {
+    ape.targetState = kApeRun;
+    ApeTick(w.creature);
+  }
+  ASSERT_EQ(ape.currentState, kApeVault);
+  EXPECT_EQ(ape.pose.yRot, 16384);
+  EXPECT_EQ(ape.pose.pos.x, 7 * kSectorSize - 75);
+  EXPECT_EQ(ape.pose.pos.y, 0);
+  EXPECT_EQ(ape.anim, objects[Ape].firstAnim + kApeVaultAnim);
+}
+
 const std::vector<AnimSpec> kGiantAnims = {
     {0, kGiantStop, 0},   {1, kGiantTurnLeft, 0}, {2, kGiantTurnRight, 0}, {3, kGiantSlam1, 0},
     {4, kGiantSlam2, 0},  {5, kGiantGrab, 0},     {6, kGiantWalk, 20},     {7, kGiantDrop, 0},

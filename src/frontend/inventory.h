@@ -68,6 +68,8 @@ extern InventoryList optionsRing;  // passport, controls, detail, sound, photogr
 
 // Catalogue back to its built-in values, main ring = the compass, items ring empty.
 void PrepareInventory();
+// The options ring's fixed five objects, shown count 3 (the ring sets 4 on the title).
+void SetUpOptionsRing();
 void GiveInventoryItem(int16_t objectType);
 // 1 when one was taken (the object leaves its ring at quantity 0), else 0.
 int TakeInventoryItem(int16_t objectType);

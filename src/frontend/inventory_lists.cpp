@@ -110,9 +110,18 @@ void PrepareInventory() {
   mainRing.objects[0] = FindInventoryObject(kInvCompass);
   mainRing.quantity[0] = 1;
   mainRing.count = 1;
-  const int16_t options[kOptionsObjects] = {kInvPassport, kInvControls, kInvDetail, kInvSound, kInvPhoto};
+  SetUpOptionsRing();
+}
+
+void SetUpOptionsRing() {
+  // The passport may be open (71) when a level ends with the ring up.
+  InventoryObject* passport = FindInventoryObject(kInvPassport);
+  if (!passport) passport = FindInventoryObject(kInvPassportOpen);
+  InventoryObject* const options[kOptionsObjects] = {passport, FindInventoryObject(kInvControls),
+                                                     FindInventoryObject(kInvDetail), FindInventoryObject(kInvSound),
+                                                     FindInventoryObject(kInvPhoto)};
   for (int i = 0; i < kOptionsObjects; ++i) {
-    optionsRing.objects[i] = FindInventoryObject(options[i]);
+    optionsRing.objects[i] = options[i];
     optionsRing.quantity[i] = 1;
   }
   optionsRing.count = kOptionsShownInPlay;

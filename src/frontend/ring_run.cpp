@@ -69,8 +69,9 @@ void ResetRingObjects() {
       o.meshBits = 0xFFFFFFFF;
     }
   }
+  SetUpOptionsRing();
   const int shown = ringMode == kRingTitle ? kOptionsShownOnTitle : kOptionsShownInPlay;
-  for (int i = 0; i < shown && optionsRing.objects[i]; ++i) {
+  for (int i = 0; i < shown; ++i) {
     InventoryObject& o = *optionsRing.objects[i];
     o.meshBits = o.meshBitsSelected;
     o.frame = 0;

@@ -90,6 +90,7 @@ const std::vector<AnimSpec> kAnimSpecs = {
     {96, 1493, 1520, Hang, 0, -1, false, kHangLinks},
     {104, 1677, 1690, SlideBack, -kSlideSpeed, -1, false, {{Stand, 11}}},
     {108, 1736, 1750, WaterIdle, 0, -1, false, {{Swim, 86}, {WaterDeath, 88}}},
+    {111, 1849, 1870, ClimbOutOfWater, 0, 11, false, {}},
     {112, 1895, 1905, Dive, 0, 108, false, {{Swim, 86, 5}}},
     {114, 1937, 1950, SurfaceIdle, 0, -1, false, {{WaterDeath, 88}}},
     {119, 2041, 2050, Dive, 0, 108, false, {{Swim, 86, 5}}},

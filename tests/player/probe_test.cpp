@@ -273,6 +273,14 @@ TEST(PlayerProbe, GrabsALedgeAndLetsGo) {
   EXPECT_EQ(player.currentState, Hang) << "holding on";
   EXPECT_EQ(player.pose.pos.y, -8 * kClickSize + kPlayerHeight);
 
+  // The ledge is 762 above her feet with room above it: Forward climbs.
+  world.Tick(InputAction | InputForward | InputWalk);
+  EXPECT_EQ(player.targetState, ClimbUpHandstand);
+  player.targetState = Hang;
+  world.Tick(InputAction | InputForward);
+  EXPECT_EQ(player.targetState, ClimbUp);
+  player.targetState = Hang;
+
   world.Tick(0);
   EXPECT_EQ(player.currentState, JumpUp);
   EXPECT_EQ(player.anim, 28);

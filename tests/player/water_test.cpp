@@ -152,6 +152,26 @@ TEST(PlayerWater, SurfacingPutsHerOneUnitBelowTheSurface) {
   EXPECT_EQ(player.anim, 119);
 }
 
+TEST(PlayerWater, ClimbsOutOntoTheEdgeOfThePool) {
+  PlayerWorld world(PoolUnderFloor());
+  GameItem& player = BelowTheSurface(world);
+  player.pose.pos.z = At(0, 2, 1000);  // at the pool's far edge, facing it
+  world.Tick(0, 2);
+  ASSERT_EQ(playerInfo.waterStatus, kWaterStatusSurface);
+  world.Tick(InputForward);
+  EXPECT_EQ(playerInfo.waterStatus, kWaterStatusSurface) << "only with Action";
+  world.Tick(InputAction);
+  ASSERT_EQ(playerInfo.waterStatus, kWaterStatusLand);
+  EXPECT_EQ(player.currentState, ClimbOutOfWater);
+  EXPECT_EQ(player.anim, 111);
+  EXPECT_EQ(player.targetState, Stand);
+  EXPECT_EQ(player.pose.pos.z, 2 * kSectorSize + 1124) << "100 onto the next square";
+  EXPECT_EQ(player.pose.pos.y, -5) << "the ledge at the water line, less 695";
+  EXPECT_EQ(player.pose.yRot, 0);
+  EXPECT_EQ(playerInfo.gunStatus, kGunStatusBusy);
+  EXPECT_EQ(player.room, 0);
+}
+
 TEST(PlayerWater, TheSurfaceRefillsAir) {
   PlayerWorld world(PoolUnderFloor());
   BelowTheSurface(world);

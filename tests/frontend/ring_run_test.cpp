@@ -59,6 +59,15 @@ TEST_F(RingRunTest, TitleNewGame) {
   EXPECT_EQ(idleRequest, 0);
 }
 
+TEST_F(RingRunTest, TitleMenuBeforeAnyLevelPreparedTheInventory) {
+  Start("60 1c\n66 9c\n200 1c\n206 9c\n");
+  mainRing = InventoryList{};
+  optionsRing = InventoryList{};
+  EXPECT_EQ(RunInventoryRing(kRingTitle), 1);
+  EXPECT_EQ(passportPage, 1);
+  EXPECT_EQ(optionsRing.count, kOptionsShownOnTitle);
+}
+
 TEST_F(RingRunTest, TitleExitGame) {
   // Right arrow turns to page 2.
   Start("60 1c\n66 9c\n200 e0 4d\n206 e0 cd\n300 1c\n306 9c\n");

@@ -19,7 +19,7 @@ struct Link {
   int16_t after = 0;  // frames into the animation before the change is offered
 };
 
-struct AnimSpec {
+struct AnimRow {
   int16_t number;
   int16_t first;
   int16_t last;
@@ -41,7 +41,7 @@ const std::vector<Link> kStandLinks = {{Walk, 1},     {Run, 0},       {TurnLeft,
                                        {WalkBack, 40},  {StepRight, 65}, {StepLeft, 67}};
 const std::vector<Link> kAirLinks = {{Stand, 11}, {Death, 149}, {FallFast, 32}};
 const std::vector<Link> kHangLinks = {{ShimmyLeft, 136}, {ShimmyRight, 137}};
-const std::vector<AnimSpec> kAnimSpecs = {
+const std::vector<AnimRow> kAnimRows = {
     {0, 0, 21, Run, kRunSpeed, -1, false, {{Walk, 1}, {Stand, 11}, {Death, 149}, {JumpForward, 12}}},
     {1, 22, 57, Walk, kWalkSpeed, -1, false, {{Run, 0}, {Stand, 11}}},
     {2, 58, 73, Stand, 0, 11, false, kStandLinks},
@@ -111,28 +111,28 @@ PlayerAnimations::PlayerAnimations() {
   frames_.insert(frames_.end(), kBodyBox, kBodyBox + kKeyFrameWords);
   // Animations nobody forces: a one-frame stand.
   anims_.assign(kAnimCount, AnimData{frames_.data(), kFrameRate, Stand, 0, 0, 185, 185, 11, 185, 0, 0, 0, 0});
-  std::vector<const AnimSpec*> byNumber(kAnimCount, nullptr);
-  for (const AnimSpec& spec : kAnimSpecs) byNumber[size_t(spec.number)] = &spec;
+  std::vector<const AnimRow*> byNumber(kAnimCount, nullptr);
+  for (const AnimRow& row : kAnimRows) byNumber[size_t(row.number)] = &row;
 
-  for (const AnimSpec& spec : kAnimSpecs) {
-    AnimData& a = anims_[size_t(spec.number)];
+  for (const AnimRow& row : kAnimRows) {
+    AnimData& a = anims_[size_t(row.number)];
     a.frames = frames_.data();
     a.frameRate = kFrameRate;
-    a.state = spec.state;
-    a.speed = spec.speed << 16;
+    a.state = row.state;
+    a.speed = row.speed << 16;
     a.speedChange = 0;
-    a.firstFrame = spec.first;
-    a.lastFrame = spec.last;
-    a.nextAnim = spec.next < 0 ? spec.number : spec.next;
-    a.nextFrame = spec.holdLast ? spec.last : (spec.next < 0 ? spec.first : byNumber[size_t(spec.next)]->first);
+    a.firstFrame = row.first;
+    a.lastFrame = row.last;
+    a.nextAnim = row.next < 0 ? row.number : row.next;
+    a.nextFrame = row.holdLast ? row.last : (row.next < 0 ? row.first : byNumber[size_t(row.next)]->first);
     a.firstCommand = static_cast<int16_t>(commands_.size());
-    a.commandCount = spec.commands.empty() ? 0 : 1;
-    commands_.insert(commands_.end(), spec.commands.begin(), spec.commands.end());
+    a.commandCount = row.commands.empty() ? 0 : 1;
+    commands_.insert(commands_.end(), row.commands.begin(), row.commands.end());
     a.firstChange = static_cast<int16_t>(changes_.size());
-    a.changeCount = static_cast<int16_t>(spec.links.size());
-    for (const Link& link : spec.links) {
+    a.changeCount = static_cast<int16_t>(row.links.size());
+    for (const Link& link : row.links) {
       changes_.push_back({link.state, 1, static_cast<int16_t>(ranges_.size())});
-      ranges_.push_back({static_cast<int16_t>(spec.first + link.after), spec.last, link.anim,
+      ranges_.push_back({static_cast<int16_t>(row.first + link.after), row.last, link.anim,
                          byNumber[size_t(link.anim)]->first});
     }
   }

@@ -92,6 +92,33 @@ bool FindDigitalKey(std::string_view file, std::string_view key, std::string_vie
 
 bool InRange(int32_t value, int32_t maximum) { return value == -1 || (value >= 0 && value <= maximum); }
 
+// hmiset.cfg from the current folder into soundKit; kMissing when absent.
+SoundConfigResult ReadConfigFile() {
+  soundKit = SoundKitSettings{};
+  FILE* file = std::fopen(kSoundConfigFile, "rb");
+  if (file == nullptr) return SoundConfigResult::kMissing;
+  char text[kMaxSoundConfigBytes + 1];
+  const size_t length = std::fread(text, 1, sizeof text, file);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  char message[kSoundConfigMessageSize];
+  SoundConfigResult result;
+  if (failed) {
+    std::snprintf(message, sizeof message, "%s cannot be read", kSoundConfigFile);
+    result = SoundConfigResult::kDamaged;
+  } else if (length > kMaxSoundConfigBytes) {
+    std::snprintf(message, sizeof message, "%s is longer than a sound configuration", kSoundConfigFile);
+    result = SoundConfigResult::kDamaged;
+  } else {
+    result = ParseSoundConfig(text, length, soundKit, message);
+  }
+  if (result == SoundConfigResult::kDamaged) {
+    soundKit = SoundKitSettings{};
+    std::fprintf(stderr, "%s; no sound card assumed.\n", message);
+  }
+  return result;
+}
+
 }  // namespace
 
 SoundConfigResult ParseSoundConfig(const char* text, size_t length, SoundKitSettings& out,
@@ -172,37 +199,6 @@ void ReadBlasterVariable() {
   if (value == nullptr) value = std::getenv("blaster");
   ParseBlasterValue(value, soundKit);
 }
-
-namespace {
-
-// hmiset.cfg from the current folder into soundKit; kMissing when absent.
-SoundConfigResult ReadConfigFile() {
-  soundKit = SoundKitSettings{};
-  FILE* file = std::fopen(kSoundConfigFile, "rb");
-  if (file == nullptr) return SoundConfigResult::kMissing;
-  char text[kMaxSoundConfigBytes + 1];
-  const size_t length = std::fread(text, 1, sizeof text, file);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  char message[kSoundConfigMessageSize];
-  SoundConfigResult result;
-  if (failed) {
-    std::snprintf(message, sizeof message, "%s cannot be read", kSoundConfigFile);
-    result = SoundConfigResult::kDamaged;
-  } else if (length > kMaxSoundConfigBytes) {
-    std::snprintf(message, sizeof message, "%s is longer than a sound configuration", kSoundConfigFile);
-    result = SoundConfigResult::kDamaged;
-  } else {
-    result = ParseSoundConfig(text, length, soundKit, message);
-  }
-  if (result == SoundConfigResult::kDamaged) {
-    soundKit = SoundKitSettings{};
-    std::fprintf(stderr, "%s; no sound card assumed.\n", message);
-  }
-  return result;
-}
-
-}  // namespace
 
 SoundConfigResult ReadSoundConfig() {
   const SoundConfigResult result = ReadConfigFile();

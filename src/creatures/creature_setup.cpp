@@ -30,6 +30,7 @@ constexpr ItemRegistration kRegistrations[] = {
     {Routine::MummySetup, MummySetup},
     {Routine::WinglessMutantSetup, WinglessMutantSetup},
     {Routine::BatTick, BatTick},
+    {Routine::FlyingBossTick, FlyingBossTick},
     {Routine::ApeTick, ApeTick},
     {Routine::WingedMutantTick, WingedMutantTick},
     {Routine::CentaurTick, CentaurTick},

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <new>
 
+#include "creatures/creatures.h"
 #include "creatures/game_links.h"
 #include "items/objects.h"
 #include "level/level_data.h"
@@ -92,6 +93,7 @@ void InitialiseCreatureSlots() {
     ResetRoute(slot.route);
   }
   creatureSlotsUsed = 0;
+  flyingBossYaw = 0;
 }
 
 void SetRouteKind(RouteData& route, int16_t objectType) {

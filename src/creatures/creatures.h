@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "core/types.h"
+
 namespace skel {
 
 // Wolf states (its animation set; frame 96 is the lying pose).
@@ -91,6 +93,14 @@ enum ApeState : int16_t {
 };
 constexpr int16_t kApeVaultAnim = 19;
 
+// Flying boss states.
+enum FlyingBossState : int16_t {
+  kBossStand = 1, kBossFly = 2, kBossHover = 3, kBossAim = 4, kBossRest = 5, kBossBombard = 6,
+  kBossLand = 7, kBossShardAim = 8, kBossDead = 9,
+};
+// The flying boss's banking yaw, cleared at every level start.
+extern Angle flyingBossYaw;
+
 void CreatureSetup(int16_t itemNumber);
 void WolfSetup(int16_t itemNumber);
 void Gunman4Setup(int16_t itemNumber);
@@ -101,6 +111,7 @@ void WinglessMutantSetup(int16_t itemNumber);
 void WolfTick(int16_t itemNumber);
 void BearTick(int16_t itemNumber);
 void BatTick(int16_t itemNumber);
+void FlyingBossTick(int16_t itemNumber);
 void ApeTick(int16_t itemNumber);
 void WingedMutantTick(int16_t itemNumber);
 void CentaurTick(int16_t itemNumber);

@@ -9,6 +9,7 @@
 #include "creatures/creatures.h"
 #include "camera/camera.h"
 #include "items/objects.h"
+#include "items/routines.h"
 #include "player/player_states.h"
 #include "world/fixture.h"
 
@@ -226,6 +227,50 @@ TEST(ApeTest, VaultsUpALedgeItRunsInto) {
   EXPECT_EQ(ape.pose.pos.x, 7 * kSectorSize - 75);
   EXPECT_EQ(ape.pose.pos.y, 0);
   EXPECT_EQ(ape.anim, objects[Ape].firstAnim + kApeVaultAnim);
+}
+
+TEST(FlyingBossTest, RestsInvulnerableThenWakesWithTwoHundred) {
+  CreatureWorld w(Open(), FlyingBoss,
+                  {{0, kBossStand, 0}, {1, kBossFly, 0}, {2, kBossHover, 0}, {3, kBossAim, 0}, {4, kBossRest, 0},
+                   {5, kBossBombard, 0}, {6, kBossLand, 0}, {7, kBossShardAim, 0}, {8, kBossDead, 0, true}},
+                  FlyingBossTick);
+  GameItem& boss = w.PlaceCreature(5, 5, 0, kBossStand);
+  w.PlacePlayer(5, 9);
+  boss.hitPoints = 150;
+  FlyingBossTick(w.creature);
+  EXPECT_EQ(boss.currentState, kBossRest);
+  int frames = 1;
+  for (; frames < 600 && boss.hitPoints != 200; ++frames) {
+    FlyingBossTick(w.creature);
+    if (boss.hitPoints != 200) {
+      EXPECT_EQ(boss.hitPoints, kNoHitPoints);
+    }
+  }
+
+  EXPECT_EQ(boss.hitPoints, 200);
+  EXPECT_GE(frames, 480);
+  FlyingBossTick(w.creature);
+  EXPECT_EQ(boss.currentState, kBossShardAim);
+  EXPECT_EQ(boss.hitPoints, 200);
+}
+
+TEST(RegistrationTest, EveryCreatureRoutineIsRegistered) {
+  ResetRoutines();
+  RegisterCreatureRoutines();
+  const Routine ids[] = {
+      Routine::WolfSetup, Routine::CreatureSetup, Routine::WinglessMutantSetup, Routine::MummySetup,
+      Routine::SkateboarderSetup, Routine::Gunman4Setup, Routine::WolfTick, Routine::BearTick, Routine::BatTick,
+      Routine::CrocodileTick, Routine::WaterCrocodileTick, Routine::BigCatTick, Routine::ApeTick, Routine::RatTick,
+      Routine::WaterRatTick, Routine::TyrantTick, Routine::RaptorTick, Routine::WingedMutantTick,
+      Routine::CentaurTick, Routine::MummyTick, Routine::Gunman1Tick, Routine::Gunman2Tick,
+      Routine::SkateboarderTick, Routine::Gunman3Tick, Routine::Gunman4Tick, Routine::FlyingBossTick,
+      Routine::GiantMutantTick};
+  for (const Routine id : ids) {
+    SCOPED_TRACE(static_cast<int>(id));
+    EXPECT_NE(RegisteredItemRoutine(id), nullptr);
+  }
+  EXPECT_EQ(RegisteredItemRoutine(Routine::WolfTick), WolfTick);
+  ResetRoutines();
 }
 
 const std::vector<AnimSpec> kGiantAnims = {

@@ -3,6 +3,7 @@
 // and the same moves from the same seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "creatures/behaviour.h"
@@ -194,6 +195,66 @@ TEST(CreatureMoveTest, FallsSixtyFourAFrame) {
     heights.push_back(creature.pose.pos.y);
   }
   EXPECT_EQ(heights, (std::vector<int32_t>{-236, -172, -108, -44, 0, 0}));
+}
+
+TEST(CreatureSenseTest, APlayerInABlockedBoxIsOutOfReach) {
+  CreatureWorld w(Plateau(4), Wolf, kWalker, WolfTick);
+  GameItem& creature = w.PlaceCreature(2, 1, 0, 1);
+  GameItem& player = w.PlacePlayer(2, 3);
+  SensedTarget s;
+  SenseTarget(&creature, &s);
+  EXPECT_EQ(s.zone, s.targetZone);
+  w.world.boxStore[player.box].overlapWord |= kBoxBlocked;
+  SenseTarget(&creature, &s);
+  EXPECT_EQ(s.targetZone, s.zone | kTargetZoneBlocked);
+  w.Data().mood = kMoodAttack;
+  ChooseMood(&creature, &s, 0);
+  EXPECT_EQ(w.Data().mood, kMoodBored);
+}
+
+TEST(CreatureMoodTest, ALyingWolfStaysDownUntilThePlayerIsInItsZone) {
+  CreatureWorld w(Plateau(4), Wolf,
+                  {{0, kWolfLying, 0}, {1, kWolfStand, 0}, {2, kWolfWalk, 20}, {3, kWolfRun, 60},
+                   {4, kWolfStalk, 15}, {6, kWolfCrouch, 0}},
+                  WolfTick);
+  SeedControlRandom(5);
+  GameItem& wolf = w.PlaceCreature(2, 2, 0, kWolfLying);
+  GameItem& player = w.PlacePlayer(8, 5);  // on the plateau: another zone
+  for (int frame = 0; frame < 30; ++frame) {
+    WolfTick(w.creature);
+    ASSERT_EQ(wolf.currentState, kWolfLying);
+  }
+  player.pose.pos = w.world.Centre(4, 8);
+  player.room = 0;
+  std::vector<int16_t> states;
+  for (int frame = 0; frame < 6; ++frame) {
+    WolfTick(w.creature);
+    states.push_back(wolf.currentState);
+  }
+  EXPECT_EQ(states.front(), kWolfStand);
+  EXPECT_NE(std::find(states.begin(), states.end(), kWolfCrouch), states.end());
+}
+
+TEST(CreatureMoveTest, AFlyerStaysBetweenItsFloorAndCeiling) {
+  const std::vector<AnimSpec> flyer = {{0, 1, 0}, {1, 2, 30}};
+  for (const int32_t wantedY : {4000, -9000}) {
+    SCOPED_TRACE(wantedY);
+    CreatureWorld w(Plateau(4), Bat, flyer, BatTick);
+    GameItem& bat = w.PlaceCreature(2, 2, 0, 2);
+    w.PlacePlayer(1, 10);
+    bat.pose.pos.y = -1000;
+    for (int frame = 0; frame < 400; ++frame) {
+      w.Data().route.target = {bat.pose.pos.x, wantedY, bat.pose.pos.z};
+      MoveCreature(w.creature, 0, 0);
+      ASSERT_LE(bat.pose.pos.y, 0);
+      ASSERT_GE(bat.pose.pos.y - 800, -16 * kClickSize);  // its top (box 800 tall) under the ceiling
+    }
+    if (wantedY > 0) {
+      EXPECT_EQ(bat.pose.pos.y, 0);
+    } else {
+      EXPECT_LT(bat.pose.pos.y - 800 - 16, -16 * kClickSize);  // within one step of the ceiling
+    }
+  }
 }
 
 std::vector<Vec3> WolfRun(int32_t seed) {

@@ -8,6 +8,7 @@
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "math/matrix.h"
+#include "math/view.h"
 #include "player/player.h"
 #include "render3d/draw_objects.h"
 #include "render3d/model_walk.h"
@@ -106,6 +107,12 @@ void SpinRingObjects(RingState& state, int32_t heldInput) {
 }
 
 void DrawRingObjects(const RingState& state) {
+  // The last frame's room drawing may have narrowed the clip rectangle.
+  ViewWindow& w = viewWindow;
+  w.clipLeft = 0;
+  w.clipTop = 0;
+  w.clipRight = w.xMax;
+  w.clipBottom = w.yMax;
   Angle angles[2];
   const int32_t cameraZ = kRingCameraZ + state.radius;
   GetVectorAngles(-state.camera.x, kRingTargetY - state.camera.y, -cameraZ, angles);

@@ -122,6 +122,13 @@ TEST_F(RingDrawTest, TheRingObjectsAppear) {
   EXPECT_GT(Drawn(), 200);
 }
 
+TEST_F(RingDrawTest, ANarrowClipLeftByTheRoomsIsWidened) {
+  const int full = Drawn();
+  viewWindow.clipLeft = viewWindow.clipRight = 5;
+  viewWindow.clipTop = viewWindow.clipBottom = 5;
+  EXPECT_EQ(Drawn(), full);
+}
+
 TEST_F(RingDrawTest, MeshBitsChooseTheMeshes) {
   const int all = Drawn();
   InventoryObject& compass = *mainRing.objects[0];

@@ -1,6 +1,6 @@
 // Attacks: points on a creature's meshes where bites draw blood and guns
 // flash, the damage a bite does, the gunmen's shot with its odds, and the
-// switch into a death animation or into the creature's other type.
+// grip in which a creature kills the player.
 #include <algorithm>
 #include <cstdint>
 
@@ -90,18 +90,6 @@ void SeizePlayer(const GameItem* item, int16_t extraAnim) {
   playerInfo.air = -1;
 }
 
-int ExplodeCreature(int16_t itemNumber, int16_t damage) {
-  constexpr uint32_t kAllMeshes = 0xffffffff;
-  constexpr int16_t kBlownApartSound = 171;
-  GameItem* item = &items[itemNumber];
-  if (!ExplodeItem(itemNumber, kAllMeshes, damage)) return 0;
-  PlayEffectSound(kBlownApartSound, &item->pose.pos, 0);
-  ReleaseAISlot(item);
-  RemoveItem(itemNumber);
-  SetItemStatus(*item, kStatusDeactivated);
-  return 1;
-}
-
 int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint& gun, int16_t angle) {
   int hit = 0;
   if (distanceSquared <= kSightRange2) {
@@ -110,39 +98,6 @@ int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint
   const int16_t flash = SpawnAtBitePoint(item, gun, hit ? HitSpawner : MissSpawner);
   if (flash != kNone) effects[flash].pose.yRot = static_cast<Angle>(effects[flash].pose.yRot + angle);
   return hit;
-}
-
-void StartTypeAnimation(GameItem* item, int16_t animOffset, int16_t state) {
-  const int32_t anim = objects[item->objectType].firstAnim + animOffset;
-  if (anims != nullptr && anim >= 0 && anim < animCount) {
-    item->anim = static_cast<int16_t>(anim);
-    item->frame = anims[anim].firstFrame;
-  }
-  item->currentState = state;
-}
-
-int WakeCreature(GameItem* item) {
-  if (GetItemStatus(*item) == kStatusInvisible) {
-    if (!UnpauseBaddie(item, 0)) return 0;
-    SetItemStatus(*item, kStatusActive);
-  }
-  return item->data != nullptr;
-}
-
-void ChangeCreatureType(GameItem* item, int16_t type) {
-  item->objectType = type;
-  const int32_t anim = objects[type].firstAnim;
-  if (anims != nullptr && anim >= 0 && anim < animCount) {
-    item->anim = static_cast<int16_t>(anim);
-    item->frame = anims[anim].firstFrame;
-    item->currentState = anims[anim].state;
-    item->targetState = item->currentState;
-  }
-  CreatureData* creature = CreatureOf(item);
-  if (creature == nullptr) return;
-  SetRouteKind(creature->route, type);
-  ResetRoute(creature->route);
-  BuildZoneList(item);
 }
 
 }  // namespace skel

@@ -38,6 +38,8 @@ struct SlotRequester {
   const char* title = nullptr;
   TextString* titleText = nullptr;
   TextString* entryTexts[10] = {};
+  TextString* upArrow = nullptr;
+  TextString* downArrow = nullptr;
 };
 extern SlotRequester slotRequester;
 

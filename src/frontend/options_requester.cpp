@@ -27,7 +27,25 @@ void Place(SlotRequester& r) {
   r.y = high ? -80 : -20;
 }
 
+// An arrow box above or below the window while entries lie beyond it.
+void ShowArrow(TextString*& arrow, bool wanted, int32_t y, const char* glyph) {
+  if (!wanted) {
+    TextRemove(arrow);
+    arrow = nullptr;
+    return;
+  }
+  if (arrow) return;
+  arrow = TextCreate(0, y, 0, glyph);
+  TextCentreX(arrow, 1);
+  TextCentreY(arrow, 1);
+  TextBackground(arrow, 20, 12, 0, 0, 8, 0, nullptr, 0);
+}
+
 void RemoveEntries(SlotRequester& r) {
+  TextRemove(r.upArrow);
+  TextRemove(r.downArrow);
+  r.upArrow = nullptr;
+  r.downArrow = nullptr;
   for (TextString*& t : r.entryTexts) {
     TextRemove(t);
     t = nullptr;
@@ -105,6 +123,8 @@ int32_t RunSlotRequester(SlotRequester& r) {
     if (r.selected < r.firstVisible) r.firstVisible = r.selected;
   }
   ShowEntries(r);
+  ShowArrow(r.upArrow, r.firstVisible > 0, r.y - r.lineHeight / 2 - 2, "[");
+  ShowArrow(r.downArrow, r.firstVisible + r.lines < r.entries, r.y + r.lines * r.lineHeight - r.lineHeight / 2 + 2, "]");
   if (ringEdgeInput & InputSelect) {
     const bool empty = std::strncmp(saveSlots.text[r.selected], kEmptyPrefix, std::strlen(kEmptyPrefix)) == 0;
     if (empty && r.title && std::strcmp(r.title, "Load Game") == 0) {

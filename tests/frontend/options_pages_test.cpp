@@ -260,12 +260,18 @@ TEST_F(PassportTest, SlotListScrollsAndRemembersItsEntry) {
   SomeSaves();
   OpenSlotRequester(slotRequester, "Save Game");
   EXPECT_EQ(slotRequester.lines, 5);
+  ringEdgeInput = 0;
+  RunSlotRequester(slotRequester);
+  EXPECT_EQ(slotRequester.upArrow, nullptr) << "the window starts at the top";
+  EXPECT_NE(slotRequester.downArrow, nullptr);
   for (int i = 0; i < 7; ++i) {
     ringEdgeInput = InputBack;
     RunSlotRequester(slotRequester);
   }
   EXPECT_EQ(slotRequester.selected, 7);
   EXPECT_EQ(slotRequester.firstVisible, 3);
+  EXPECT_NE(slotRequester.upArrow, nullptr) << "entries above the window";
+  EXPECT_NE(slotRequester.downArrow, nullptr) << "entries below it";
   ringEdgeInput = InputDeselect;
   EXPECT_EQ(RunSlotRequester(slotRequester), -1);
   CloseSlotRequester(slotRequester);

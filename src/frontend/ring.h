@@ -125,7 +125,7 @@ void SpinRingObjects(RingState& state, int32_t heldInput);
 void DrawRingObjects(const RingState& state);
 void ShowRingHeadline(const RingState& state);
 void RemoveRingHeadline();
-void ShowObjectTexts(const RingState& state, const InventoryObject& object, int16_t quantity);
+void ShowObjectTexts(const InventoryObject& object, int16_t quantity);
 void RemoveObjectTexts();
 // The label (removed by the passport pages).
 void RemoveObjectLabel();

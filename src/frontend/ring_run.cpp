@@ -268,7 +268,7 @@ void Texts() {
       (status == kRingSelected && object->objectType == kInvControls)) {
     return;
   }
-  ShowObjectTexts(ring, *object, ring.list->quantity[ring.current]);
+  ShowObjectTexts(*object, ring.list->quantity[ring.current]);
 }
 
 void DrawFrame() {

@@ -90,7 +90,7 @@ void RemoveRingHeadline() {
   }
 }
 
-void ShowObjectTexts(const RingState&, const InventoryObject& object, int16_t count) {
+void ShowObjectTexts(const InventoryObject& object, int16_t count) {
   if (!label) {
     label = TextCreate(0, -16, 0, object.name);
     TextCentreX(label, 1);

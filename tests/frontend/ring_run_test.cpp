@@ -102,6 +102,25 @@ TEST_F(RingRunTest, DeathRingOffersNoSaveAndCannotBeClosed) {
   EXPECT_GT(ReadTickCount(), 300);
 }
 
+TEST_F(RingRunTest, SaveKeyOpensTheSaveListAtOnce) {
+  // The passport turns to the save page and opens the list by itself; down
+  // arrow and Enter save into slot 2.
+  Start("200 e0 50\n206 e0 d0\n230 e0 50\n236 e0 d0\n300 1c\n306 9c\n");
+  EXPECT_EQ(RunInventoryRing(kRingSave), 1);
+  EXPECT_EQ(inventoryChosen, kPassportObject);
+  EXPECT_EQ(passportPage, 1);
+  EXPECT_EQ(passportSlot, 2);
+}
+
+TEST_F(RingRunTest, LoadKeyOpensTheLoadListAndEscapeLeaves) {
+  Start("200 01\n206 81\n");
+  std::snprintf(saveSlots.text[0], kTextBufferSize, "Level 2 1");
+  saveSlots.savedGames = 1;
+  EXPECT_EQ(RunInventoryRing(kRingLoad), 0);
+  EXPECT_NE(inventoryChosen, kPassportObject) << "nothing chosen: play goes on";
+  EXPECT_LT(ReadTickCount(), 400);
+}
+
 TEST_F(RingRunTest, UseKeyWithNothingToUseReturnsAtOnce) {
   Start("");
   EXPECT_EQ(RunInventoryRing(kRingUseKey), 0);

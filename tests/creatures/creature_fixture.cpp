@@ -8,6 +8,7 @@
 #include "creatures/creature_slots.h"
 #include "items/objects.h"
 #include "player/player.h"
+#include "shell/random.h"
 #include "world/fixture.h"
 
 namespace skel::test {
@@ -89,6 +90,9 @@ CreatureWorld::CreatureWorld(const LevelDesc& level, int16_t type, const std::ve
   frameData = frames_.data();
   frameDataCount = static_cast<int32_t>(frames_.size());
 
+  // Every test starts from the same draws, whatever ran before it.
+  SeedControlRandom(1);
+  SeedEffectRandom(1);
   effects_.resize(kMaxEffects);
   effects = effects_.data();
   ResetEffectPool();

@@ -184,6 +184,18 @@ TEST(CreatureMoveTest, ClimbsOneClick) {
   EXPECT_EQ(creature.pose.pos.y, -kClickSize);
 }
 
+TEST(CreatureMoveTest, KeepsItsRadiusOffAWallAndTurnsAgainWhenPushed) {
+  CreatureWorld w(Plateau(4), Bear, kWalker, BearTick);
+  GameItem& bear = w.PlaceCreature(1, 3, 0, 2);  // walking along +z beside the wall at x 1024
+  w.PlacePlayer(1, 10);
+  bear.pose.pos.x = kSectorSize + 50;
+  EXPECT_EQ(MoveCreature(w.creature, 300, 0), 1);
+  EXPECT_EQ(bear.pose.pos.x, kSectorSize + objects[Bear].radius);
+  EXPECT_EQ(bear.pose.yRot, 300);
+  EXPECT_EQ(MoveCreature(w.creature, 300, 0), 1);
+  EXPECT_EQ(bear.pose.yRot, 300);  // clear of the wall: no extra turn
+}
+
 TEST(CreatureMoveTest, FallsSixtyFourAFrame) {
   CreatureWorld w(Plateau(4), Bear, kWalker, BearTick);
   GameItem& creature = w.PlaceCreature(2, 2, 0, 1);

@@ -4,12 +4,14 @@
 #include <ctime>
 
 #include "camera/camera.h"
+#include "creatures/creatures.h"
 #include "frontend/bars.h"
 #include "frontend/text.h"
 #include "host/host.h"
 #include "items/effects.h"
 #include "level/level_data.h"
 #include "math/view.h"
+#include "objects/objects.h"
 #include "raster/textures.h"
 #include "render3d/draw_objects.h"
 #include "render3d/draw_rooms.h"
@@ -83,6 +85,8 @@ void StartupSystem() {
   RegisterDrawRoutines();
   RegisterEffectRoutines();
   RegisterCollisionRoutines();
+  RegisterObjectRoutines();
+  RegisterCreatureRoutines();
   StartPlatform(screen, options);
   ApplyScreenSize();
   if (program == Program::kSkel) musicVolume = 0;

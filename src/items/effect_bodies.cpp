@@ -65,6 +65,18 @@ int16_t SpawnMutantBomb(int32_t x, int32_t y, int32_t z, int16_t, Angle, int16_t
   return SpawnMissile(kMutantBombType, 220, 4096, x, y, z, room);
 }
 
+void SpawnBubbles(const GameItem& item, int count) {
+  constexpr int kHeadMesh = 14;
+  Vec3 at{0, 0, 50};
+  JointWorldPosition(&item, &at, kHeadMesh);
+  for (int i = 0; i < count; ++i) {
+    EffectItem* fx = NewEffectAt(kBubbleType, at, item.room);
+    if (fx == nullptr) return;
+    fx->speed = static_cast<int16_t>(10 + EffectRandom() * 6 / 32768);
+    fx->frame = static_cast<int16_t>(-(EffectRandom() * 3 / 32768));
+  }
+}
+
 void SparklesAtMeshes(const GameItem& item, uint32_t meshMask) {
   BodySphere spheres[kMaxBodySpheres];
   const int count = CollectBodySpheres(&item, spheres, 1);

@@ -71,6 +71,9 @@ void SpawnSplash(const GameItem& item);
 // share the spawn routine signature of the bite points).
 int16_t SpawnMutantShard(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room);
 int16_t SpawnMutantBomb(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room);
+// `count` bubbles 50 units along the z axis of the item's mesh 14 (the
+// player's head).
+void SpawnBubbles(const GameItem& item, int count);
 // One sparkle at each mesh of the item named in the mask.
 void SparklesAtMeshes(const GameItem& item, uint32_t meshMask);
 // Blows the masked meshes off the item as body parts that hurt by `damage`;

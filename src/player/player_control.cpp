@@ -3,6 +3,7 @@
 // runs the tick of the current mode: state routine, turning, animation,
 // item collisions, state collision, room update, weapons and triggers.
 #include "items/anim.h"
+#include "items/effects.h"
 #include "items/items.h"
 #include "math/math.h"
 #include "player/collision.h"
@@ -61,7 +62,7 @@ void EnterWater(GameItem* item) {
     item->verticalSpeed = static_cast<int16_t>(item->verticalSpeed * 3 / 2);
   }
   ClearHeadAndTorso();
-  if (playerHooks.splash != nullptr) playerHooks.splash(item);
+  SpawnSplash(*item);
 }
 
 void Surface(GameItem* item, int32_t surface) {

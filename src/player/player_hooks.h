@@ -41,10 +41,6 @@ struct PlayerHooks {
   void (*testTriggers)(const uint16_t* data, int heavy) = nullptr;
   // The weapons' per-tick control.
   void (*weaponControl)() = nullptr;
-  // Effects at the player: a splash on entering water; sparkles at the body
-  // parts of a mesh mask.
-  void (*splash)(GameItem* item) = nullptr;
-  void (*sparkles)(GameItem* item, uint32_t meshMask) = nullptr;
   // The inventory: the item chosen for use goes back to none after one
   // collision pass; a used medipack is taken away; at level start
   // prepareInventory hands over what she carries (PreparePlayerInventory),

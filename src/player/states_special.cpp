@@ -1,6 +1,7 @@
 // The state routines of the sparkle and transformation states: sparkles at
 // body parts, and body meshes swapped one by one for the extra model's.
 #include "items/anim.h"
+#include "items/effects.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "player/collision.h"
@@ -33,7 +34,7 @@ void NoPush(CollisionProbe* probe) {
 
 void StateSparkleUse(GameItem* item, CollisionProbe* probe) {
   NoPush(probe);
-  if (playerHooks.sparkles != nullptr) playerHooks.sparkles(item, kSparkleHands);
+  SparklesAtMeshes(*item, kSparkleHands);
 }
 
 void StateTransformDeath(GameItem* item, CollisionProbe* probe) {
@@ -51,8 +52,8 @@ void StateTransformDeath(GameItem* item, CollisionProbe* probe) {
       }
     }
   }
-  if (playerHooks.sparkles != nullptr && playerInfo.meshSwapFlags != 0) {
-    playerHooks.sparkles(item, playerInfo.meshSwapFlags);
+  if (playerInfo.meshSwapFlags != 0) {
+    SparklesAtMeshes(*item, playerInfo.meshSwapFlags);
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "camera/camera.h"
 #include "items/anim.h"
+#include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "math/view.h"
@@ -71,7 +72,7 @@ void Bubbles(GameItem* item) {
   const int count = EffectRandom() * 3 / 32768;
   if (count == 0) return;
   PlayEffectSound(37, &item->pose.pos, kUnderwater);
-  createBubblesHook(item, count);
+  SpawnBubbles(*item, count);
 }
 
 void LevelEnds(GameItem*) { levelComplete = 1; }

@@ -15,7 +15,6 @@ void NoFire(GameItem*) {}
 void NoFloorShift(int16_t, int32_t) {}
 int GrantSlot(GameItem*, int) { return 1; }
 void NoCurrent(int16_t, int32_t) {}
-void NoBubbles(GameItem*, int) {}
 
 }  // namespace
 
@@ -46,6 +45,5 @@ void (*setPlayerOnFireHook)(GameItem*) = NoFire;
 void (*shiftFloorUnderItemHook)(int16_t, int32_t) = NoFloorShift;
 int (*unpauseBaddieHook)(GameItem*, int) = GrantSlot;
 void (*setPlayerCurrentHook)(int16_t, int32_t) = NoCurrent;
-void (*createBubblesHook)(GameItem*, int) = NoBubbles;
 
 }  // namespace skel

@@ -116,7 +116,5 @@ extern int (*unpauseBaddieHook)(GameItem* item, int force);
 // Player: the water current of camera record `record` acts on her this tick;
 // the player keeps its target and marker.
 extern void (*setPlayerCurrentHook)(int16_t record, int32_t strength);
-// Effects: count bubbles from the item's mesh 14.
-extern void (*createBubblesHook)(GameItem* item, int count);
 
 }  // namespace skel

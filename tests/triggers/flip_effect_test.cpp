@@ -1,6 +1,7 @@
 // Flip effects: the table the animation engine calls, item effects, and the
 // continuing effects that count their own frames.
 #include "camera/camera.h"
+#include "items/effects.h"
 #include "shell/random.h"
 #include "triggers/trigger_fixture.h"
 
@@ -83,12 +84,24 @@ TEST_F(FlipEffectTest, ItemEffectsWithoutAnItemDoNothing) {
 }
 
 TEST_F(FlipEffectTest, BubblesComeInTwosAndOnesWithTheirSound) {
-  static std::vector<int> counts;
-  counts.clear();
-  createBubblesHook = [](GameItem*, int count) { counts.push_back(count); };
+  std::vector<EffectItem> pool(kMaxEffects);
+  effects = pool.data();
+  std::vector<int> counts;
   InstallFlipEffects();
   SeedEffectRandom(1);
-  for (int call = 0; call < 60; ++call) flipEffects[3](&Item(kPlayerItem));
+  for (int call = 0; call < 60; ++call) {
+    ResetEffectPool();
+    flipEffects[3](&Item(kPlayerItem));
+    int made = 0;
+    for (int16_t n = firstActiveEffect; n != kNone; n = effects[n].activeLink) {
+      EXPECT_EQ(effects[n].objectType, kBubbleType);
+      EXPECT_GE(effects[n].speed, 10);
+      ++made;
+    }
+    if (made != 0) counts.push_back(made);
+  }
+  effects = nullptr;
+  ResetEffectPool();
   ASSERT_FALSE(counts.empty());
   EXPECT_LT(counts.size(), 60u) << "a third of the calls make none";
   for (int count : counts) EXPECT_TRUE(count == 1 || count == 2);

@@ -21,7 +21,7 @@ void Place(int16_t n, int16_t type, int16_t room, int32_t x, int32_t z) {
 
 void TriggerTest::SetUp() {
   hooks_ = {stopAmbientSoundsHook, setPlayerOnFireHook, shiftFloorUnderItemHook,
-            unpauseBaddieHook,     setPlayerCurrentHook, createBubblesHook};
+            unpauseBaddieHook,     setPlayerCurrentHook};
   ResetLoopFakes();
   level_.rooms.push_back(MakeRoom(0, 0, 6, 6, 0, -8));
   level_.rooms.push_back(MakeRoom(0, 0, 6, 6, -2, -8));
@@ -65,7 +65,6 @@ void TriggerTest::TearDown() {
   shiftFloorUnderItemHook = hooks_.shiftFloorUnderItem;
   unpauseBaddieHook = hooks_.unpauseBaddie;
   setPlayerCurrentHook = hooks_.setPlayerCurrent;
-  createBubblesHook = hooks_.createBubbles;
   fixedCameras = nullptr;
   fixedCameraCount = 0;
   PlayerItem = nullptr;

@@ -72,7 +72,6 @@ class TriggerTest : public ::testing::Test {
     void (*shiftFloorUnderItem)(int16_t, int32_t);
     int (*unpauseBaddie)(GameItem*, int);
     void (*setPlayerCurrent)(int16_t, int32_t);
-    void (*createBubbles)(GameItem*, int);
   } hooks_{};
 
   LevelDesc level_;

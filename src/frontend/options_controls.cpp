@@ -103,6 +103,7 @@ void OpenControls() {
   TextCentreY(titleText, 1);
   TextBackground(titleText, high ? 420 : 300, high ? 150 : 140, 0, 60, 48, 0, nullptr, 0);
   TextOutline(titleText, 1, 15, nullptr);
+  if (!high) TextSetScale(titleText, kTextScaleOne / 2, kTextScaleOne);
   for (int i = 0; i < kActionCount; ++i) {
     const bool left = i < kLeftColumn;
     labelTexts[i] = PlaceText(left ? (high ? -130 : -70) : 90, Row(i), kActionLabels[i]);

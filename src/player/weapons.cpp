@@ -1,0 +1,186 @@
+// The weapon table, the per-tick weapon control that decides when to draw
+// and holster, the arm reset and the mesh sets swapped between holsters,
+// back and hands.
+#include "player/weapons.h"
+
+#include <initializer_list>
+
+#include "items/anim.h"
+#include "items/objects.h"
+#include "player/player_hooks.h"
+#include "player/player_states_internal.h"
+#include "shell/input.h"
+
+namespace skel {
+
+namespace {
+
+constexpr int kHeadPart = 14;
+constexpr int kLeftHolsterPart = 1;
+constexpr int kRightHolsterPart = 4;
+constexpr int kBackPart = 7;
+constexpr int kRightHandPart = 10;
+constexpr int kLeftHandPart = 13;
+
+constexpr WeaponInfo kPistolType(int16_t recoil, int16_t flash, int16_t sound, int32_t damage) {
+  return {{-10920, 10920, -10920, 10920}, {-30940, 10920, -14560, 14560}, {-10920, 30940, -14560, 14560},
+          1820, 1456, 650, damage, 8192, recoil, flash, sound};
+}
+
+void SetPart(int part, int16_t type, int typePart) {
+  const int16_t* mesh = ModelMesh(type, typePart);
+  if (mesh != nullptr) playerInfo.meshes[part] = mesh;
+}
+
+bool Toggle(const GameItem* item) {
+  PlayerInfo& info = playerInfo;
+  if (item->hitPoints <= 0) {
+    info.gunStatus = kGunStatusFree;
+    return false;
+  }
+  if (info.waterStatus != kWaterStatusLand) return info.gunStatus == kGunStatusReady;
+  if (info.requestGunType != info.gunType) {
+    if (info.gunStatus == kGunStatusFree) {
+      info.gunType = info.requestGunType;
+      ResetArms();
+      return true;
+    }
+    return info.gunStatus == kGunStatusReady;
+  }
+  return (inputBits & InputDraw) != 0;
+}
+
+bool IsPistolType(int16_t gunType) { return gunType >= kGunTypePistols && gunType <= kGunTypeUzis; }
+
+void CombatCamera() {
+  if (weaponHooks.combatCamera != nullptr) weaponHooks.combatCamera();
+}
+
+}  // namespace
+
+const WeaponInfo weapons[5] = {
+    {},
+    kPistolType(9, 3, 8, 1),
+    kPistolType(9, 3, 44, 2),
+    kPistolType(3, 2, 43, 1),
+    {{-10920, 10920, -10010, 10010}, {-14560, 14560, -11830, 11830}, {-14560, 14560, -11830, 11830},
+     1820, 0, 500, 4, 8192, 9, 3, 45},
+};
+
+WeaponHooks weaponHooks;
+
+int16_t WeaponObject(int16_t gunType) {
+  switch (gunType) {
+    case kGunTypeMagnums: return MagnumsAnimation;
+    case kGunTypeUzis: return UzisAnimation;
+    case kGunTypeShotgun: return ShotgunAnimation;
+    default: return PistolsAnimation;
+  }
+}
+
+int16_t* WeaponFrameBase(int16_t objectType) {
+  const ObjectClass& object = objects[objectType];
+  if (!(object.flags & kObjectLoaded) || anims == nullptr) return nullptr;
+  if (object.firstAnim < 0 || object.firstAnim >= animCount) return nullptr;
+  return anims[object.firstAnim].frames;
+}
+
+void SetDrawnMeshes(int16_t gunType) {
+  const int16_t type = WeaponObject(gunType);
+  SetPart(kRightHandPart, type, kRightHandPart);
+  SetPart(kLeftHandPart, type, kLeftHandPart);
+  if (gunType == kGunTypeShotgun) {
+    SetPart(kBackPart, Player, kBackPart);
+  } else {
+    SetPart(kLeftHolsterPart, Player, kLeftHolsterPart);
+    SetPart(kRightHolsterPart, Player, kRightHolsterPart);
+  }
+}
+
+void SetHolsteredMeshes(int16_t gunType, bool leftArm) {
+  const int16_t type = WeaponObject(gunType);
+  if (gunType == kGunTypeShotgun) {
+    SetPart(kRightHandPart, Player, kRightHandPart);
+    SetPart(kLeftHandPart, Player, kLeftHandPart);
+    SetPart(kBackPart, type, kBackPart);
+  } else if (leftArm) {
+    SetPart(kLeftHolsterPart, type, kLeftHolsterPart);
+    SetPart(kLeftHandPart, Player, kLeftHandPart);
+  } else {
+    SetPart(kRightHolsterPart, type, kRightHolsterPart);
+    SetPart(kRightHandPart, Player, kRightHandPart);
+  }
+}
+
+void ResetArms() {
+  PlayerInfo& info = playerInfo;
+  for (PlayerArm* arm : {&info.leftArm, &info.rightArm}) {
+    arm->frameNumber = arm->lock = arm->flashTimer = 0;
+    arm->yRot = arm->xRot = arm->zRot = 0;
+  }
+  info.target = nullptr;
+  int16_t* base = WeaponFrameBase(Player);
+  if (IsPistolType(info.gunType) || info.gunType == kGunTypeShotgun) {
+    base = WeaponFrameBase(info.gunType == kGunTypeShotgun ? ShotgunAnimation : PistolsAnimation);
+    if (info.gunStatus != kGunStatusFree) SetDrawnMeshes(info.gunType);
+  }
+  info.leftArm.frameBase = info.rightArm.frameBase = base;
+}
+
+void ReadyWeapons() {
+  PlayerInfo& info = playerInfo;
+  if (IsPistolType(info.gunType)) {
+    SetHolsteredMeshes(info.gunType, true);
+    SetHolsteredMeshes(info.gunType, false);
+  } else if (info.gunType == kGunTypeShotgun) {
+    SetHolsteredMeshes(kGunTypeShotgun, true);
+  }
+  ResetArms();
+}
+
+void ForgetTarget(int16_t itemNumber) {
+  if (items != nullptr && playerInfo.target == &items[itemNumber]) playerInfo.target = nullptr;
+}
+
+void UpdateWeapons() {
+  GameItem* item = PlayerItem;
+  if (item == nullptr) return;
+  PlayerInfo& info = playerInfo;
+  for (PlayerArm* arm : {&info.leftArm, &info.rightArm}) {
+    if (arm->flashTimer > 0) --arm->flashTimer;
+  }
+  const bool toggle = Toggle(item);
+  const bool armed = IsPistolType(info.gunType) || info.gunType == kGunTypeShotgun;
+  if (toggle && armed) {
+    if (info.gunStatus == kGunStatusFree) {
+      info.leftArm.frameNumber = info.rightArm.frameNumber = 0;
+      info.gunStatus = kGunStatusDrawing;
+    } else if (info.gunStatus == kGunStatusReady) {
+      info.gunStatus = kGunStatusHolstering;
+    }
+  }
+  if (!armed) return;
+  const bool pistols = info.gunType != kGunTypeShotgun;
+  switch (info.gunStatus) {
+    case kGunStatusDrawing:
+      CombatCamera();
+      pistols ? RaisePistols() : RaiseShotgun();
+      break;
+    case kGunStatusHolstering:
+      SetPart(kHeadPart, Player, kHeadPart);
+      pistols ? LowerPistols() : LowerShotgun();
+      break;
+    case kGunStatusReady: {
+      SetPart(kHeadPart, Player, kHeadPart);
+      const int32_t* ammo[] = {&info.pistolAmmo, &info.magnumAmmo, &info.uziAmmo, &info.shotgunAmmo};
+      if (*ammo[info.gunType - 1] != 0 && (inputBits & InputAction)) SetPart(kHeadPart, UzisAnimation, kHeadPart);
+      CombatCamera();
+      pistols ? PistolControl(info.gunType) : ShotgunControl();
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace skel

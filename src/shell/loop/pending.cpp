@@ -17,6 +17,7 @@
 #include "items/routines.h"
 #include "level/level_data.h"
 #include "player/player_hooks.h"
+#include "player/weapons.h"
 #include "render3d/draw_objects.h"
 #include "shell/background.h"
 #include "shell/input.h"
@@ -105,6 +106,13 @@ void ConnectPlayerHooks() {
   playerHooks.clearChosenItem = [] { inventoryChosen = kNone; };
   playerHooks.prepareDraw = ResetPlayerDraw;
   playerHooks.syncDraw = SyncPlayerDraw;
+  playerHooks.weaponControl = UpdateWeapons;
+  playerHooks.readyWeapons = ReadyWeapons;
+  weaponHooks.combatCamera = [] {
+    if (camera.mode != kCameraCinematic && camera.mode != kCameraLook) camera.mode = kCameraCombat;
+  };
+  weaponHooks.countKill = [] { ++savedGame.kills; };
+  itemRemovedHook = ForgetTarget;
 }
 
 // ---- Triggers: their hooks into the creatures and the player ------------------

@@ -52,10 +52,10 @@ void ShootShotgun() {
   if (fired) Sound(weapons[kGunTypeShotgun].sound);
 }
 
-// The firing stretch shared by both cases; returns the next counter.
-int16_t StepFiring(int16_t f, bool locked) {
+// The firing stretch, aiming or putting away; returns the next counter.
+int16_t StepFiring(int16_t f, bool locked, bool pump) {
   ++f;
-  if (f == kPump) Sound(kPumpSound);
+  if (pump && f == kPump) Sound(kPumpSound);
   if (!locked && f == kFireCancel) return 0;
   if (f == kHolsterStart) return locked ? kAimed : kLowerStart;
   return f;
@@ -78,7 +78,7 @@ void StepShotgunArms() {
       f = kLowerStart;
     }
   } else if (f >= kFireStart && f < kHolsterStart) {
-    f = StepFiring(f, locked);
+    f = StepFiring(f, locked, true);
   } else if (f >= kLowerStart && f < kLowerEnd) {
     if (++f == kLowerEnd) f = 0;
   }
@@ -123,7 +123,7 @@ void LowerShotgun() {
   } else if (f == kAimed) {
     f = kLowerStart;
   } else if (f >= kFireStart && f < kHolsterStart) {
-    f = StepFiring(f, false);
+    f = StepFiring(f, false, false);
   } else if (f >= kLowerStart && f < kLowerEnd) {
     if (++f == kLowerEnd) f = kHolsterStart;
   } else if (f >= kHolsterStart && f < kLowerStart) {

@@ -220,6 +220,27 @@ TEST_F(WeaponsTest, NoTargetBehindAWallOrOutsideTheLockWindow) {
   EXPECT_EQ(playerInfo.rightArm.lock, 0);
 }
 
+TEST_F(WeaponsTest, ATargetBesideHerKeepsOnlyTheLeftArmAimed) {
+  Hold(kGunTypePistols);
+  Weapons(InputDraw);
+  Weapons(0, 18);
+  ASSERT_EQ(playerInfo.gunStatus, kGunStatusReady);
+  GameItem& target = Creature(2, 4);
+  playerInfo.target = &target;
+  UpdateAimAngles(weapons[kGunTypePistols]);
+  ASSERT_EQ(playerInfo.leftArm.lock + playerInfo.rightArm.lock, 2);
+  // A quarter turn to her left: inside the left arm's window only.
+  target.pose.pos = {At(0, 1, 0), 0, At(0, 2, 512)};
+  Weapons(InputAction, 3);
+  EXPECT_EQ(playerInfo.target, &target);
+  EXPECT_EQ(playerInfo.leftArm.lock, 1);
+  EXPECT_EQ(playerInfo.rightArm.lock, 0);
+  EXPECT_EQ(playerInfo.leftArm.yRot, -3 * weapons[kGunTypePistols].aimSpeed);
+  EXPECT_EQ(playerInfo.rightArm.yRot, 0);
+  EXPECT_EQ(playerInfo.torsoRot[0], playerInfo.leftArm.yRot / 2);
+  EXPECT_EQ(playerInfo.headRot[0], playerInfo.leftArm.yRot / 2);
+}
+
 struct ShotCase {
   int16_t gunType;
   int32_t PlayerInfo::*ammo;

@@ -163,11 +163,4 @@ void ConnectSoundStandIns() {
   stopAmbientSoundsHook = StopAmbientSounds;
 }
 
-// ---- Saved games: saved games complete these ------------------------------------------------------
-void ScanSaveSlots() {}
-int ReadSaveSlot(int32_t) { return 0; }
-void BuildSaveBuffer() {}
-int WriteSaveSlot(int32_t) { return 0; }
-void ApplySaveBuffer() {}
-
 }  // namespace skel

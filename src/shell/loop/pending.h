@@ -10,6 +10,7 @@
 
 #include "core/types.h"
 #include "frontend/ring.h"
+#include "frontend/savegame.h"
 #include "items/items.h"
 #include "player/player.h"
 #include "sound/music.h"
@@ -31,10 +32,6 @@ void ConnectSoundStandIns();
 // Built: frontend/ring.h (included above).
 
 // ---- Saved games ---------------------------------------------------------------------------------
-void ScanSaveSlots();          // saved games complete it
-int ReadSaveSlot(int32_t slot);   // saved games complete it: into the saved-game buffer
-void BuildSaveBuffer();           // saved games complete it: the level into the buffer
-int WriteSaveSlot(int32_t slot);  // saved games complete it: the buffer into the slot file
-void ApplySaveBuffer();        // saved games complete it
+// Built: frontend/savegame.h (included above).
 
 }  // namespace skel

@@ -1,0 +1,132 @@
+// The player record of a saved game: PlayerInfo in a fixed 236-byte layout,
+// its mesh and arm frame pointers held as byte offsets into the level's mesh
+// and frame data (-1 for none), so the record means the same in every run.
+#include <cstring>
+
+#include "frontend/savegame.h"
+#include "items/anim.h"
+#include "items/objects.h"
+#include "level/level_data.h"
+#include "player/player.h"
+
+namespace skel {
+
+namespace {
+
+constexpr int kShortFields = 14;
+constexpr int kMeshesOffset = 36;
+constexpr int kAnglesOffset = 100;
+constexpr int kLeftArmOffset = 120;
+constexpr int kArmSize = 16;
+constexpr int kAmmoOffset = 152;
+constexpr int kMaxWaterStatus = kWaterStatusSurface;
+
+void Put16(uint8_t* p, int32_t v) {
+  p[0] = static_cast<uint8_t>(v);
+  p[1] = static_cast<uint8_t>(v >> 8);
+}
+void Put32(uint8_t* p, int32_t v) {
+  Put16(p, v);
+  Put16(p + 2, v >> 16);
+}
+int16_t Get16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
+int32_t Get32(const uint8_t* p) {
+  return static_cast<int32_t>(static_cast<uint16_t>(Get16(p)) | (static_cast<uint32_t>(static_cast<uint16_t>(Get16(p + 2))) << 16));
+}
+
+int16_t* Shorts(PlayerInfo& info, int index) {
+  int16_t* fields[kShortFields] = {
+      &info.itemNumber, &info.gunStatus,  &info.gunType,         &info.requestGunType, &info.pendingFallSpeed,
+      &info.waterStatus, &info.reserved,  &info.hitFrame,        &info.hitDirection,   &info.air,
+      &info.diveTimer,  &info.deathCount, &info.currentStrength, &info.hitCount};
+  return fields[index];
+}
+
+int32_t MeshOffset(const int16_t* mesh) {
+  return mesh == nullptr || meshBase == nullptr ? -1 : static_cast<int32_t>((mesh - meshBase) * 2);
+}
+
+// The mesh at a byte offset, only when it is where a mesh of the level starts.
+bool MeshAt(int32_t offset, const int16_t** mesh) {
+  if (offset == -1) {
+    *mesh = nullptr;
+    return true;
+  }
+  if (meshBase == nullptr || offset < 0 || (offset & 1) != 0) return false;
+  for (int32_t i = 0; i < meshPointerCount; ++i) {
+    if (meshPointers[i] == meshBase + offset / 2) {
+      *mesh = meshPointers[i];
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FrameAt(int32_t offset, int16_t** frame) {
+  if (offset == -1) {
+    *frame = nullptr;
+    return true;
+  }
+  if (frameData == nullptr || offset < 0 || (offset & 1) != 0 || offset / 2 >= frameDataCount) return false;
+  *frame = frameData + offset / 2;
+  return true;
+}
+
+void PackArm(uint8_t* p, const PlayerArm& arm) {
+  Put32(p, arm.frameBase == nullptr || frameData == nullptr ? -1 : static_cast<int32_t>((arm.frameBase - frameData) * 2));
+  const int16_t values[6] = {arm.frameNumber, arm.lock, arm.yRot, arm.xRot, arm.zRot, arm.flashTimer};
+  for (int i = 0; i < 6; ++i) Put16(p + 4 + 2 * i, values[i]);
+}
+
+bool UnpackArm(const uint8_t* p, PlayerArm& arm) {
+  if (!FrameAt(Get32(p), &arm.frameBase)) return false;
+  int16_t* values[6] = {&arm.frameNumber, &arm.lock, &arm.yRot, &arm.xRot, &arm.zRot, &arm.flashTimer};
+  for (int i = 0; i < 6; ++i) *values[i] = Get16(p + 4 + 2 * i);
+  return true;
+}
+
+}  // namespace
+
+void PackPlayerRecord(uint8_t* record) {
+  std::memset(record, 0, kPlayerRecordSize);
+  PlayerInfo& info = playerInfo;
+  for (int i = 0; i < kShortFields; ++i) Put16(record + 2 * i, *Shorts(info, i));
+  Put32(record + 32, static_cast<int32_t>(info.meshSwapFlags));
+  for (int i = 0; i < kPlayerMeshCount; ++i) Put32(record + kMeshesOffset + 4 * i, MeshOffset(info.meshes[i]));
+  const Angle angles[10] = {info.targetAngles[0], info.targetAngles[1], info.turnRate,   info.moveAngle,
+                            info.headRot[0],      info.headRot[1],      info.headRot[2],  info.torsoRot[0],
+                            info.torsoRot[1],     info.torsoRot[2]};
+  for (int i = 0; i < 10; ++i) Put16(record + kAnglesOffset + 2 * i, angles[i]);
+  PackArm(record + kLeftArmOffset, info.leftArm);
+  PackArm(record + kLeftArmOffset + kArmSize, info.rightArm);
+  const int32_t ammo[4] = {info.pistolAmmo, info.magnumAmmo, info.uziAmmo, info.shotgunAmmo};
+  for (int i = 0; i < 4; ++i) Put32(record + kAmmoOffset + 4 * i, ammo[i]);
+}
+
+bool UnpackPlayerRecord(const uint8_t* record, PlayerInfo* out) {
+  PlayerInfo info;
+  for (int i = 0; i < kShortFields; ++i) *Shorts(info, i) = Get16(record + 2 * i);
+  if (info.itemNumber != playerInfo.itemNumber) return false;
+  if (info.gunStatus < kGunStatusFree || info.gunStatus > kGunStatusReady) return false;
+  if (info.gunType < kGunTypeNone || info.gunType > kGunTypeShotgun) return false;
+  if (info.requestGunType < kGunTypeNone || info.requestGunType > kGunTypeShotgun) return false;
+  if (info.waterStatus < kWaterStatusLand || info.waterStatus > kMaxWaterStatus) return false;
+  info.meshSwapFlags = static_cast<uint32_t>(Get32(record + 32));
+  for (int i = 0; i < kPlayerMeshCount; ++i) {
+    if (!MeshAt(Get32(record + kMeshesOffset + 4 * i), &info.meshes[i])) return false;
+  }
+  Angle* angles[10] = {&info.targetAngles[0], &info.targetAngles[1], &info.turnRate,   &info.moveAngle,
+                       &info.headRot[0],      &info.headRot[1],      &info.headRot[2], &info.torsoRot[0],
+                       &info.torsoRot[1],     &info.torsoRot[2]};
+  for (int i = 0; i < 10; ++i) *angles[i] = Get16(record + kAnglesOffset + 2 * i);
+  if (!UnpackArm(record + kLeftArmOffset, info.leftArm)) return false;
+  if (!UnpackArm(record + kLeftArmOffset + kArmSize, info.rightArm)) return false;
+  int32_t* ammo[4] = {&info.pistolAmmo, &info.magnumAmmo, &info.uziAmmo, &info.shotgunAmmo};
+  for (int i = 0; i < 4; ++i) *ammo[i] = Get32(record + kAmmoOffset + 4 * i);
+  info.hitSource = nullptr;
+  info.target = nullptr;
+  *out = info;
+  return true;
+}
+
+}  // namespace skel

@@ -1,0 +1,272 @@
+// Saved games: a round trip through a slot file restores items, the player
+// record and the flip state; damaged, short or foreign data is refused and
+// changes nothing; the slot scan lists saved titles with their numbers.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/options.h"
+#include "frontend/savegame.h"
+#include "items/anim.h"
+#include "items/objects.h"
+#include "level/level_data.h"
+#include "player/player.h"
+#include "shell/loop/game_loop.h"
+#include "shell/loop/saved_game.h"
+#include "support/scratch.h"
+#include "world/fixture.h"
+#include "world/triggers.h"
+
+namespace skel {
+namespace {
+
+constexpr uint16_t kSavesAll = kObjectSavePosition | kObjectSaveAnimation | kObjectSaveHitPoints | kObjectSaveFlags;
+constexpr int16_t kPlayerItem = 0;
+constexpr int16_t kWolfItem = 1;
+constexpr int16_t kDoorItem = 2;
+
+class SaveGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saveDirectory = test::TestScratchDir().string();
+    keptObjects_ = new ObjectClass[kObjectTypeCount];
+    std::copy(objects, objects + kObjectTypeCount, keptObjects_);
+    test::ClearObjectTable();
+    objects[Player].flags = kObjectLoaded | kObjectSavePosition | kObjectSaveHitPoints | kObjectSaveFlags;
+    objects[Wolf].flags = kObjectLoaded | kObjectCreature | kSavesAll;
+    objects[Wolf].tick = [](int16_t) {};
+    objects[Door1].flags = kObjectLoaded | kObjectSaveFlags | kObjectSaveAnimation;
+    objects[Door1].firstAnim = 2;
+    for (int i = 0; i < 4; ++i) {
+      animStore_[i].firstFrame = static_cast<int16_t>(i * 10);
+      animStore_[i].lastFrame = static_cast<int16_t>(i * 10 + 9);
+    }
+    anims = animStore_;
+    animCount = 4;
+    cameraStore_[0].flags = 0;
+    cameraStore_[1].flags = kCameraUsed;
+    fixedCameras = cameraStore_;
+    fixedCameraCount = 2;
+
+    Reload();
+    currentLevel = 1;
+    ResetAllStartRecords();
+    ScanSaveSlots();
+  }
+
+  void TearDown() override {
+    level_.reset();
+    std::copy(keptObjects_, keptObjects_ + kObjectTypeCount, objects);
+    delete[] keptObjects_;
+    anims = nullptr;
+    animCount = 0;
+    fixedCameras = nullptr;
+    fixedCameraCount = 0;
+    PlayerItem = nullptr;
+    std::filesystem::remove_all(saveDirectory);
+    saveDirectory.clear();
+  }
+
+  static levelkit::LevelDesc MakeLevel() {
+    levelkit::LevelDesc level;
+    level.rooms.push_back(test::MakeRoom(0, 0, 4, 4, 0, -8));
+    level.rooms.push_back(test::MakeRoom(4096, 0, 4, 4, 0, -8));
+    return level;
+  }
+
+  // Puts the level in a state unlike the one it was loaded in.
+  void PlayALittle() {
+    GameItem& wolf = items[kWolfItem];
+    wolf.pose = Pose{{5000, -256, 1200}, 10, 16384, -3};
+    MoveItemToRoom(kWolfItem, 1);
+    wolf.speed = 40;
+    wolf.currentState = 3;
+    wolf.targetState = 4;
+    wolf.anim = 1;
+    wolf.frame = 15;
+    wolf.hitPoints = 7;
+    wolf.timer = 12;
+    wolf.flags |= kItemOneShot;
+    ActivateItem(kWolfItem);
+    SetItemStatus(wolf, kStatusActive);
+    GameItem& door = items[kDoorItem];
+    door.anim = 3;
+    door.frame = 33;
+    SetItemStatus(door, kStatusDeactivated);
+    flipSlots[2] = 0x3e00;
+    flipSlots[7] = 0x100;
+    cameraStore_[0].flags = kCameraUsed;
+    playerInfo.air = 321;
+    playerInfo.gunType = kGunTypeMagnums;
+    playerInfo.headRot[1] = 900;
+    playerInfo.magnumAmmo = 250;
+    items[kPlayerItem].hitPoints = 640;
+    continuingFlipEffect = 4;
+    flipEffectTimer = 9;
+  }
+
+  // The level as if freshly loaded again.
+  void Reload() {
+    level_.reset();  // its destructor empties the globals
+    level_ = std::make_unique<test::InstalledLevel>(MakeLevel());
+    for (int16_t type : {Player, Wolf, Door1}) {
+      const int16_t n = AllocateItem();
+      items[n].objectType = type;
+      items[n].room = 0;
+      items[n].pose.pos = {1536, 0, 1536};
+      SetUpItem(n);
+    }
+    levelItemCount = 3;
+    ResetTriggers();
+    cameraStore_[0].flags = 0;
+    playerInfo = PlayerInfo{};
+    playerInfo.itemNumber = kPlayerItem;
+    PlayerItem = &items[kPlayerItem];
+  }
+
+  ObjectClass* keptObjects_ = nullptr;
+  AnimData animStore_[4];
+  FixedCamera cameraStore_[2];
+  std::unique_ptr<test::InstalledLevel> level_;
+};
+
+TEST_F(SaveGameTest, RoundTripRestoresItemsPlayerAndFlipState) {
+  PlayALittle();
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(3), 1);
+  Reload();
+  ASSERT_EQ(ReadSaveSlot(3), 1);
+  EXPECT_EQ(savedGame.currentLevel, 1);
+  ASSERT_EQ(ApplySaveBuffer(), 1);
+
+  const GameItem& wolf = items[kWolfItem];
+  EXPECT_EQ(wolf.pose, (Pose{{5000, -256, 1200}, 10, 16384, -3}));
+  EXPECT_EQ(wolf.room, 1);
+  EXPECT_EQ(test::RoomItems(1), std::vector<int16_t>{kWolfItem});
+  EXPECT_EQ(wolf.speed, 40);
+  EXPECT_EQ(wolf.currentState, 3);
+  EXPECT_EQ(wolf.targetState, 4);
+  EXPECT_EQ(wolf.anim, 1);
+  EXPECT_EQ(wolf.frame, 15);
+  EXPECT_EQ(wolf.hitPoints, 7);
+  EXPECT_EQ(wolf.timer, 12);
+  EXPECT_TRUE(wolf.flags & kItemOneShot);
+  EXPECT_EQ(GetItemStatus(wolf), kStatusActive);
+  EXPECT_TRUE(wolf.status & kItemActive);
+  const GameItem& door = items[kDoorItem];
+  EXPECT_EQ(door.anim, 3);
+  EXPECT_EQ(door.frame, 33);
+  EXPECT_EQ(GetItemStatus(door), kStatusDeactivated);
+  EXPECT_EQ(flipSlots[2], 0x3e00);
+  EXPECT_EQ(flipSlots[7], 0x100);
+  EXPECT_EQ(cameraStore_[0].flags, kCameraUsed);
+  EXPECT_EQ(playerInfo.air, 321);
+  EXPECT_EQ(playerInfo.gunType, kGunTypeMagnums);
+  EXPECT_EQ(playerInfo.headRot[1], 900);
+  EXPECT_EQ(playerInfo.magnumAmmo, 250);
+  EXPECT_EQ(PlayerItem, &items[kPlayerItem]);
+  EXPECT_EQ(items[kPlayerItem].hitPoints, 640);
+  EXPECT_EQ(continuingFlipEffect, 4);
+  EXPECT_EQ(flipEffectTimer, 9);
+}
+
+TEST_F(SaveGameTest, ShortOrDamagedSlotFileIsRefusedAndChangesNothing) {
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(0), 1);
+  const std::string path = SaveSlotPath(0);
+  struct Case {
+    const char* what;
+    size_t size;
+    int offset;
+    uint8_t value;
+  };
+  const Case cases[] = {
+      {"truncated", 10000, -1, 0},
+      {"one byte long", 1, -1, 0},
+      {"title without end", kSlotFileSize, 0, 'A'},
+      {"saved level is a cut scene", kSlotFileSize, 79 + 340, 17},
+      {"unknown gun", kSlotFileSize, 79 + 12, 9},
+  };
+  std::vector<char> good(kSlotFileSize);
+  std::ifstream(path, std::ios::binary).read(good.data(), kSlotFileSize);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<char> bad = good;
+    if (c.offset == 0) std::memset(bad.data(), c.value, kSaveTitleSize);
+    else if (c.offset > 0) bad[size_t(c.offset)] = static_cast<char>(c.value);
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bad.data(), std::streamsize(c.size));
+    savedGame.kills = 77;
+    saveBuffer[kSnapshotOffset] = 0x5a;
+    EXPECT_EQ(ReadSaveSlot(0), 0);
+    EXPECT_EQ(savedGame.kills, 77u);
+    EXPECT_EQ(saveBuffer[kSnapshotOffset], 0x5a);
+  }
+  EXPECT_EQ(ReadSaveSlot(9), 0) << "an empty slot";
+}
+
+TEST_F(SaveGameTest, SnapshotThatDoesNotFitTheLevelLeavesItUntouched) {
+  PlayALittle();
+  BuildSaveBuffer();
+  uint8_t good[kSaveBufferSize];
+  std::memcpy(good, saveBuffer, kSaveBufferSize);
+  // Snapshot layout here: flip status 4, slots 10, cameras 4, player 26+2+4,
+  // then the wolf's position (its room at +18) and animation.
+  constexpr int kWolfStart = kSnapshotOffset + 4 + 10 + 4 + 32;
+  struct Case {
+    const char* what;
+    int offset;
+    uint8_t value;
+  };
+  const Case cases[] = {
+      {"flip status", kSnapshotOffset, 5},
+      {"wolf in a missing room", kWolfStart + 18, 9},
+      {"wolf animation of no type", kWolfStart + 26 + 6, 3},
+      {"wolf frame outside its animation", kWolfStart + 26 + 8, 90},
+      {"bytes after the snapshot", kSnapshotOffset + kSnapshotSize - 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Reload();
+    const int16_t freshHitPoints = items[kWolfItem].hitPoints;
+    std::memcpy(saveBuffer, good, kSaveBufferSize);
+    saveBuffer[c.offset] = c.value;
+    EXPECT_EQ(ApplySaveBuffer(), 0);
+    EXPECT_EQ(items[kWolfItem].room, 0);
+    EXPECT_EQ(items[kWolfItem].pose.pos.x, 1536);
+    EXPECT_EQ(items[kWolfItem].hitPoints, freshHitPoints);
+    EXPECT_EQ(GetItemStatus(items[kDoorItem]), kStatusInactive);
+    EXPECT_EQ(flipSlots[2], 0);
+    EXPECT_EQ(playerInfo.air, kPlayerMaxAir);
+  }
+  Reload();
+  std::memcpy(saveBuffer, good, kSaveBufferSize);
+  EXPECT_EQ(ApplySaveBuffer(), 1) << "the unchanged snapshot fits";
+}
+
+TEST_F(SaveGameTest, ScanListsSavedTitlesAndNumbersInSlotOrder) {
+  for (int slot = 0; slot < kSaveSlots; ++slot) {
+    EXPECT_EQ(std::string(saveSlots.text[slot]), "- EMPTY SLOT " + std::to_string(slot + 1) + " -");
+  }
+  EXPECT_EQ(saveSlots.savedGames, 0);
+  EXPECT_EQ(nextSaveNumber, 1u);
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(5), 1);
+  ASSERT_EQ(WriteSaveSlot(2), 1);
+  ClearSaveSlotList();
+  ScanSaveSlots();
+  const std::string title = levelTitles[1];
+  EXPECT_EQ(std::string(saveSlots.text[2]), title + " 2");
+  EXPECT_EQ(std::string(saveSlots.text[5]), title + " 1");
+  EXPECT_EQ(std::string(saveSlots.text[0]), "- EMPTY SLOT 1 -");
+  EXPECT_EQ(saveSlots.savedGames, 2);
+  EXPECT_EQ(nextSaveNumber, 3u);
+  EXPECT_EQ(newestSaveSlot, 2);
+}
+
+}  // namespace
+}  // namespace skel

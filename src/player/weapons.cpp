@@ -127,15 +127,23 @@ void ResetArms() {
   info.leftArm.frameBase = info.rightArm.frameBase = base;
 }
 
-void ReadyWeapons() {
-  PlayerInfo& info = playerInfo;
-  if (IsPistolType(info.gunType)) {
-    SetHolsteredMeshes(info.gunType, true);
-    SetHolsteredMeshes(info.gunType, false);
-  } else if (info.gunType == kGunTypeShotgun) {
-    SetHolsteredMeshes(kGunTypeShotgun, true);
+void SetPlayerMeshes(int16_t gunType, uint8_t startFlags) {
+  if ((startFlags & kStartOtherOutfit) && (objects[PlayerExtra].flags & kObjectLoaded)) {
+    for (int part = 0; part < kPlayerMeshCount; ++part) SetPart(part, part == kHeadPart ? Player : PlayerExtra, part);
+    return;
   }
-  ResetArms();
+  for (int part = 0; part < kPlayerMeshCount; ++part) SetPart(part, Player, part);
+  int16_t holsters = kGunTypeNone;
+  if (IsPistolType(gunType)) {
+    holsters = gunType;
+  } else if (gunType == kGunTypeShotgun && (startFlags & (kStartOwnsPistols | kStartOwnsMagnums | kStartOwnsUzis))) {
+    holsters = kGunTypePistols;
+  }
+  if (holsters != kGunTypeNone) {
+    SetPart(kLeftHolsterPart, WeaponObject(holsters), kLeftHolsterPart);
+    SetPart(kRightHolsterPart, WeaponObject(holsters), kRightHolsterPart);
+  }
+  if (startFlags & kStartOwnsShotgun) SetPart(kBackPart, ShotgunAnimation, kBackPart);
 }
 
 void ForgetTarget(int16_t itemNumber) {

@@ -53,8 +53,11 @@ constexpr int kShotNoAmmo = 0;
 void UpdateWeapons();
 // Arms, target and frame bases for the current gun type.
 void ResetArms();
-// Level start (the readyWeapons hook): holsters by gunType, then ResetArms.
-void ReadyWeapons();
+// Level start, before the start record's weapons are handed over: her body,
+// or the other outfit, with the holsters and the shotgun on her back for the
+// start gun type and the kStartOwns* bits of `startFlags`.
+constexpr uint8_t kStartOtherOutfit = 32;
+void SetPlayerMeshes(int16_t gunType, uint8_t startFlags);
 // `angles` are y then x. `target` may be null: the shot misses.
 int ShootWeapon(int16_t gunType, GameItem* target, const GameItem* shooter, const Angle angles[2]);
 void DamageTarget(GameItem* item, const Vec3& point, int32_t damage);

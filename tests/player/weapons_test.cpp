@@ -173,6 +173,31 @@ TEST_F(WeaponsTest, HolsteringReturnsTheMeshes) {
   EXPECT_EQ(playerInfo.meshes[10], Mesh(Player, 10));
 }
 
+struct StartMeshCase {
+  int16_t gunType;
+  uint8_t flags;
+  int16_t holsters;  // model of parts 1 and 4
+  int16_t back;      // model of part 7
+};
+
+TEST_F(WeaponsTest, LevelStartPutsTheCarriedWeaponsInTheirHolsters) {
+  for (const StartMeshCase& c : {StartMeshCase{kGunTypePistols, kStartOwnsPistols, PistolsAnimation, Player},
+                                 StartMeshCase{kGunTypeUzis, kStartOwnsUzis | kStartOwnsShotgun, UzisAnimation, ShotgunAnimation},
+                                 StartMeshCase{kGunTypeShotgun, kStartOwnsShotgun | kStartOwnsMagnums, PistolsAnimation, ShotgunAnimation},
+                                 StartMeshCase{kGunTypeShotgun, kStartOwnsShotgun, Player, ShotgunAnimation},
+                                 StartMeshCase{kGunTypeNone, 0, Player, Player}}) {
+    SCOPED_TRACE(c.gunType);
+    SetPlayerMeshes(c.gunType, c.flags);
+    EXPECT_EQ(playerInfo.meshes[1], Mesh(c.holsters, 1));
+    EXPECT_EQ(playerInfo.meshes[4], Mesh(c.holsters, 4));
+    EXPECT_EQ(playerInfo.meshes[7], Mesh(c.back, 7));
+    EXPECT_EQ(playerInfo.meshes[10], Mesh(Player, 10));
+  }
+  SetPlayerMeshes(kGunTypePistols, kStartOtherOutfit | kStartOwnsPistols);
+  EXPECT_EQ(playerInfo.meshes[1], Mesh(PlayerExtra, 1));
+  EXPECT_EQ(playerInfo.meshes[14], Mesh(Player, 14));
+}
+
 TEST_F(WeaponsTest, DrawingIsIgnoredUnderWaterAndAReadyWeaponIsPutAway) {
   Hold(kGunTypePistols);
   playerInfo.waterStatus = kWaterStatusUnder;

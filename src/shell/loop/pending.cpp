@@ -75,6 +75,7 @@ void PreparePlayerStartItems() {
   start.gunStatus = r.gunStatus;
   start.gunType = r.gunType;
   start.weapons = r.flags;
+  SetPlayerMeshes(r.gunType, r.flags);
   PreparePlayerInventory(start);
 }
 
@@ -107,7 +108,7 @@ void ConnectPlayerHooks() {
   playerHooks.prepareDraw = ResetPlayerDraw;
   playerHooks.syncDraw = SyncPlayerDraw;
   playerHooks.weaponControl = UpdateWeapons;
-  playerHooks.readyWeapons = ReadyWeapons;
+  playerHooks.readyWeapons = ResetArms;
   weaponHooks.combatCamera = [] {
     if (camera.mode != kCameraCinematic && camera.mode != kCameraLook) camera.mode = kCameraCombat;
   };

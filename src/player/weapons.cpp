@@ -147,7 +147,8 @@ void SetPlayerMeshes(int16_t gunType, uint8_t startFlags) {
 }
 
 void ForgetTarget(int16_t itemNumber) {
-  if (items != nullptr && playerInfo.target == &items[itemNumber]) playerInfo.target = nullptr;
+  if (items == nullptr || itemNumber < 0 || itemNumber >= kMaxItems) return;
+  if (playerInfo.target == &items[itemNumber]) playerInfo.target = nullptr;
 }
 
 void UpdateWeapons() {

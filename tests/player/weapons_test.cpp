@@ -376,5 +376,24 @@ TEST_F(WeaponsTest, PistolsFireAtALockedTargetThroughTheControlHook) {
   EXPECT_TRUE(Played(weapons[kGunTypePistols].sound));
 }
 
+TEST_F(WeaponsTest, ACompletedGameNeverRunsOutOfRounds) {
+  gameCompletedHook = [] { return true; };
+  playerInfo.uziAmmo = 0;
+  const Angle ahead[2] = {0, 0};
+  EXPECT_EQ(ShootWeapon(kGunTypeUzis, nullptr, PlayerItem, ahead), kShotMiss);
+  EXPECT_EQ(playerInfo.uziAmmo, 999);
+  gameCompletedHook = nullptr;
+}
+
+TEST_F(WeaponsTest, ARemovedItemStopsBeingTheTarget) {
+  GameItem& target = Creature(2, 6);
+  GameItem& other = Creature(3, 6);
+  playerInfo.target = &target;
+  ForgetTarget(static_cast<int16_t>(&other - items));
+  EXPECT_EQ(playerInfo.target, &target);
+  ForgetTarget(static_cast<int16_t>(&target - items));
+  EXPECT_EQ(playerInfo.target, nullptr);
+}
+
 }  // namespace
 }  // namespace skel::test

@@ -361,6 +361,23 @@ TEST_F(WeaponsTest, AShotgunWithTwoShellsFiresTwoPellets) {
   EXPECT_EQ(playerInfo.requestGunType, kGunTypePistols);
 }
 
+TEST_F(WeaponsTest, SixShotgunPelletsEachTakeFourHitPoints) {
+  Hold(kGunTypeShotgun);
+  playerInfo.shotgunAmmo = 10;
+  Weapons(InputDraw);
+  Weapons(0, 34);
+  ASSERT_EQ(playerInfo.gunStatus, kGunStatusReady);
+  GameItem& target = Creature(2, 4, 30);  // near: the 5-degree spread stays inside its sphere
+  // Locked on: 13 ticks raise the gun to 47, the 14th fires.
+  Weapons(InputAction, 13);
+  EXPECT_EQ(target.hitPoints, 30);
+  Weapons(InputAction);
+  EXPECT_EQ(playerInfo.target, &target);
+  EXPECT_EQ(target.hitPoints, 30 - 6 * 4);
+  EXPECT_EQ(playerInfo.shotgunAmmo, 4);
+  EXPECT_EQ(shotCounts[3].hits, 6);
+}
+
 TEST_F(WeaponsTest, PistolsFireAtALockedTargetThroughTheControlHook) {
   playerHooks.weaponControl = UpdateWeapons;
   GameItem& target = Creature(2, 6);

@@ -54,6 +54,8 @@ void ResetSnapshotCursor();
 void WriteSnapshotBytes(const void* source, size_t length);
 // False when fewer than `length` bytes are left.
 bool ReadSnapshotBytes(void* destination, size_t length);
+// Bytes written or read since the cursor was reset.
+size_t SnapshotLength();
 
 // The running level into the buffer. A snapshot too big for its area leaves
 // saveBufferComplete false, and WriteSaveSlot then writes nothing.

@@ -51,6 +51,8 @@ void WriteSnapshotBytes(const void* source, size_t length) {
   snapshotCount += length;
 }
 
+size_t SnapshotLength() { return snapshotCount; }
+
 bool ReadSnapshotBytes(void* destination, size_t length) {
   if (snapshotCount + length > kSnapshotSize) return false;
   std::memcpy(destination, saveBuffer + kSnapshotOffset + snapshotCount, length);

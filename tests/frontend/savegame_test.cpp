@@ -14,6 +14,7 @@
 #include "frontend/savegame.h"
 #include "items/anim.h"
 #include "items/objects.h"
+#include "items/routines.h"
 #include "level/level_data.h"
 #include "player/player.h"
 #include "shell/loop/game_loop.h"
@@ -266,6 +267,78 @@ TEST_F(SaveGameTest, ScanListsSavedTitlesAndNumbersInSlotOrder) {
   EXPECT_EQ(saveSlots.savedGames, 2);
   EXPECT_EQ(nextSaveNumber, 3u);
   EXPECT_EQ(newestSaveSlot, 2);
+}
+
+TEST_F(SaveGameTest, SnapshotHoldsExactlyTheGroupsEachTypeAsksFor) {
+  // Fixed part: flip status, ten slots, the cameras; then the player (26 + 2 + 4),
+  // the wolf and the door, then the player record and the flip effect.
+  constexpr size_t kFixed = 4 + 10 + 32 + kPlayerRecordSize + 8;
+  struct Case {
+    const char* what;
+    uint16_t doorFlags;
+    int32_t cameras;
+    size_t doorBytes;
+  };
+  const Case cases[] = {
+      {"nothing saved", 0, 2, 0},
+      {"flags only", kObjectSaveFlags, 2, 4},
+      {"creature flags", kObjectSaveFlags | kObjectCreature, 2, 4 + 9},
+      {"creature without flags group", kObjectCreature, 2, 0},
+      {"every group", kSavesAll, 2, 26 + 10 + 2 + 4},
+      {"no cameras", kObjectSaveHitPoints, 0, 2},
+  };
+  constexpr size_t kWolf = 26 + 10 + 2 + 4 + 9;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    objects[Door1].flags = static_cast<uint16_t>(kObjectLoaded | c.doorFlags);
+    fixedCameraCount = c.cameras;
+    BuildSaveBuffer();
+    EXPECT_TRUE(saveBufferComplete);
+    EXPECT_EQ(SnapshotLength(), kFixed + size_t(2 * c.cameras) + kWolf + c.doorBytes);
+  }
+}
+
+TEST_F(SaveGameTest, TooManyItemsForTheBufferAreNotWritten) {
+  while (levelItemCount < kMaxItems) {
+    const int16_t n = AllocateItem();
+    ASSERT_NE(n, kNone);
+    items[n].objectType = Wolf;
+    SetUpItem(n);
+    ++levelItemCount;
+  }
+  BuildSaveBuffer();
+  EXPECT_FALSE(saveBufferComplete);
+  EXPECT_EQ(WriteSaveSlot(4), 0);
+  EXPECT_FALSE(std::filesystem::exists(SaveSlotPath(4)));
+  EXPECT_EQ(saveSlots.savedGames, 0);
+}
+
+void SavedTouch(int16_t, GameItem*, CollisionProbe*) {}
+void HoleTouch(int16_t, GameItem*, CollisionProbe*) {}
+
+TEST_F(SaveGameTest, TakenPickUpIsRemovedAndUsedHoleIsFilled) {
+  RegisterRoutine(Routine::PickUpTouch, SavedTouch);
+  RegisterRoutine(Routine::PuzzleHoleTouch, HoleTouch);
+  objects[Door1].touch = SavedTouch;  // the door item stands in for a pick-up
+  objects[PuzzleHole1].flags = kObjectLoaded | kObjectSaveFlags;
+  objects[PuzzleHole1].touch = HoleTouch;
+  Reload();
+  const int16_t hole = AllocateItem();
+  items[hole].objectType = PuzzleHole1;
+  SetUpItem(hole);
+  levelItemCount = 4;
+  SetItemStatus(items[kDoorItem], kStatusDeactivated);
+  SetItemStatus(items[hole], kStatusDeactivated);
+  BuildSaveBuffer();
+  Reload();
+  const int16_t again = AllocateItem();
+  items[again].objectType = PuzzleHole1;
+  SetUpItem(again);
+  levelItemCount = 4;
+  EXPECT_EQ(ApplySaveBuffer(), 1);
+  ResetRoutines();
+  EXPECT_EQ(test::RoomItems(0), (std::vector<int16_t>{again, kWolfItem, kPlayerItem}));
+  EXPECT_EQ(items[again].objectType, PuzzleDone1);
 }
 
 }  // namespace

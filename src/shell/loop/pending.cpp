@@ -41,6 +41,12 @@ void SyncPlayerDraw(const PlayerInfo& info) {
   playerDraw.gunType = info.gunType;
   playerDraw.hitDirection = info.hitDirection;
   playerDraw.hitFrame = info.hitFrame;
+  for (int i = 0; i < kPlayerMeshes; ++i) {
+    if (info.meshes[i] != nullptr) playerDraw.meshes[i] = info.meshes[i];
+  }
+  auto arm = [](const PlayerArm& a) { return ArmDrawState{a.frameBase, a.frameNumber, a.yRot, a.xRot, a.zRot, a.flashTimer}; };
+  playerDraw.leftArm = arm(info.leftArm);
+  playerDraw.rightArm = arm(info.rightArm);
 }
 
 // The player's route data for water currents ("Creature LOT" nodes, one

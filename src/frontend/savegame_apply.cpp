@@ -196,7 +196,9 @@ void RestoreFlags(int16_t n, const SavedItem& s, bool creature) {
                                                                   : item.status & ~kItemFalling);
   item.status = static_cast<uint16_t>((s.packed & kPackedCollidable) ? item.status | kItemCollidable
                                                                      : item.status & ~kItemCollidable);
-  if (creature) {
+  // An all-zero record is a creature that held no AI slot when saved.
+  const bool slotSaved = s.headTurn != 0 || s.neckTurn != 0 || s.maxTurn != 0 || s.creatureFlags != 0 || s.mood != 0;
+  if (creature && slotSaved) {
     if (CreatureData* data = CreatureOf(&item)) {
       data->headTurn = s.headTurn;
       data->neckTurn = s.neckTurn;

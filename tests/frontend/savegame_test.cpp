@@ -101,6 +101,7 @@ class SaveGameTest : public ::testing::Test {
     SetItemStatus(door, kStatusDeactivated);
     flipSlots[2] = 0x3e00;
     flipSlots[7] = 0x100;
+    flipStatus = 1;
     cameraStore_[0].flags = kCameraUsed;
     playerInfo.air = 321;
     playerInfo.gunType = kGunTypeMagnums;
@@ -165,6 +166,7 @@ TEST_F(SaveGameTest, RoundTripRestoresItemsPlayerAndFlipState) {
   EXPECT_EQ(GetItemStatus(door), kStatusDeactivated);
   EXPECT_EQ(flipSlots[2], 0x3e00);
   EXPECT_EQ(flipSlots[7], 0x100);
+  EXPECT_EQ(flipStatus, 1);
   EXPECT_EQ(cameraStore_[0].flags, kCameraUsed);
   EXPECT_EQ(playerInfo.air, 321);
   EXPECT_EQ(playerInfo.gunType, kGunTypeMagnums);

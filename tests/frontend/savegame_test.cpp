@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/inventory.h"
 #include "frontend/options.h"
 #include "frontend/savegame.h"
 #include "items/anim.h"
@@ -341,6 +342,34 @@ TEST_F(SaveGameTest, TakenPickUpIsRemovedAndUsedHoleIsFilled) {
   ResetRoutines();
   EXPECT_EQ(test::RoomItems(0), (std::vector<int16_t>{again, kWolfItem, kPlayerItem}));
   EXPECT_EQ(items[again].objectType, PuzzleDone1);
+}
+
+TEST_F(SaveGameTest, DeadGunmanDropsHisWeaponAgainUnlessHeld) {
+  objects[Gunman3].flags = kObjectLoaded | kObjectCreature | kSavesAll;
+  objects[MagnumsPickup].flags = kObjectLoaded;
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "magnums held" : "magnums not held");
+    Reload();
+    const int16_t gunman = AllocateItem();
+    items[gunman].objectType = Gunman3;
+    SetUpItem(gunman);
+    levelItemCount = 4;
+    items[gunman].hitPoints = 0;
+    BuildSaveBuffer();
+    Reload();
+    ASSERT_EQ(AllocateItem(), gunman);
+    items[gunman].objectType = Gunman3;
+    SetUpItem(gunman);
+    levelItemCount = 4;
+    musicTriggers[52] = 0;
+    PrepareInventory();
+    if (held) GiveInventoryItem(MagnumsPickup);
+    ASSERT_EQ(ApplySaveBuffer(), 1);
+    EXPECT_TRUE(musicTriggers[52] & kSetupOneShot);
+    int dropped = 0;
+    for (int16_t n : test::RoomItems(0)) dropped += items[n].objectType == MagnumsPickup;
+    EXPECT_EQ(dropped, held ? 0 : 1);
+  }
 }
 
 }  // namespace

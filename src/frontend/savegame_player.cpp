@@ -5,7 +5,6 @@
 
 #include "frontend/savegame.h"
 #include "items/anim.h"
-#include "items/objects.h"
 #include "level/level_data.h"
 #include "player/player.h"
 

@@ -29,6 +29,7 @@ constexpr int kPickupsOffset = 342;
 constexpr int kCompletedOffset = 343;
 constexpr int kMaxGunStatus = 4;
 constexpr int kMaxGunType = 4;
+constexpr char kEmptySlotPrefix[] = "- EMPTY SLOT";
 
 uint32_t highestSaveNumber = 0;
 
@@ -151,7 +152,7 @@ void ScanSaveSlots() {
         newestSaveSlot = slot;
       }
     } else {
-      std::snprintf(saveSlots.text[slot], kTextBufferSize, "- EMPTY SLOT %d -", slot + 1);
+      std::snprintf(saveSlots.text[slot], kTextBufferSize, "%s %d -", kEmptySlotPrefix, slot + 1);
     }
   }
   nextSaveNumber = highestSaveNumber + 1;
@@ -166,7 +167,7 @@ int WriteSaveSlot(int32_t slot) {
   Put32(file + kSaveTitleSize, nextSaveNumber);
   std::memcpy(file + kSaveTitleSize + 4, saveBuffer, kSaveBufferSize);
   if (!host::WriteFileAtomic(SaveSlotPath(slot), file, kSlotFileSize)) return 0;
-  const bool wasEmpty = std::strncmp(saveSlots.text[slot], "- EMPTY SLOT", 12) == 0;
+  const bool wasEmpty = std::strncmp(saveSlots.text[slot], kEmptySlotPrefix, sizeof kEmptySlotPrefix - 1) == 0;
   SetSlotText(slot, reinterpret_cast<const char*>(file), nextSaveNumber);
   if (wasEmpty) ++saveSlots.savedGames;
   highestSaveNumber = nextSaveNumber;

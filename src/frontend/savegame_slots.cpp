@@ -44,8 +44,10 @@ void Put32(uint8_t* p, uint32_t v) {
 uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 uint32_t Get32(const uint8_t* p) { return Get16(p) | (static_cast<uint32_t>(Get16(p + 2)) << 16); }
 
+// A long title is cut so the number still shows.
 void SetSlotText(int32_t slot, const char* title, uint32_t number) {
-  std::snprintf(saveSlots.text[slot], kTextBufferSize, "%s %u", title, number);
+  constexpr int kTitleRoom = kTextBufferSize - 12;  // a space, ten digits, the terminator
+  std::snprintf(saveSlots.text[slot], kTextBufferSize, "%.*s %u", kTitleRoom, title, number);
 }
 
 // The title of a slot file's first 75 bytes, or false when it has no end.

@@ -256,18 +256,7 @@ void RestoreItem(int16_t n, const SavedItem& s) {
 }
 
 void RestoreEquipment() {
-  const StartRecord& r = savedGame.start[kSavedLevel];
-  PlayerStartRecord start;
-  start.magnumAmmo = r.magnumAmmo;
-  start.uziAmmo = r.uziAmmo;
-  start.shotgunAmmo = r.shotgunAmmo;
-  start.smallMedipacks = r.smallMedipacks;
-  start.largeMedipacks = r.largeMedipacks;
-  start.artefacts = r.artefacts;
-  start.gunStatus = r.gunStatus;
-  start.gunType = r.gunType;
-  start.weapons = r.flags;
-  PreparePlayerInventory(start);
+  PreparePlayerInventory(PlayerStartOf(savedGame.start[kSavedLevel]));
   for (int i = 0; i < kQuestObjectCount; ++i) {
     for (int k = 0; k < saveBuffer[kQuestOffset + i]; ++k) GiveInventoryItem(kQuestObjects[i]);
   }

@@ -71,18 +71,8 @@ int PlayerSteeringTarget(Vec3* target, GameItem* item) {
 // What she carries into the level: its start record in the saved-game buffer.
 void PreparePlayerStartItems() {
   const StartRecord& r = savedGame.start[currentLevel];
-  PlayerStartRecord start;
-  start.magnumAmmo = r.magnumAmmo;
-  start.uziAmmo = r.uziAmmo;
-  start.shotgunAmmo = r.shotgunAmmo;
-  start.smallMedipacks = r.smallMedipacks;
-  start.largeMedipacks = r.largeMedipacks;
-  start.artefacts = r.artefacts;
-  start.gunStatus = r.gunStatus;
-  start.gunType = r.gunType;
-  start.weapons = r.flags;
   SetPlayerMeshes(r.gunType, r.flags);
-  PreparePlayerInventory(start);
+  PreparePlayerInventory(PlayerStartOf(r));
 }
 
 // Her camera requests of this tick into the camera record; look mode is

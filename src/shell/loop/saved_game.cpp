@@ -117,4 +117,18 @@ void ClearLevelStatistics() {
   savedGame.pickups = 0;
 }
 
+PlayerStartRecord PlayerStartOf(const StartRecord& record) {
+  PlayerStartRecord start;
+  start.magnumAmmo = record.magnumAmmo;
+  start.uziAmmo = record.uziAmmo;
+  start.shotgunAmmo = record.shotgunAmmo;
+  start.smallMedipacks = record.smallMedipacks;
+  start.largeMedipacks = record.largeMedipacks;
+  start.artefacts = record.artefacts;
+  start.gunStatus = record.gunStatus;
+  start.gunType = record.gunType;
+  start.weapons = record.flags;
+  return start;
+}
+
 }  // namespace skel

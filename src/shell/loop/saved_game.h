@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "player/player.h"
+
 namespace skel {
 
 constexpr int kLevelCount = 22;  // 0 training, 1..15 game, 16..19 cut scenes, 20 title, 21 saved
@@ -47,6 +49,8 @@ extern SavedGame savedGame;
 void ResetAllStartRecords();
 void ResetStartRecord(int level);
 void StoreStartRecord(int level);
+// What the player takes into a level from a start record.
+PlayerStartRecord PlayerStartOf(const StartRecord& record);
 // Clears timer, kills, secrets and pickups.
 void ClearLevelStatistics();
 

@@ -62,8 +62,8 @@ struct SoundListener {
 extern SoundListener soundListener;
 
 // What the sound frame needs from the subsystems above it; each is skipped
-// while empty. The camera fills `listen` (the loop's stand-in camera until it
-// exists), the flip maps the other two.
+// while empty. The request loop connects them at start-up: `listen` to the
+// camera, the other two to the flip map.
 struct SoundHooks {
   void (*listen)(SoundListener& listener) = nullptr;
   int (*mapFlipped)() = nullptr;

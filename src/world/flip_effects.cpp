@@ -12,7 +12,7 @@
 #include "level/level_data.h"
 #include "math/view.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/random.h"
 #include "world/triggers.h"
 

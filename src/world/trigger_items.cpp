@@ -3,7 +3,7 @@
 // tests of the switch, key and pick-up triggers that fire through their own
 // item.
 #include "items/objects.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "world/triggers.h"
 
 namespace skel {

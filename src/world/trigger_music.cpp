@@ -3,7 +3,7 @@
 // in a given player state or turn into a follow-up track the second time,
 // and the last one ends the level a while after it has played.
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "world/triggers.h"
 
 namespace skel {

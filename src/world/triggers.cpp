@@ -9,7 +9,7 @@
 #include "items/anim.h"
 #include "level/level_data.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
 #include "world/triggers.h"
 

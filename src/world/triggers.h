@@ -106,7 +106,7 @@ void InstallFlipEffects();
 void RunContinuingFlipEffect();
 
 // Hooks into the subsystems above the world, set when the game starts
-// (the loop's stand-ins connect them); each does nothing until then.
+// (the request loop connects them); each does nothing until then.
 extern void (*stopAmbientSoundsHook)();                        // sound: stop the playing slots
 extern void (*setPlayerOnFireHook)(GameItem* player);          // traps: the lava death
 extern void (*shiftFloorUnderItemHook)(int16_t itemNumber, int32_t delta);  // blocks

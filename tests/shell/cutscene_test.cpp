@@ -9,7 +9,7 @@
 #include "shell/keyboard.h"
 #include "shell/keys.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 
 namespace skel {
 namespace {

@@ -11,7 +11,7 @@
 #include "level/level_data.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "world/rooms.h"
 
 namespace skel {

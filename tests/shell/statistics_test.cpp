@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
 #include "shell/platform.h"
 #include "shell/screen.h"

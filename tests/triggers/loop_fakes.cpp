@@ -5,7 +5,7 @@
 
 #include "camera/camera.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
 
 namespace skel {

@@ -22,7 +22,7 @@
 #include "level/level_data.h"
 #include "shell/loop/game_loop.h"
 #include "shell/loop/saved_game.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "triggers/loop_fakes.h"
 #include "world/fixture.h"
 #include "world/triggers.h"

@@ -3,7 +3,7 @@
 // forward jump finishes the level, a back jump hands out every weapon.
 // Nothing in ordinary play strings these together.
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 
 namespace skel {
 

@@ -8,7 +8,7 @@
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "sound/sample_bank.h"
 
 namespace skel {

@@ -6,7 +6,7 @@
 #include "level/level_data.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
 #include "shell/random.h"
 #include "shell/screen.h"

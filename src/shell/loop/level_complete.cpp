@@ -9,7 +9,7 @@
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
 #include "shell/palette.h"
 #include "shell/screen.h"

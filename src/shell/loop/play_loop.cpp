@@ -13,7 +13,7 @@
 #include "shell/input.h"
 #include "shell/keyboard.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
 #include "shell/settings.h"
 

@@ -19,7 +19,7 @@
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
 #include "shell/memory.h"
 #include "shell/platform.h"
@@ -81,7 +81,7 @@ void StartupSystem() {
   backgroundShadeTable = &ShadeRowTable[0][0];
   drawOverlays = DrawStatusOverlay;
   quitHandler = QuitFromWindow;
-  RegisterPendingRoutines();
+  ConnectSubsystems();
   RegisterDrawRoutines();
   RegisterEffectRoutines();
   RegisterCollisionRoutines();

@@ -2,7 +2,7 @@
 // game, filled from the inventory when a level is finished.
 #include "shell/loop/saved_game.h"
 
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 
 namespace skel {
 

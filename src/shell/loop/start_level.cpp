@@ -15,7 +15,7 @@
 #include "render3d/sprites.h"
 #include "shell/background.h"
 #include "shell/loop/game_loop.h"
-#include "shell/loop/pending.h"
+#include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
 #include "shell/memory.h"
 #include "shell/palette.h"

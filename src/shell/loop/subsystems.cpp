@@ -1,9 +1,8 @@
-// The stand-ins of pending.h. Each does the least that keeps the request loop
-// running: the player is found and left where the level put her, the camera
-// looks from her room, the inventory ring shows the still behind it and
-// answers select (new game) or deselect (exit), saved games are not read or
-// written.
-#include "shell/loop/pending.h"
+// How the subsystems reach each other: the player's hooks into sounds,
+// music, triggers, the camera, the inventory and the drawing; the triggers'
+// into the creatures and the player; the sound frame's listener at the
+// camera; the creatures' camera position.
+#include "shell/loop/subsystems.h"
 
 #include <cstring>
 
@@ -31,7 +30,7 @@ namespace skel {
 
 namespace {
 
-// ---- Player: her hooks into the stand-ins below and the drawing -------------
+// ---- Player: her hooks into the subsystems above her and the drawing -------------
 void SyncPlayerDraw(const PlayerInfo& info) {
   for (int i = 0; i < 3; ++i) {
     playerDraw.headRot[i] = info.headRot[i];
@@ -122,20 +121,7 @@ void ConnectTriggerHooks() {
   };
 }
 
-}  // namespace
-
-void RegisterPendingRoutines() {
-  RegisterPlayerRoutines();
-  ConnectPlayerHooks();
-  RegisterCameraRoutines();
-  cameraPositionHook = [] { return Vec3{camera.pos.x, camera.pos.y, camera.pos.z}; };
-  ConnectSoundStandIns();
-  InstallFlipEffects();
-  ConnectTriggerHooks();
-}
-
-// ---- Sound and music: what the sound frame reads of the stand-ins ---------------------------
-namespace {
+// ---- Sound: the listener at the camera, the flip map's state ---------------------------
 
 // Effects are heard at the camera's target, with bearings from the player's
 // facing turned by her torso and head. While a level loads, the drawing may
@@ -151,13 +137,24 @@ void ListenFromCamera(SoundListener& listener) {
 
 int MapFlipped() { return flipStatus; }
 
-}  // namespace
-
-void ConnectSoundStandIns() {
+void ConnectSoundHooks() {
   soundHooks.listen = ListenFromCamera;
   soundHooks.mapFlipped = MapFlipped;
   soundHooks.continuingFlipEffect = RunContinuingFlipEffect;
   stopAmbientSoundsHook = StopAmbientSounds;
 }
+
+}  // namespace
+
+void ConnectSubsystems() {
+  RegisterPlayerRoutines();
+  ConnectPlayerHooks();
+  RegisterCameraRoutines();
+  cameraPositionHook = [] { return Vec3{camera.pos.x, camera.pos.y, camera.pos.z}; };
+  ConnectSoundHooks();
+  InstallFlipEffects();
+  ConnectTriggerHooks();
+}
+
 
 }  // namespace skel

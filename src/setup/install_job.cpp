@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "host/host.h"
@@ -112,7 +113,9 @@ int InstallFiles() {
   std::filesystem::create_directories(folder, ignored);
   if (chdir(folder.c_str()) != 0) return 0;
   ShowProgress(0);
-  auto* buffer = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(setupVariant->copyBufferSize)));
+  // Freed on every way out, the fatal exit of a missing file included.
+  const std::unique_ptr<uint8_t, decltype(&std::free)> buffer(
+      static_cast<uint8_t*>(std::malloc(static_cast<size_t>(setupVariant->copyBufferSize))), &std::free);
   if (buffer == nullptr) return 0;
   for (int i = 0; i < setupVariant->stepCount; ++i) {
     const CopyStep& step = setupVariant->steps[i];
@@ -120,11 +123,10 @@ int InstallFiles() {
     if (!(step.optional && !Exists(source))) {
       const std::filesystem::path parent = std::filesystem::path(step.destination).parent_path();
       if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-      CopyFile(source, step.destination, buffer, setupVariant->copyBufferSize);
+      CopyFile(source, step.destination, buffer.get(), setupVariant->copyBufferSize);
     }
     ShowProgress(step.progress);
   }
-  std::free(buffer);
   WriteNote(installPath);
   return 1;
 }

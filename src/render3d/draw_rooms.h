@@ -43,6 +43,8 @@ void PrepareCutsceneRooms();
 
 // ---- Portals and rooms ---------------------------------------------------------
 
+// Everything seen from `room`: skel draws the player and then the listed
+// rooms, skelfx the rooms and then the player (the board does not sort).
 void DrawVisibleRooms(int16_t room);
 // The first half of DrawVisibleRooms: the camera's room gets the whole window,
 // then the portal walk fills DrawList and every listed room's rectangle.

@@ -1,7 +1,8 @@
 // The draw phase as a whole: polygon list reset, the visible rooms from the
-// camera's room (the player first, then every listed room), the sort and the
-// fills, then ShowFrame and the texture animation. Cut scenes draw a fixed
-// list of rooms, each through the whole window.
+// camera's room (skel: the player, then every listed room; skelfx: the rooms,
+// then the player), the sort and the fills, then ShowFrame and the texture
+// animation. Cut scenes draw a fixed list of rooms, each through the whole
+// window.
 #include <cstring>
 
 #include "items/objects.h"
@@ -9,6 +10,7 @@
 #include "raster/poly_list.h"
 #include "render3d/draw_objects.h"
 #include "render3d/draw_rooms.h"
+#include "shell/program.h"
 #include "shell/show_frame.h"
 
 namespace skel {
@@ -47,21 +49,31 @@ void FindVisibleRooms(int16_t room) {
   WalkPortals(room);
 }
 
+namespace {
+
+void DrawPlayerPass() {
+  GameItem* player = playerDraw.item;
+  if (!player || !(objects[Player].flags & kObjectLoaded) || player->room < 0 || player->room >= roomCount) return;
+  if (rooms[player->room].flags & kRoomWater) {
+    EnterUnderwaterView(cameraUnderwater);
+  } else {
+    LeaveUnderwaterView(cameraUnderwater);
+  }
+  DrawPlayer(player);
+}
+
+}  // namespace
+
 void DrawVisibleRooms(int16_t room) {
   ClearViewWindow();
   if (room < 0 || room >= roomCount) return;
   FindVisibleRooms(room);
-  GameItem* player = playerDraw.item;
-  if (player && (objects[Player].flags & kObjectLoaded) && player->room >= 0 &&
-      player->room < roomCount) {
-    if (rooms[player->room].flags & kRoomWater) {
-      EnterUnderwaterView(cameraUnderwater);
-    } else {
-      LeaveUnderwaterView(cameraUnderwater);
-    }
-    DrawPlayer(player);
-  }
+  // The board draws in the order it is given, its shadows without writing
+  // depth: skelfx prints the rooms first so a floor cannot cover her shadow.
+  const bool playerLast = program == Program::kSkelfx;
+  if (!playerLast) DrawPlayerPass();
   for (int i = 0; i < drawListCount; ++i) EmitRoom(DrawList[i]);
+  if (playerLast) DrawPlayerPass();
 }
 
 void DrawScene(int16_t cameraRoom) {

@@ -1,8 +1,10 @@
 // The player's body: fifteen meshes in their fixed tree, the clip rectangle
-// and matrix stack left as found, the double's meshes swapped back, and hit
-// reactions that need animations the level may not have.
+// and matrix stack left as found, the double's meshes swapped back, hit
+// reactions that need animations the level may not have, and where she comes
+// in the order of a frame.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "items/anim.h"
@@ -11,7 +13,10 @@
 #include "math/matrix.h"
 #include "raster/poly_list.h"
 #include "render3d/draw_objects.h"
+#include "raster/board_hooks.h"
+#include "render3d/draw_rooms.h"
 #include "render3d/scene_fixture.h"
+#include "shell/program.h"
 
 namespace skel::test {
 namespace {
@@ -109,6 +114,73 @@ TEST(PlayerTest, HitReactionWithoutItsAnimationDrawsNothing) {
   DrawPlayer(&player);
   EXPECT_EQ(polyList.sortCount, 0);
   EXPECT_EQ(matrixStack.top, &matrixStack.entries[0]);
+}
+
+
+// What a board would be handed, in order: 'R' room faces, 'S' a shadow,
+// 'P' the faces of a mesh.
+std::string printed;
+const int16_t* PrintRoomQuads(const int16_t* faces, int count) {
+  printed += 'R';
+  return faces + count * 5;
+}
+const int16_t* PrintRoomTriangles(const int16_t* faces, int count) {
+  printed += 'R';
+  return faces + count * 4;
+}
+const int16_t* PrintMeshQuads(const int16_t* faces, int count) {
+  printed += 'P';
+  return faces + count * 5;
+}
+const int16_t* PrintMeshTriangles(const int16_t* faces, int count) {
+  printed += 'P';
+  return faces + count * 4;
+}
+bool PrintSprite(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return true; }
+bool PrintShadow(const ProjectedVertex*, int) {
+  printed += 'S';
+  return true;
+}
+const BoardFaceRoutines kPrinter = {PrintRoomQuads, PrintRoomTriangles, PrintMeshQuads, PrintMeshTriangles,
+                                    PrintMeshQuads, PrintMeshTriangles, PrintSprite,    PrintShadow};
+
+// The board does not sort and a shadow writes no depth, so in skelfx the
+// floor must be printed before the shadow lying on it; skel sorts its list
+// and keeps the player first.
+TEST(PlayerTest, FrameOrderOfRoomsAndPlayer) {
+  struct Case {
+    const char* name;
+    Program program;
+    const char* order;
+  };
+  const Case cases[] = {{"skel", Program::kSkel, "SPR"}, {"skelfx", Program::kSkelfx, "RSP"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene scene;
+    std::vector<RoomBuild> room(1);
+    const int16_t floor[4][3] = {{-2000, 500, 5000}, {2000, 500, 5000}, {2000, 500, 1000}, {-2000, 500, 1000}};
+    room[0].AddQuad(floor, 0);
+    scene.SetRooms(room);
+    scene.AimAlongZ();
+    PlayerModel model(Player);
+    objects[Player].shadow = 160;
+    GameItem& player = scene.AddItem(Player, 0, 0, 500, 3000, 4096);
+    player.floorY = 500;
+    ResetPlayerDraw(&player);
+    program = c.program;
+    printed.clear();
+    ResetSortList();
+    boardFaces = &kPrinter;
+    DrawVisibleRooms(0);
+    boardFaces = nullptr;
+    program = Program::kSkel;
+    // One letter for each run of the same kind.
+    std::string runs;
+    for (char k : printed) {
+      if (runs.empty() || runs.back() != k) runs += k;
+    }
+    EXPECT_EQ(runs, c.order) << printed;
+  }
 }
 
 }  // namespace

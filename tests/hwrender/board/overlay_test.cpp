@@ -109,6 +109,8 @@ TEST_F(BoardOverlay, SpriteBehindANearerFaceIsHidden) {
   EXPECT_PRED2(Near, front[130 * 640 + 330], 0xFF0000FCu);
 }
 
+// The floor first, then the shadow: the order skelfx prints them in, rooms
+// before the player (PlayerTest.FrameOrderOfRoomsAndPlayer).
 TEST_F(BoardOverlay, ShadowDarkensTheFloorUnderIt) {
   Backdrop(1000, 0);
   ProjectedVertex shadow[8];

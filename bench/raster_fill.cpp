@@ -13,6 +13,7 @@
 #include "math/view.h"
 #include "raster/poly_list.h"
 #include "raster/textures.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ void BM_FillTexturedScreen(benchmark::State& state) {
   const int depth = static_cast<int>(state.range(2));
   Scene scene;
   BuildScene(scene, width, height, depth);
-  perspectiveDistance = kPerspectiveMedium;
+  detailDepth = kPerspectiveMedium;
   const double copy = MemcpySeconds(scene);
   double total = 0.0;
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include "frontend/options.h"
 #include "frontend/ring.h"
 #include "frontend/bars.h"
+#include "hwrender/texture_pages.h"
 #include "math/view.h"
 #include "player/player.h"
 #include "raster/poly_list.h"
@@ -185,6 +186,8 @@ void SelectedStatus() {
   if (!turned || object->frame != object->goalFrame || ringPauseTicks > 0) return;
   if (idleRequest) ringEdgeInput = InputDeselect;
   RunOptionPage(*object);
+  // The board's pages follow a changed "Mipmapping" choice once its page closes.
+  if (ringEdgeInput & (InputSelect | InputDeselect)) HwCheckMipmapOption();
   const bool keyMode = ringMode == kRingSave || ringMode == kRingLoad;
   if (ringEdgeInput & InputDeselect) {
     SetupMotion(ring, kRingClosingObject, keyMode ? kRingExit : kRingDeselect, 0);

@@ -13,6 +13,7 @@
 #include "hwrender/texture_pages.h"
 #include "raster/board_hooks.h"
 #include "render3d/draw_rooms.h"
+#include "shell/input.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/show_frame.h"
@@ -97,6 +98,7 @@ int HwStartup() {
   host::BoardSetState(host::BoardState{});
   host::BoardPassthrough(false);
   hwRenderer.active = true;
+  boardInUse = true;
   boardFrame = &kFrame;
   lastFrameTicks = 0;
   return 1;
@@ -125,6 +127,7 @@ void HwShutdown() {
   boardFaces = nullptr;
   boardFrame = nullptr;
   boardRequested = false;
+  boardInUse = false;
   if (!hwRenderer.active) return;
   host::BoardPassthrough(false);
   host::BoardClose();

@@ -22,8 +22,7 @@ struct HwRenderer {
   int32_t selectedTexture = kNoTexture;   // the handle last selected
   bool displayOn = false;  // the board's picture is shown (passthrough on)
   int32_t pageCount = 0;
-  bool mipmapOption = false;     // the "Mipmapping" detail option
-  bool loadedMipmapping = false; // the option the pages now on the board were sent with
+  bool loadedMipmapping = false; // the "Mipmapping" option the pages now on the board were sent with
   uint32_t paletteTable[256];    // 0x00RRGGBB, entry 0 the chroma key
   int32_t depthBias = 0;
   bool meshBiasPending = false;  // a room's geometry was drawn: its meshes take the mesh bias

@@ -8,6 +8,7 @@
 #include "hwrender/hw_state.h"
 #include "level/level_data.h"
 #include "raster/textures.h"
+#include "shell/settings.h"
 
 namespace skel {
 
@@ -39,6 +40,8 @@ void ConvertTexels(const uint8_t* indices, int count, const uint32_t table[256],
   }
 }
 
+bool HwMipmapOption() { return detailLevel == kDetailMipmapping; }
+
 void HwLoadPalette() {
   BuildPaletteTable(gamePalette, hwRenderer.paletteTable);
 }
@@ -51,11 +54,11 @@ void HwLoadTexturePages(int32_t count) {
   for (int i = 0; i < hwRenderer.pageCount; ++i) {
     if (texturePages[i] == nullptr) continue;
     ConvertTexels(texturePages[i], kTexturePageSize, hwRenderer.paletteTable, pageTexels);
-    if (host::BoardLoadTexture(i, 256, 256, pageTexels, hwRenderer.mipmapOption)) {
+    if (host::BoardLoadTexture(i, 256, 256, pageTexels, HwMipmapOption())) {
       hwRenderer.textureHandles[i] = static_cast<int16_t>(i);
     }
   }
-  hwRenderer.loadedMipmapping = hwRenderer.mipmapOption;
+  hwRenderer.loadedMipmapping = HwMipmapOption();
   hwRenderer.selectedTexture = kNoTexture;
 }
 
@@ -81,7 +84,7 @@ void HwSyncTexturePages() {
 }
 
 void HwCheckMipmapOption() {
-  if (!hwRenderer.active || hwRenderer.mipmapOption == hwRenderer.loadedMipmapping) return;
+  if (!hwRenderer.active || HwMipmapOption() == hwRenderer.loadedMipmapping) return;
   HwLoadTexturePages(-1);
 }
 

@@ -17,12 +17,18 @@ void BuildPaletteTable(const uint8_t palette[768], uint32_t table[256]);
 // key with alpha 0, which the board does not draw.
 void ConvertTexels(const uint8_t* indices, int count, const uint32_t table[256], uint32_t* argb);
 
+// With the board in use the detail page offers "Normal" (detail level 0) and
+// "Mipmapping" (1); the pages are sent with mipmap chains for the latter.
+constexpr int32_t kDetailMipmapping = 1;
+bool HwMipmapOption();
+
 // The level palette (gamePalette) becomes the texture palette.
 void HwLoadPalette();
 // Sends the level's pages; count -1 sends as many as last time. Pages that
 // are missing from the page table are not sent and leave their handle at -1.
 void HwLoadTexturePages(int32_t count);
-// Sends the pages again when the "Mipmapping" option changed since.
+// Sends the pages again when the "Mipmapping" option changed since they were
+// sent; the inventory ring calls it after its option pages.
 void HwCheckMipmapOption();
 
 // A fingerprint of the palette, the page count, the page addresses and a

@@ -8,6 +8,7 @@
 #include "raster/clip.h"
 #include "raster/poly_list.h"
 #include "raster/textures.h"
+#include "shell/settings.h"
 
 namespace skel {
 namespace {
@@ -150,7 +151,7 @@ const int16_t* InsertFaces(const int16_t* faces, int count) {
       for (int k = 0; k < kCorners; ++k) sum += v[k]->viewZ;
       key = static_cast<int32_t>(sum / kCorners);
     }
-    const bool perspective = kNearClip && key < perspectiveDistance;
+    const bool perspective = kNearClip && key < detailDepth;
 
     ClipVertex cv[kMaxClipVertices];
     int n;

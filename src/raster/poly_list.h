@@ -62,12 +62,9 @@ extern PolyClipBounds polyClip;
 // polyClip = the whole view window (0, xMax, 0, yMax).
 void SetPolyClipToWindow();
 
-// Textured room faces and near-clipped mesh faces nearer than this view z
-// (scaled by 16384) are filled perspective-correct. Set by the detail option.
-extern int32_t perspectiveDistance;
-constexpr int32_t kPerspectiveOff = 0;
-constexpr int32_t kPerspectiveMedium = 3072 * 16384;
-constexpr int32_t kPerspectiveHigh = 6144 * 16384;
+// Textured room faces and near-clipped mesh faces nearer than the detail
+// setting's depth (detailDepth, a view z scaled by 16384) are filled
+// perspective-correct.
 
 // w = 2^33 / view z for perspective-correct texturing.
 constexpr float kWScale = 8589934592.0f;

@@ -12,7 +12,6 @@ namespace skel {
 
 PolyList polyList;
 PolyClipBounds polyClip;
-int32_t perspectiveDistance = kPerspectiveMedium;
 
 void SetPolyClipToWindow() {
   polyClip.left = 0.0f;

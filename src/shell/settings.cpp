@@ -17,7 +17,7 @@ namespace skel {
 int16_t musicVolume = 255;
 int16_t soundVolume = 165;
 int32_t detailLevel = 1;
-int32_t detailDepth = 0x3000000;
+int32_t detailDepth = kPerspectiveMedium;
 int32_t soundMasterLevel = 32;
 
 namespace {
@@ -47,13 +47,16 @@ constexpr int kSizeAt = 38;
 
 }  // namespace
 
-int32_t DetailDepthFor(int32_t level) { return level * 0x3000000; }
+int32_t DetailDepthFor(int32_t level) {
+  static constexpr int32_t kDepths[] = {kPerspectiveOff, kPerspectiveMedium, kPerspectiveHigh};
+  return level >= 0 && level <= 2 ? kDepths[level] : kPerspectiveMedium;
+}
 
 void ResetSettings() {
   musicVolume = kBuiltInMusicVolume;
   soundVolume = kBuiltInSoundVolume;
   detailLevel = DefaultDetailLevel();
-  detailDepth = DetailDepthFor(1);
+  detailDepth = kPerspectiveMedium;
   soundMasterLevel = 32;
   userResolution = 0;
   userScreenSize = 1.0;

@@ -13,10 +13,16 @@ constexpr const char* kSettingsFileName = "settings.dat";
 extern int16_t musicVolume;  // 0..10, 0 = off (built-in 255, shown as 10)
 extern int16_t soundVolume;  // as on the volume page (built-in 165, shown as 10)
 extern int32_t detailLevel;  // 0 low, 1 medium, 2 high
-extern int32_t detailDepth;  // the drawing depth that goes with the detail level
+// The software rasteriser's perspective distance, set with the detail
+// level: textured room faces and near-clipped mesh faces nearer than this
+// view z (scaled by 16384) are filled perspective-correct.
+extern int32_t detailDepth;
 extern int32_t soundMasterLevel;  // 0..63, effects play at this level
 
-// The detail depth for a level: 0, 0x3000000 or 0x6000000.
+constexpr int32_t kPerspectiveOff = 0;
+constexpr int32_t kPerspectiveMedium = 3072 * 16384;
+constexpr int32_t kPerspectiveHigh = 6144 * 16384;
+// The detail depth for a level (low, medium, high): never, 3072 or 6144 units.
 int32_t DetailDepthFor(int32_t level);
 // Built-in values for the running program.
 void ResetSettings();

@@ -3,11 +3,16 @@
 // slot list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "frontend/options.h"
 #include "frontend/ring.h"
 #include "frontend/text.h"
+#include "math/view.h"
+#include "raster/poly_list.h"
+#include "raster/textures.h"
 #include "shell/input.h"
 #include "shell/keyboard.h"
 #include "shell/keys.h"
@@ -169,6 +174,76 @@ TEST_F(OptionPagesTest, DetailLevelSetsTheDepth) {
   Frame(DetailPage, InputBack);
   EXPECT_EQ(detailLevel, 0);
   EXPECT_EQ(detailDepth, 0);
+}
+
+// A floor running away from the viewer (far edge at the top), its texture in
+// eight bands across the depth. The room face routine fills it
+// perspective-correct when the detail setting says so; the whole-face routine
+// of meshes always fills affine, which gives the reference.
+std::vector<uint8_t> DrawFloor(int nearDepth, int farDepth, bool roomFace) {
+  constexpr int kW = 64, kH = 48;
+  std::vector<uint8_t> frame(kW * kH, 0);
+  static uint8_t page[kTexturePageSize];
+  for (int v = 0; v < 256; ++v) std::memset(page + v * 256, 1 + v / 32, 256);
+  ResetTextureTables();
+  texturePages[0] = page;
+  texturePageCount = 1;
+  objectTextures[0] = ObjectTexture{kTextureOpaque, 0, {{0, 0}, {0xFF00, 0}, {0xFF00, 0xFF00}, {0, 0xFF00}}};
+  objectTextureCount = 1;
+  SetViewWindow(0, 0, kW, kH, 10, 20480, 80, kW, frame.data());
+  SetPolyClipToWindow();
+  ResetSortList();
+  const int corners[4][3] = {{8, 4, farDepth}, {56, 4, farDepth}, {56, 44, nearDepth}, {8, 44, nearDepth}};
+  for (int k = 0; k < 4; ++k) {
+    ProjectedVertex& v = VertexBuffer[k];
+    v = ProjectedVertex{};
+    v.viewZ = corners[k][2] * 16384;
+    const int32_t d = v.viewZ / viewWindow.focalLength;
+    v.viewX = (corners[k][0] - viewWindow.centreX) * d;
+    v.viewY = (corners[k][1] - viewWindow.centreY) * d;
+    v.screenX = corners[k][0];
+    v.screenY = corners[k][1];
+    v.clip = ClipToWindow(v);
+  }
+  const int16_t face[] = {0, 1, 2, 3, 0};
+  if (roomFace) {
+    InsertRoomQuads(face, 1);
+  } else {
+    InsertQuads(face, 1);
+  }
+  SortPolygonList();
+  DrawSortList();
+  ResetSortList();
+  ResetTextureTables();
+  return frame;
+}
+
+TEST_F(OptionPagesTest, DetailLevelDecidesWhichFacesAreDrawnInPerspective) {
+  struct Case {
+    const char* name;
+    int32_t edge;  // from medium: forward to high, back to low
+    int nearDepth, farDepth;
+    bool perspective;
+  };
+  const Case cases[] = {
+      {"low, near", InputBack, 500, 2500, false},     {"medium, near", 0, 500, 2500, true},
+      {"high, near", InputForward, 500, 2500, true},  {"low, farther", InputBack, 2000, 5000, false},
+      {"medium, farther", 0, 2000, 5000, false},      {"high, farther", InputForward, 2000, 5000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    detailLevel = 1;
+    Frame(DetailPage, 0);
+    Frame(DetailPage, c.edge);
+    Frame(DetailPage, InputSelect);
+    const std::vector<uint8_t> affine = DrawFloor(c.nearDepth, c.farDepth, false);
+    const std::vector<uint8_t> drawn = DrawFloor(c.nearDepth, c.farDepth, true);
+    ASSERT_GT(std::count(drawn.begin(), drawn.end(), 8), 0) << "the far band is drawn";
+    EXPECT_EQ(drawn != affine, c.perspective);
+  }
+  detailLevel = 1;
+  Frame(DetailPage, 0);
+  Frame(DetailPage, InputSelect);
 }
 
 // ---- Passport ----------------------------------------------------------------------------

@@ -8,13 +8,16 @@
 #include "frontend/options.h"
 #include "frontend/ring.h"
 #include "frontend/text.h"
+#include "hwrender/hw_state.h"
 #include "items/objects.h"
 #include "math/view.h"
 #include "player/player.h"
 #include "shell/headless_platform.h"
+#include "shell/input.h"
 #include "shell/keys.h"
 #include "shell/loop/game_loop.h"
 #include "shell/screen.h"
+#include "shell/settings.h"
 #include "shell/show_frame.h"
 #include "shell/timer.h"
 #include "support/scratch.h"
@@ -90,6 +93,25 @@ TEST_F(RingRunTest, TitleIgnoresDeselectAndClosesWhenIdle) {
   EXPECT_EQ(RunInventoryRing(kRingTitle), REQUEST_EXIT_TO_TITLE);
   EXPECT_EQ(idleRequest, 1);
   EXPECT_GT(ReadTickCount(), 2 * kRingIdleFrames) << "only the timeout closed it";
+}
+
+// With the board in use the detail page offers "Normal" and "Mipmapping";
+// once the page closes, the board's pages follow the choice. Two turns
+// right reach the detail object, Enter opens it, up chooses "Mipmapping",
+// Enter closes it; the title ring then stays open until it is idle.
+TEST_F(RingRunTest, MipmappingChoiceIsSentToTheBoardWhenTheDetailPageCloses) {
+  Start("60 e0 4d\n66 e0 cd\n120 e0 4d\n126 e0 cd\n200 1c\n206 9c\n300 e0 48\n306 e0 c8\n340 1c\n346 9c\n");
+  const int32_t savedLevel = detailLevel;
+  detailLevel = 0;
+  hwRenderer.active = true;  // no board is opened: only what would be sent is kept
+  hwRenderer.loadedMipmapping = false;
+  boardInUse = true;
+  EXPECT_EQ(RunInventoryRing(kRingTitle), REQUEST_EXIT_TO_TITLE);
+  EXPECT_EQ(detailLevel, 1);
+  EXPECT_TRUE(hwRenderer.loadedMipmapping);
+  boardInUse = false;
+  ResetHwRenderer();
+  detailLevel = savedLevel;
 }
 
 TEST_F(RingRunTest, DeathRingOffersNoSaveAndCannotBeClosed) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "raster_fixture.h"
+#include "shell/settings.h"
 
 namespace skel::testing {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(InsertFacesTest, PerspectiveSwitchByDistanceAndDetail) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetSortList();
-    perspectiveDistance = c.detail;
+    detailDepth = c.detail;
     Square(10, 10, 20, 20, c.depth);
     const int16_t face[] = {0, 1, 2, 3, static_cast<int16_t>(c.texture)};
     InsertRoomQuads(face, 1);
@@ -152,7 +153,7 @@ TEST_F(InsertFacesTest, PerspectiveAndAffineRecordsFillTheSamePixels) {
   ASSERT_EQ(Types(), std::vector<int>{kPolyPerspective});
   Draw();
   EXPECT_EQ(Count(5), 400);
-  perspectiveDistance = kPerspectiveOff;
+  detailDepth = kPerspectiveOff;
   Clear(0);
   InsertRoomQuads(face, 1);
   ASSERT_EQ(Types(), std::vector<int>{kPolyTextured});
@@ -212,7 +213,7 @@ TEST_F(SlantedWallTest, PerspectiveRecordIsTrueEvery16PixelsAndLinearBetween) {
 }
 
 TEST_F(SlantedWallTest, AffineRecordIsLinearOnTheScreen) {
-  perspectiveDistance = kPerspectiveOff;
+  detailDepth = kPerspectiveOff;
   const int16_t face[] = {0, 1, 2, 3, 0};
   InsertRoomQuads(face, 1);
   ASSERT_EQ(Types(), std::vector<int>{kPolyTextured});

@@ -13,6 +13,7 @@
 #include "math/view.h"
 #include "raster/poly_list.h"
 #include "raster/textures.h"
+#include "shell/settings.h"
 
 namespace skel::testing {
 
@@ -37,7 +38,7 @@ class RasterTest : public ::testing::Test {
     ResetTextureTables();
     ResetSortList();
     SetPolyClipToWindow();
-    perspectiveDistance = kPerspectiveMedium;
+    detailDepth = kPerspectiveMedium;
     Clear(0);
     page_.assign(kTexturePageSize, 0);
     texturePages[0] = page_.data();

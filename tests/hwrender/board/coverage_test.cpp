@@ -16,6 +16,7 @@
 #include "raster/poly_list.h"
 #include "raster/textures.h"
 #include "shell/screen.h"
+#include "shell/settings.h"
 
 namespace skel {
 namespace {
@@ -83,7 +84,7 @@ TEST_P(BoardCoverage, SameAsTheSoftwareRasteriser) {
   texturePageCount = 1;
   objectTextures[0] = ObjectTexture{kTextureOpaque, 0, {{0, 0}, {0xFF00, 0}, {0xFF00, 0xFF00}, {0, 0xFF00}}};
   objectTextureCount = 1;
-  perspectiveDistance = kPerspectiveHigh;
+  detailDepth = kPerspectiveHigh;
   const int16_t face[5] = {0, 1, 2, 3, 0};
   std::vector<uint32_t> board(host::kBoardWidth * host::kBoardHeight);
   for (const Quad& quad : kQuads) {

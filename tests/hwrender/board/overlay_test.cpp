@@ -1,9 +1,11 @@
 // Scene sprites and blob shadows on the board: a sprite at its depth (hidden
 // behind a nearer face), screen sprites left to the software list, and a
-// shadow darkening the floor it lies on.
+// shadow darkening the floor it lies on; and the detail setting's
+// "Mipmapping" choice on a far-away texture.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "host/host.h"
@@ -11,10 +13,12 @@
 #include "hwrender/hw_frame.h"
 #include "hwrender/hw_overlays.h"
 #include "hwrender/hw_state.h"
+#include "hwrender/texture_pages.h"
 #include "level/level_data.h"
 #include "math/view.h"
 #include "raster/textures.h"
 #include "shell/screen.h"
+#include "shell/settings.h"
 
 namespace skel {
 namespace {
@@ -128,6 +132,50 @@ TEST_F(BoardOverlay, ShadowDarkensTheFloorUnderIt) {
   const std::vector<uint32_t> front = Read();
   EXPECT_PRED2(Near, front[240 * 640 + 320], 0xFF7E7E7Eu);  // white at half alpha over black
   EXPECT_PRED2(Near, front[100 * 640 + 100], 0xFFFCFCFCu);
+}
+
+// The whole page, a checker of single blue and white texels, shrunk to 37
+// pixels square: without mipmaps the samples alias into blue and white
+// pixels, with them every pixel is the same mix.
+TEST_F(BoardOverlay, MipmappingChoiceReachesThePagesOnTheBoard) {
+  for (int v = 0; v < 256; ++v) {
+    for (int u = 0; u < 256; ++u) page[v * 256 + u] = ((u + v) & 1) ? 7 : 8;
+  }
+  const int32_t corners[4][2] = {{200, 200}, {237, 200}, {237, 237}, {200, 237}};
+  auto draw = [&] {
+    HwFrameStart();
+    for (int k = 0; k < 4; ++k) {
+      VertexBuffer[k] = ProjectedVertex{};
+      VertexBuffer[k].screenX = corners[k][0];
+      VertexBuffer[k].screenY = corners[k][1];
+      VertexBuffer[k].viewZ = 1000 * 16384;
+    }
+    objectTextures[0] = ObjectTexture{kTextureOpaque, 0, {{0, 0}, {0xFF00, 0}, {0xFF00, 0xFF00}, {0, 0xFF00}}};
+    const int16_t face[5] = {0, 1, 2, 3, 0};
+    HwTexturedQuads(face, 1);
+    const std::vector<uint32_t> front = Read();
+    // The spread of the red channel (0 blue, 0xFC white) inside the square.
+    int lowest = 255, highest = 0;
+    for (int y = 204; y < 233; ++y) {
+      for (int x = 204; x < 233; ++x) {
+        const int red = static_cast<int>((front[y * 640 + x] >> 16) & 0xFF);
+        lowest = std::min(lowest, red);
+        highest = std::max(highest, red);
+      }
+    }
+    return highest - lowest;
+  };
+  const int32_t savedLevel = detailLevel;
+  detailLevel = 0;  // "Normal"
+  HwLoadTexturePages(1);
+  EXPECT_GT(draw(), 64) << "aliased";
+  detailLevel = 1;  // "Mipmapping"
+  HwCheckMipmapOption();
+  EXPECT_LT(draw(), 16) << "filtered";
+  detailLevel = 0;
+  HwCheckMipmapOption();
+  EXPECT_GT(draw(), 64) << "aliased again";
+  detailLevel = savedLevel;
 }
 
 }  // namespace

@@ -35,9 +35,10 @@ void StartScreen() {
   screen.height = 480;
   screenSize = 1.0;
   viewWindowSetter = SetViewWindow;
-  // The platform's sound start only reads the sound configuration here.
+  // No card is started with the platform here: the set-up reads the
+  // configuration itself (with the BLASTER fallback) and plays only "Test".
   ReadSoundConfig();
-  StartPlatform(screen, kPlatformNoJoystick);
+  StartPlatform(screen, kPlatformNoJoystick | kPlatformNoSound);
   masterVolume = kFullMasterVolume;
 }
 

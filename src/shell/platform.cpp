@@ -10,6 +10,7 @@
 #include "shell/keyboard.h"
 #include "shell/palette.h"
 #include "shell/program.h"
+#include "shell/sound_start.h"
 #include "shell/timer.h"
 
 namespace skel {
@@ -38,6 +39,7 @@ void StartPlatform(ScreenMode& mode, int options) {
   if (!host::Start(title, error)) PlatformError("Cannot start the display: %s", error.c_str());
   started = true;
   ResetKeyboard();
+  InitSound(options);
   ProbeHighModes();
   SetScreenMode(mode);
   StartJoystick((options & kPlatformNoJoystick) == 0);
@@ -47,6 +49,7 @@ void StartPlatform(ScreenMode& mode, int options) {
 void StopPlatform() {
   if (!started) return;
   started = false;
+  ShutdownSound();
   host::Stop();
 }
 

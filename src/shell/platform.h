@@ -13,8 +13,9 @@ constexpr int kPlatformNoSound = 1 << 1;
 constexpr int kPlatformCdAudio = 1 << 2;
 constexpr int kPlatformNoJoystick = 1 << 3;
 
-// Starts the host (display, sound, keyboard, clock), sets the screen mode,
-// probes the joystick and resets the timer. Fails through PlatformError.
+// Starts the host (display, sound, keyboard, clock), the sound card and disc
+// audio as the option bits say (InitSound), sets the screen mode, probes the
+// joystick and resets the timer. Fails through PlatformError.
 void StartPlatform(ScreenMode& mode, int options);
 // Restores the machine: safe to call more than once or before a start.
 void StopPlatform();

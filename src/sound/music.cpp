@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "host/host.h"
-#include "shell/program.h"
 #include "shell/settings.h"
+#include "shell/sound_start.h"
 #include "sound/sound_effects.h"
 
 namespace skel {
@@ -31,7 +31,7 @@ void StartTrack() {
 
 }  // namespace
 
-bool CdPresent() { return program == Program::kSkelfx && host::AudioPresent(); }
+bool CdPresent() { return DiscAudioAvailable(); }
 
 void CDStop() {
   if (!CdPresent()) return;

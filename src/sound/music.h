@@ -23,7 +23,7 @@ struct CdAudio {
 };
 extern CdAudio cdAudio;
 
-// Disc audio is the start-up option of skelfx only, and needs the host's audio.
+// Disc audio was asked for at the platform's start (skelfx asks) and the host has audio.
 bool CdPresent();
 // Plays disc track n from its start (nothing when it is not on the disc).
 void CDPlayTrack(int32_t n);

@@ -1,6 +1,7 @@
 // The programs themselves, run headless with scripted keys in scratch
 // folders: a first installation, a later start of the game, the installed
-// copy's sound set-up left by "Exit", and the earlier build's installation.
+// copy's sound set-up left by "Exit", and the earlier build's installation;
+// and the script that makes the run folder's hmiset.cfg with them.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -112,6 +113,33 @@ TEST_F(HeadlessRun, DetectTestAndSaveWithHostAudio) {
                         "DevicePort  = 0x220\nDeviceID    = 0xe016\n"),
             std::string::npos)
       << config;
+}
+
+// `make run` sets up its folder's sound card through the set-up itself:
+// whatever "Auto Detect" finds with the host's audio is saved, and a
+// configuration already there is kept.
+TEST_F(HeadlessRun, RunFolderSoundSetUpSavesWhatAutoDetectFinds) {
+  struct Case {
+    const char* audio;
+    const char* card;
+  };
+  const Case cases[] = {{"headless", "DeviceName  = Sound Blaster 16/AWE32\nDeviceIRQ   = 5\nDeviceDMA   = 1\n"
+                                     "DevicePort  = 0x220\nDeviceID    = 0xe016\n"},
+                        {"none", "DeviceName  = No Sound Card\n"}};
+  const std::string script = std::string(SKEL_SOURCE_DIR) + "/scripts/setup-sound";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.audio);
+    std::filesystem::remove(run_ / "hmiset.cfg");
+    const std::string command = "SKEL_AUDIO=" + std::string(c.audio) + " '" + script + "' '" + kBin.string() +
+                                "' '" + run_.string() + "' > '" + (dir_ / "output.txt").string() + "' 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+    const std::string config = ReadText(run_ / "hmiset.cfg");
+    EXPECT_NE(config.find(c.card), std::string::npos) << config << ReadText(dir_ / "output.txt");
+  }
+  WriteText(run_ / "hmiset.cfg", "chosen before");
+  const std::string again = "SKEL_AUDIO=headless '" + script + "' '" + kBin.string() + "' '" + run_.string() + "'";
+  EXPECT_EQ(std::system(again.c_str()), 0);
+  EXPECT_EQ(ReadText(run_ / "hmiset.cfg"), "chosen before");
 }
 
 TEST_F(HeadlessRun, EarlierBuildInstalls) {

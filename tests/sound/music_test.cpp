@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "shell/program.h"
+#include "shell/platform.h"
+#include "shell/sound_start.h"
 #include "sound/music.h"
 #include "sound_fixture.h"
 
@@ -22,7 +23,7 @@ class Music : public SoundTest {
     std::filesystem::create_directories(scratch_ / "music");
     old_ = std::filesystem::current_path();
     std::filesystem::current_path(scratch_);
-    program = Program::kSkelfx;
+    InitSound(kPlatformNoSound | kPlatformCdAudio);
     musicVolume = 10;
     currentTrack = 0;
     cdAudio = CdAudio{};
@@ -34,7 +35,7 @@ class Music : public SoundTest {
     StopMusic();
     std::filesystem::current_path(old_);
     std::filesystem::remove_all(scratch_);
-    program = Program::kSkel;
+    ShutdownSound();
     SoundTest::TearDown();
   }
 
@@ -158,7 +159,7 @@ TEST_F(Music, VolumeGoesToTheDrive) {
 }
 
 TEST_F(Music, WithoutDiscAudioOnlyCuesPlay) {
-  program = Program::kSkel;
+  InitSound(kPlatformNoSound);
   WriteTrack(3, 600);
   SetMusicVolume(30);
   EXPECT_EQ(cdAudio.volume, 255) << "untouched";

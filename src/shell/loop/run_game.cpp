@@ -7,7 +7,6 @@
 #include "creatures/creatures.h"
 #include "frontend/bars.h"
 #include "frontend/text.h"
-#include "host/host.h"
 #include "items/effects.h"
 #include "level/level_data.h"
 #include "math/view.h"
@@ -27,6 +26,7 @@
 #include "shell/random.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
+#include "shell/sound_start.h"
 #include "shell/timer.h"
 #include "sound/sample_bank.h"
 #include "world/collide.h"
@@ -90,7 +90,7 @@ void StartupSystem() {
   StartPlatform(screen, options);
   ApplyScreenSize();
   if (program == Program::kSkel) musicVolume = 0;
-  if (!host::AudioPresent()) soundEnabled = 0;
+  if (!SoundAvailable()) soundEnabled = 0;
   InitWaterTables();
   poolSize = kDefaultPoolSize;
 }

@@ -311,11 +311,14 @@ void ApplyRow(const ObjectRow& row) {
   }
 }
 
-// Marks the bones of loaded models; a mark that falls outside the level's
-// bone data is skipped.
+// Bone b is the record of mesh b + 1: the model must have that mesh.
+bool MarkInsideModel(const BoneMark& mark) { return mark.bone + 1 < objects[mark.type].meshCount; }
+
+// Marks the bones of loaded models; a mark beyond its model or outside the
+// level's bone data is skipped (the loader refuses such a level).
 void MarkBones() {
   for (const BoneMark& mark : kBoneMarks) {
-    if (!IsLoaded(mark.type) || boneData == nullptr) continue;
+    if (!IsLoaded(mark.type) || boneData == nullptr || !MarkInsideModel(mark)) continue;
     int64_t at = static_cast<int64_t>(objects[mark.type].firstBone) + mark.bone * kBoneWords;
     if (at < 0 || at >= boneDataCount) continue;
     boneData[at] |= mark.bits;
@@ -323,6 +326,16 @@ void MarkBones() {
 }
 
 }  // namespace
+
+bool FindBoneMarkBeyondModel(int16_t& type, int16_t& bone) {
+  for (const BoneMark& mark : kBoneMarks) {
+    if (!IsLoaded(mark.type) || MarkInsideModel(mark)) continue;
+    type = mark.type;
+    bone = mark.bone;
+    return true;
+  }
+  return false;
+}
 
 void InitialiseObjectTable() {
   for (ObjectClass& object : objects) {

@@ -79,6 +79,9 @@ struct StaticInfo {
 // the bone marks of creature models). Called by the loader after the models
 // are read and before the items are set up; running it twice changes nothing.
 void InitialiseObjectTable();
+// A loaded model with fewer meshes than its set-up marks: the type and the
+// marked bone (bone b turns mesh b + 1). False when every mark fits.
+bool FindBoneMarkBeyondModel(int16_t& type, int16_t& bone);
 
 // Object type numbers.
 enum ObjectType : int16_t {

@@ -57,6 +57,15 @@ int CheckAction(int32_t at, int kind, int parameter) {
     return Refuse("LoadItems(): trigger action at floor data word %d (kind %d) names %d of %d", at, kind,
                   parameter, limit);
   }
+  // A camera record a camera action shows is placed in its room; a current's
+  // record holds a strength in that word instead.
+  if (kind == kActionCamera) {
+    const int16_t room = fixedCameras[parameter].room;
+    if (room < 0 || room >= roomCount) {
+      return Refuse("LoadItems(): camera %d (shown by floor data word %d) is in room %d of %d", parameter, at,
+                    room, roomCount);
+    }
+  }
   return 1;
 }
 

@@ -104,6 +104,14 @@ int LoadDemo(LevelReader& file) {
   }
   file.Bytes(demoBuffer, size);
   if (EndedEarly(file, "LoadDemo")) return 0;
+  if (size != 0) {
+    // The start's seventh word is the player's room, taken as 16 bits.
+    const uint8_t* word = demoBuffer + kDemoStartBytes - 4;
+    const auto room = static_cast<int16_t>(word[0] | word[1] << 8);
+    if (room < 0 || room >= roomCount) {
+      return Refuse("LoadDemo(): the demo starts in room %d of %d", room, roomCount);
+    }
+  }
   // The rest of the buffer reads as end-of-recording words, so a recording
   // without its -1 still ends inside the buffer.
   std::memset(demoBuffer + size, 0xff, size_t(kDemoBufferSize - size));

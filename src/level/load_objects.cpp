@@ -158,6 +158,10 @@ int ReadObjectTextures(LevelReader& file) {
     if (t.page >= texturePageCount) {
       return Refuse("LoadObjects(): object texture %d is on page %d of %d", i, t.page, texturePageCount);
     }
+    // The attribute picks the fill: opaque or with colour 0 transparent.
+    if (t.attribute != kTextureOpaque && t.attribute != kTextureTransparent) {
+      return Refuse("LoadObjects(): object texture %d has attribute %d (0 or 1)", i, t.attribute);
+    }
   }
   objectTextureCount = n;
   return 1;
@@ -176,6 +180,11 @@ int LoadObjects(LevelReader& file) {
   if (!LinkAnimations()) return 0;
   if (!ReadModels(file) || !CheckModelFrames()) return 0;
   InitialiseObjectTable();
+  int16_t markedType = 0, markedBone = 0;
+  if (FindBoneMarkBeyondModel(markedType, markedBone)) {
+    return Refuse("LoadObjects(): the model of type %d has %d meshes but its set-up turns mesh %d", markedType,
+                  objects[markedType].meshCount, markedBone + 1);
+  }
   if (!ReadStaticTypes(file) || !ReadObjectTextures(file)) return 0;
   return EndedEarly(file, kLoader) ? 0 : 1;
 }

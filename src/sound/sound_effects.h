@@ -82,8 +82,13 @@ int PlayEffectSoundFrom(int32_t effect, const Vec3& at, const void* source, int3
 // effect -1. Without: every slot playing that effect.
 void StopEffectSound(int32_t effect, const Vec3* position);
 void StopAmbientSounds();
-// Level start: master volume, empty slots, the ambient list.
+// Level start: master volume, empty slots, the ambient list (fatal when it
+// cannot be built).
 void mn_reset_sound_effects();
+// The ambient list from the level's sample tables: null, or why the level
+// cannot start (a sample info with a negative volume, more looped effects
+// than kAmbientSlots). skeltool check asks it too.
+const char* BuildAmbientList();
 // Once per logic tick: the level's sound sources, the continuing flip effect,
 // and the update of every playing slot.
 void UpdateSoundSources();

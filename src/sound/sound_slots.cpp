@@ -1,6 +1,8 @@
 // The slot table and its lifecycle: emptied at each level start with the
 // ambient list built from the level's looped effects, and the stop routines
 // that end effects by source, by number or all ambient ones.
+#include <cstdio>
+
 #include "items/anim.h"
 #include "level/level_data.h"
 #include "shell/memory.h"
@@ -23,21 +25,26 @@ namespace {
 // `where`.
 void AnimationSound(int16_t sound, const Vec3* position, uint16_t flags) { PlayEffectSound(sound, position, flags); }
 
-void BuildAmbientList() {
+}  // namespace
+
+const char* BuildAmbientList() {
+  static char why[kMessageBufferSize];
   ambientCount = 0;
-  if (sampleInfos == nullptr) return;
+  if (sampleInfos == nullptr) return nullptr;
   for (int effect = 0; effect < kEffectNumbers; ++effect) {
     const int16_t index = sampleMap[effect];
     if (index < 0 || index >= sampleInfoCount) continue;
     const SampleInfo& info = sampleInfos[index];
-    if (info.volume < 0) FatalError("sample info for effect %d has incorrect volume(%d)", effect, info.volume);
+    if (info.volume < 0) {
+      std::snprintf(why, sizeof why, "sample info for effect %d has incorrect volume(%d)", effect, info.volume);
+      return why;
+    }
     if ((info.flags & kSampleModeMask) != kSampleLooped) continue;
-    if (ambientCount == kAmbientSlots) FatalError("Ran out of ambient fx slots in mn_reset_sound_effects()");
+    if (ambientCount == kAmbientSlots) return "Ran out of ambient fx slots in mn_reset_sound_effects()";
     ambientEffects[ambientCount++] = static_cast<int16_t>(effect);
   }
+  return nullptr;
 }
-
-}  // namespace
 
 void ClearSoundSlot(SoundSlot& slot) {
   StopSample(slot.handle);
@@ -50,7 +57,7 @@ void mn_reset_sound_effects() {
   masterVolume = soundMasterLevel;
   for (SoundSlot& slot : soundSlots) slot = SoundSlot{};
   StopAllSounds();
-  BuildAmbientList();
+  if (const char* why = BuildAmbientList()) FatalError("%s", why);
 }
 
 void StopEffectSound(int32_t effect, const Vec3* position) {

@@ -1,12 +1,14 @@
 // skeltool check LEVEL: loads a level file with every check the game makes
-// (sound on, so the sample sections are read too) and says whether it is
-// sound: exit 0, or 1 with the loader's message, fatal ones included.
+// (sound on, so the sample sections are read too), then builds what level
+// start builds from it, and says whether it is sound: exit 0, or 1 with the
+// loader's or the level start's message, fatal ones included.
 #include <cstdio>
 
 #include "level/level_probe.h"
 #include "shell/memory.h"
 #include "skeltool/command.h"
 #include "sound/sample_bank.h"
+#include "sound/sound_effects.h"
 
 namespace skeltool {
 namespace {
@@ -24,6 +26,10 @@ int CheckMain(int argc, char** argv) {
                  skel::messageBuffer);
     return 1;
   }
+  if (const char* why = skel::BuildAmbientList()) {
+    std::fprintf(stderr, "%s: fatal at level start: %s\n", argv[1], why);
+    return 1;
+  }
   std::printf("%s: sound (%d bytes of the pool)\n", argv[1], skel::poolUsed);
   return 0;
 }
@@ -31,5 +37,5 @@ int CheckMain(int argc, char** argv) {
 }  // namespace
 }  // namespace skeltool
 
-SKELTOOL_COMMAND(check, "check", "LEVEL", "load a level file with every check; exit 0 if it is sound",
+SKELTOOL_COMMAND(check, "check", "LEVEL", "load a level file with every check, level start's too; exit 0 if it is sound",
                  skeltool::CheckMain);

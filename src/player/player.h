@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/route.h"
 #include "core/types.h"
 #include "items/items.h"
 
@@ -51,6 +52,14 @@ struct PlayerArm {
   int16_t flashTimer = 0;
 };
 
+// Rounds left of one weapon and the shots fired with it that hit and missed.
+struct AmmoInfo {
+  int32_t ammo = 0;
+  int32_t hits = 0;
+  int32_t misses = 0;
+};
+
+// Saved games store this record raw, so its fields keep their order.
 struct PlayerInfo {
   int16_t itemNumber = kNone;
   int16_t gunStatus = kGunStatusFree;
@@ -77,10 +86,11 @@ struct PlayerInfo {
   Angle torsoRot[3] = {0, 0, 0};  // y, x, z
   PlayerArm leftArm;
   PlayerArm rightArm;
-  int32_t pistolAmmo = 0;
-  int32_t magnumAmmo = 0;
-  int32_t uziAmmo = 0;
-  int32_t shotgunAmmo = 0;
+  AmmoInfo pistols;
+  AmmoInfo magnums;
+  AmmoInfo uzis;
+  AmmoInfo shotgun;
+  RouteData route;  // steers her along water currents
 };
 
 // What the player carries into a level (the level's start record).

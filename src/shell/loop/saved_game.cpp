@@ -87,19 +87,19 @@ void StoreStartRecord(int level) {
   if (InventoryCount(kPistolsItem)) record.flags |= kStartPistols;
   if (InventoryCount(kMagnumsItem)) {
     record.flags |= kStartMagnums;
-    record.magnumAmmo = Rounds(playerInfo.magnumAmmo);
+    record.magnumAmmo = Rounds(playerInfo.magnums.ammo);
   } else {
     record.magnumAmmo = Rounds(InventoryCount(kMagnumClipsItem) * kMagnumClipRounds);
   }
   if (InventoryCount(kUzisItem)) {
     record.flags |= kStartUzis;
-    record.uziAmmo = Rounds(playerInfo.uziAmmo);
+    record.uziAmmo = Rounds(playerInfo.uzis.ammo);
   } else {
     record.uziAmmo = Rounds(InventoryCount(kUziClipsItem) * kUziClipRounds);
   }
   if (InventoryCount(kShotgunItem)) {
     record.flags |= kStartShotgun;
-    record.shotgunAmmo = Rounds(playerInfo.shotgunAmmo);
+    record.shotgunAmmo = Rounds(playerInfo.shotgun.ammo);
   } else {
     record.shotgunAmmo = Rounds(InventoryCount(kShotgunShellsItem) * kShellBoxRounds);
   }

@@ -50,21 +50,20 @@ void SyncPlayerDraw(const PlayerInfo& info) {
 
 // The player's route data for water currents ("Creature LOT" nodes, one
 // per box), made anew at each level start.
-RouteData playerRoute;
-
 void PreparePlayerRoute() {
-  playerRoute = RouteData{};
+  RouteData& route = playerInfo.route;
+  route = RouteData{};
   if (boxCount > 0) {
-    playerRoute.nodes = static_cast<BoxNode*>(game_malloc(boxCount * sizeof(BoxNode), kCreatureLotLabel));
-    ResetRoute(playerRoute);
+    route.nodes = static_cast<BoxNode*>(game_malloc(boxCount * sizeof(BoxNode), kCreatureLotLabel));
+    ResetRoute(route);
   }
-  playerRoute.maxRise = 20480;
-  playerRoute.maxFall = -20480;
-  playerRoute.flySpeed = 256;
+  route.maxRise = 20480;
+  route.maxFall = -20480;
+  route.flySpeed = 256;
 }
 
 int PlayerSteeringTarget(Vec3* target, GameItem* item) {
-  return playerRoute.nodes != nullptr ? ComputeSteeringTarget(target, item, playerRoute) : 0;
+  return playerInfo.route.nodes != nullptr ? ComputeSteeringTarget(target, item, playerInfo.route) : 0;
 }
 
 // What she carries into the level: its start record in the saved-game buffer.

@@ -133,6 +133,10 @@ void UpdatePlayerRoom(GameItem* item, int32_t heightOffset);
 void PlayerObjectCollisions(GameItem* item, CollisionProbe* probe);
 void PlayerHitReaction(GameItem* item, CollisionProbe* probe);
 void PlayerWaterCurrent(CollisionProbe* probe);
+// A water current's trigger: it acts on her this tick with `strength`. A
+// marker other than the one she keeps (her route's wanted box) is a new
+// current: its point becomes her route's target.
+void SetPlayerCurrent(const Vec3& target, int16_t marker, int32_t strength);
 // Hands the start record's weapons, rounds and items to the inventory ring
 // (PreparePlayer asks for it through the prepareInventory hook).
 void PreparePlayerInventory(const PlayerStartRecord& start);

@@ -14,7 +14,7 @@ void NoAmbientSounds() {}
 void NoFire(GameItem*) {}
 void NoFloorShift(int16_t, int32_t) {}
 int GrantSlot(GameItem*, int) { return 1; }
-void NoCurrent(int16_t, int32_t) {}
+void NoCurrent(const Vec3&, int16_t, int32_t) {}
 
 }  // namespace
 
@@ -44,6 +44,6 @@ void (*stopAmbientSoundsHook)() = NoAmbientSounds;
 void (*setPlayerOnFireHook)(GameItem*) = NoFire;
 void (*shiftFloorUnderItemHook)(int16_t, int32_t) = NoFloorShift;
 int (*unpauseBaddieHook)(GameItem*, int) = GrantSlot;
-void (*setPlayerCurrentHook)(int16_t, int32_t) = NoCurrent;
+void (*setPlayerCurrentHook)(const Vec3&, int16_t, int32_t) = NoCurrent;
 
 }  // namespace skel

@@ -113,11 +113,7 @@ void ConnectPlayerHooks() {
 // ---- Triggers: their hooks into the creatures and the player ------------------
 void ConnectTriggerHooks() {
   unpauseBaddieHook = UnpauseBaddie;
-  // The current's target waits for the player's route steering; the
-  // strength is what her control reads.
-  setPlayerCurrentHook = [](int16_t, int32_t strength) {
-    playerInfo.currentStrength = static_cast<int16_t>(strength);
-  };
+  setPlayerCurrentHook = SetPlayerCurrent;
 }
 
 // ---- Sound: the listener at the camera, the flip map's state ---------------------------

@@ -78,6 +78,9 @@ int PlayEffectSound(int32_t effect, const Vec3* position, int32_t where);
 // The same for a source whose identity is not its position (a level's sound
 // source record): `source` decides whether two requests come from one source.
 int PlayEffectSoundFrom(int32_t effect, const Vec3& at, const void* source, int32_t where);
+// The animation engine's sound routine: an animation command plays its
+// sound at the item with its room's flags as `where`.
+void PlayAnimationSound(int16_t sound, const Vec3* position, uint16_t flags);
 // With a position: that effect from that source, or every effect from it with
 // effect -1. Without: every slot playing that effect.
 void StopEffectSound(int32_t effect, const Vec3* position);

@@ -87,6 +87,7 @@ void StartupSystem() {
   RegisterCollisionRoutines();
   RegisterObjectRoutines();
   RegisterCreatureRoutines();
+  CheckSubsystemsConnected();
   StartPlatform(screen, options);
   ApplyScreenSize();
   if (program == Program::kSkel) musicVolume = 0;

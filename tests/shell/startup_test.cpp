@@ -1,6 +1,7 @@
 // Start-up connects the subsystems: once the game has started every hook
-// between them is connected; a hook left as the program started stops the
-// program with a message that names it.
+// between them is connected and every routine the object type table names is
+// registered; a hook left as the program started, or a routine nobody
+// registered, stops the program with a message that names it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,6 +10,8 @@
 #include "fatal_catcher.h"
 #include "items/anim.h"
 #include "items/items.h"
+#include "items/objects.h"
+#include "items/routines.h"
 #include "player/player_hooks.h"
 #include "player/weapons.h"
 #include "shell/loop/game_loop.h"
@@ -36,9 +39,10 @@ class StartupTest : public ::testing::Test {
   std::string started_;
 };
 
-TEST_F(StartupTest, LeavesNoHookUnconnected) {
+TEST_F(StartupTest, LeavesNoHookUnconnectedAndNoRoutineUnregistered) {
   EXPECT_EQ(started_, "");
   EXPECT_EQ(test::FatalMessageOf(CheckSubsystemsConnected), "");
+  EXPECT_EQ(test::FatalMessageOf(CheckObjectRoutines), "");
 }
 
 TEST_F(StartupTest, AHookLeftAsTheProgramStartedIsFatal) {
@@ -64,6 +68,14 @@ TEST_F(StartupTest, AHookLeftAsTheProgramStartedIsFatal) {
   ConnectSubsystems();
   flipEffects[5] = nullptr;
   EXPECT_EQ(test::FatalMessageOf(CheckSubsystemsConnected), "Start-up left flip effect 5 unconnected");
+}
+
+TEST_F(StartupTest, ARoutineTheTableNamesButNobodyRegisteredIsFatal) {
+  ASSERT_EQ(started_, "");
+  RegisterRoutine(Routine::WaterRatTick, static_cast<ItemRoutine>(nullptr));
+  EXPECT_EQ(test::FatalMessageOf(CheckObjectRoutines),
+            "Object type 17: its tick routine (number " + std::to_string(static_cast<int>(Routine::WaterRatTick)) +
+                ") was never registered");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frontend/text.h"
 #include "host/host.h"
 #include "items/effects.h"
+#include "items/routines.h"
 #include "level/level_data.h"
 #include "math/view.h"
 #include "objects/objects.h"
@@ -87,6 +88,7 @@ void StartupSystem() {
   RegisterCollisionRoutines();
   RegisterObjectRoutines();
   RegisterCreatureRoutines();
+  CheckObjectRoutines();
   CheckSubsystemsConnected();
   StartPlatform(screen, options);
   ApplyScreenSize();

@@ -65,6 +65,9 @@ void ResetStartRecord(int level) {
     record.largeMedipacks = 0;
     record.artefacts = 0;
   }
+  // She has the pistols: with no gun of her own they are the current one,
+  // so Draw draws them from the first tick (as in the demo).
+  if (record.gunType == kGunTypeNone) record.gunType = kGunTypePistols;
   if (level == 13) {
     record.flags &= static_cast<uint8_t>(~(kStartPistols | kStartMagnums | kStartUzis | kStartShotgun));
     record.gunType = 0;

@@ -35,9 +35,10 @@ constexpr uint16_t kSlotNoPosition = 8;
 
 struct SoundSlot {
   int32_t handle = -1;
-  // The source: an identity compared between requests. It is read again
-  // only when it points into the item array (items move while they sound);
-  // any other source is heard from `origin`, where it last asked.
+  // The source: an identity compared between requests. When it is the
+  // position of an item or an effect it is read again every tick (they move
+  // while they sound); any other source is heard from `origin`, where it
+  // last asked.
   const void* position = nullptr;
   Vec3 origin;
   uint32_t distance = UINT32_MAX;  // squared, this tick (ambient slots)

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "items/effects.h"
 #include "items/items.h"
 #include "math/math.h"
 #include "shell/random.h"
@@ -308,6 +310,26 @@ TEST_F(Effects, ItemSourcesAreFollowedWhileTheySound) {
   EXPECT_EQ(kitChannels[handle].volume, (20000 - 8000) / 2);
   EXPECT_EQ(kitChannels[handle].pan, 0) << "now to her left";
   items = nullptr;
+}
+
+TEST_F(Effects, EffectSourcesAreFollowedWhileTheySound) {
+  std::vector<EffectItem> pool(kMaxEffects);
+  effects = pool.data();
+  Define(24, 20000);
+  Reset();
+  EffectItem& flame = pool[7];
+  flame.pose.pos = {0, 0, 1000};
+  ASSERT_EQ(PlayEffectSound(24, &flame.pose.pos, 0), 1);
+  const int32_t handle = SlotOf(24)->handle;
+  EXPECT_EQ(kitChannels[handle].pan, 16384);
+  flame.pose.pos = {3000, 0, 0};
+  UpdateSoundSources();
+  EXPECT_EQ(kitChannels[handle].volume, (20000 - 12000) / 2);
+  EXPECT_EQ(kitChannels[handle].pan, 32768) << "it has moved to her right";
+  flame.pose.pos = {0, 0, 8193};
+  UpdateSoundSources();
+  EXPECT_EQ(SlotOf(24), nullptr) << "moved out of hearing: stopped";
+  effects = nullptr;
 }
 
 TEST_F(Effects, NoFreeChannelPlaysNothing) {

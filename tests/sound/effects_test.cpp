@@ -79,6 +79,35 @@ TEST_F(Effects, BearingIsFromThePlayerDistanceFromTheTarget) {
   EXPECT_EQ(kitChannels[slot->handle].volume, (20000 - 4 * 2236) / 2);
 }
 
+TEST_F(Effects, ASourceWhereTheListenerStandsIsCentred) {
+  struct Case {
+    const char* name;
+    Vec3 at;
+    Angle facing;
+    int32_t pan;
+  };
+  // She stands at (2000, 0, 2000); the camera's target is behind her.
+  const Case cases[] = {
+      {"her feet, facing east", {2000, 0, 2000}, 16384, kCentrePan},
+      {"her feet, facing south-west", {2000, 0, 2000}, -24576, kCentrePan},
+      {"her gun, above her", {2000, -650, 2000}, 16384, kCentrePan},
+      {"a step to her right still pans", {2000, 0, 1000}, 16384, 32768},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Define(25, 20000);
+    Reset();
+    soundListener.player = {2000, 0, 2000};
+    soundListener.target = {0, 0, 2000};
+    soundListener.facing = c.facing;
+    ASSERT_EQ(PlayEffectSound(25, &c.at, 0), 1);
+    const int32_t handle = SlotOf(25)->handle;
+    EXPECT_EQ(kitChannels[handle].pan, c.pan) << "started";
+    UpdateSoundSources();
+    EXPECT_EQ(kitChannels[handle].pan, c.pan) << "re-levelled";
+  }
+}
+
 TEST_F(Effects, HearingBoxEndsAt8192OnEachAxis) {
   HeardSource heard;
   for (const Vec3& at : {Vec3{8192, 0, 0}, Vec3{0, -8192, 0}, Vec3{0, 0, 8192}}) {

@@ -1,7 +1,7 @@
 // The trigger and flip-map state of the running level (flip status and
 // slots, the continuing flip effect, the music trigger words, the camera
-// requests) and the hooks into subsystems not built yet, each defaulting to
-// doing nothing.
+// requests) and the hooks into the subsystems above the world, each doing
+// nothing (creatures: granting every slot) until start-up connects it.
 #include "world/triggers.h"
 
 #include "camera/camera.h"

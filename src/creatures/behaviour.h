@@ -50,6 +50,9 @@ void TiltCreature(GameItem* item, int16_t angle);
 void TurnCreatureHead(GameItem* item, int16_t wanted);
 // 1 normally, 0 when the creature has died and left the active list.
 int MoveCreature(int16_t itemNumber, int16_t angle, int16_t tilt);
+// A dead creature whose death is played out: out of reach (no hit points,
+// not collidable), its AI slot freed and off the active list.
+void RetireCreature(int16_t itemNumber);
 int IsUnsafeFloor(int32_t x, int32_t y, int32_t z, int32_t h, int32_t next, int16_t room, const RouteData& route);
 int IsCrowded(const GameItem* item);
 

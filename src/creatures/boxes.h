@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "core/route.h"
 #include "core/types.h"
 #include "items/items.h"
 
@@ -24,28 +25,6 @@ constexpr int kSearchStepsPerFrame = 5;
 // its floor.
 constexpr int32_t kBoxEdgeMargin = 512;
 constexpr int32_t kFlyerTargetLift = 384;
-
-struct BoxNode {
-  int16_t exitBox = kNone;      // neighbour that leads toward targetBox
-  uint16_t visit = 0;
-  int16_t nextInQueue = kNone;
-  int16_t zoneBox = kNone;      // entry i of the zone box list
-};
-
-struct RouteData {
-  BoxNode* nodes = nullptr;     // one per box ("Creature LOT")
-  int16_t queueHead = kNone;
-  int16_t queueTail = kNone;
-  uint16_t searchNumber = 0;
-  uint16_t blockMask = 0x4000;  // kBoxBlocked ordinary, kBoxBlockable large
-  int16_t maxRise = 256;
-  int16_t maxFall = -256;
-  int16_t flySpeed = 0;         // nonzero: flying, vertical speed per frame
-  int16_t zoneBoxCount = 0;
-  int16_t targetBox = kNone;
-  int16_t wantedBox = kNone;
-  Vec3 target;
-};
 
 // ComputeSteeringTarget results.
 enum SteeringResult : int {

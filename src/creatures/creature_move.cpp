@@ -175,6 +175,14 @@ int IsCrowded(const GameItem* item) {
   return 0;
 }
 
+void RetireCreature(int16_t itemNumber) {
+  GameItem* item = &items[itemNumber];
+  item->hitPoints = kNoHitPoints;
+  item->status &= static_cast<uint16_t>(~kItemCollidable);
+  ReleaseAISlot(item);
+  DeactivateItem(itemNumber);
+}
+
 int MoveCreature(int16_t itemNumber, int16_t angle, int16_t tilt) {
   GameItem* item = &items[itemNumber];
   CreatureData* creature = CreatureOf(item);
@@ -185,10 +193,7 @@ int MoveCreature(int16_t itemNumber, int16_t angle, int16_t tilt) {
 
   AdvanceAnimation(item);
   if (GetItemStatus(*item) == kStatusDeactivated) {
-    item->hitPoints = kNoHitPoints;
-    item->status &= static_cast<uint16_t>(~kItemCollidable);
-    ReleaseAISlot(item);
-    DeactivateItem(itemNumber);
+    RetireCreature(itemNumber);
     return 0;
   }
 

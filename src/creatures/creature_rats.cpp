@@ -5,6 +5,7 @@
 
 #include "creatures/behaviour.h"
 #include "creatures/creatures.h"
+#include "items/anim.h"
 #include "items/objects.h"
 #include "shell/random.h"
 #include "world/floor.h"
@@ -129,6 +130,11 @@ void WaterRatTick(int16_t itemNumber) {
     }
   } else if (item->currentState != kWaterRatDeath) {
     StartTypeAnimation(item, kWaterRatDeathAnim, kWaterRatDeath);
+  } else if (item->frame >= anims[item->anim].lastFrame) {
+    // Its death has played out: it floats where it is, out of play, on
+    // every level.
+    RetireCreature(itemNumber);
+    return;
   }
   TurnCreatureHead(item, head);
   if (!MoveCreature(itemNumber, angle, 0)) return;

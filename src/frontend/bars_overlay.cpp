@@ -122,9 +122,9 @@ void DrawStatusOverlay() {
   r.inWater = playerInfo.waterStatus != kWaterStatusLand;
   r.gunStatus = playerInfo.gunStatus;
   r.gunType = playerInfo.gunType;
-  r.magnumAmmo = playerInfo.magnumAmmo;
-  r.uziAmmo = playerInfo.uziAmmo;
-  r.shotgunAmmo = playerInfo.shotgunAmmo;
+  r.magnumAmmo = playerInfo.magnums.ammo;
+  r.uziAmmo = playerInfo.uzis.ammo;
+  r.shotgunAmmo = playerInfo.shotgun.ammo;
   r.ringOpening = ringRequest <= 0;
   r.gameCompleted = savedGame.gameCompleted != 0;
   r.levelTimer = savedGame.timer;

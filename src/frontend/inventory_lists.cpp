@@ -36,16 +36,14 @@ struct GunAmmo {
   int16_t gun;
   int16_t ammo;
   int32_t rounds;
-  int32_t PlayerInfo::*counter;
+  AmmoInfo PlayerInfo::*counter;
   int16_t gunPickup;
   int16_t ammoPickup;
 };
 constexpr GunAmmo kGunAmmo[] = {
-    {kInvShotgun, kInvShotgunShells, kShellBoxRounds, &PlayerInfo::shotgunAmmo, ShotgunPickup,
-     ShotgunShellsPickup},
-    {kInvMagnums, kInvMagnumClips, kMagnumClipRounds, &PlayerInfo::magnumAmmo, MagnumsPickup,
-     MagnumClipsPickup},
-    {kInvUzis, kInvUziClips, kUziClipRounds, &PlayerInfo::uziAmmo, UzisPickup, UziClipsPickup},
+    {kInvShotgun, kInvShotgunShells, kShellBoxRounds, &PlayerInfo::shotgun, ShotgunPickup, ShotgunShellsPickup},
+    {kInvMagnums, kInvMagnumClips, kMagnumClipRounds, &PlayerInfo::magnums, MagnumsPickup, MagnumClipsPickup},
+    {kInvUzis, kInvUziClips, kUziClipRounds, &PlayerInfo::uzis, UzisPickup, UziClipsPickup},
 };
 
 // The list holding `type` and its place, or null.
@@ -137,7 +135,7 @@ void GiveInventoryItem(int16_t objectType) {
   }
   for (const GunAmmo& g : kGunAmmo) {
     if (type == g.gun) {
-      int32_t& rounds = playerInfo.*g.counter;
+      int32_t& rounds = (playerInfo.*g.counter).ammo;
       if (InventoryList* list = Find(g.ammo, &place)) {
         rounds += list->quantity[place] * g.rounds;
         RemoveAt(*list, place);
@@ -148,7 +146,7 @@ void GiveInventoryItem(int16_t objectType) {
       return;
     }
     if (type == g.ammo && Find(g.gun, &place)) {
-      playerInfo.*g.counter += g.rounds;
+      (playerInfo.*g.counter).ammo += g.rounds;
       return;
     }
   }

@@ -41,11 +41,11 @@ bool QuantityText(const InventoryObject& object, int16_t count, char* out, int s
   const int16_t type = object.objectType;
   const bool completed = savedGame.gameCompleted != 0;
   if (type == kInvShotgun && !completed) {
-    std::snprintf(out, size, "%5d A", playerInfo.shotgunAmmo / kShotgunRoundsPerShell);
+    std::snprintf(out, size, "%5d A", playerInfo.shotgun.ammo / kShotgunRoundsPerShell);
   } else if (type == kInvMagnums && !completed) {
-    std::snprintf(out, size, "%5d B", playerInfo.magnumAmmo);
+    std::snprintf(out, size, "%5d B", playerInfo.magnums.ammo);
   } else if (type == kInvUzis && !completed) {
-    std::snprintf(out, size, "%5d C", playerInfo.uziAmmo);
+    std::snprintf(out, size, "%5d C", playerInfo.uzis.ammo);
   } else if (type >= kInvShotgunShells && type <= kInvUziClips) {
     std::snprintf(out, size, "%d", count * 2);
   } else if (type >= kInvPistols && type <= kInvUzis) {

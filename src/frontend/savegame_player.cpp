@@ -1,6 +1,8 @@
 // The player record of a saved game: PlayerInfo in a fixed 236-byte layout,
 // its mesh and arm frame pointers held as byte offsets into the level's mesh
 // and frame data (-1 for none), so the record means the same in every run.
+// The other pointers (what hit her, her target, the route's nodes) are
+// written as 0 and never read back.
 #include <cstring>
 
 #include "frontend/savegame.h"
@@ -18,6 +20,10 @@ constexpr int kAnglesOffset = 100;
 constexpr int kLeftArmOffset = 120;
 constexpr int kArmSize = 16;
 constexpr int kAmmoOffset = 152;
+constexpr int kAmmoSize = 12;
+constexpr int kRouteOffset = 200;
+constexpr int kRouteShorts = 10;
+constexpr int kRouteTargetOffset = kRouteOffset + 4 + 2 * kRouteShorts;
 constexpr int kMaxWaterStatus = kWaterStatusSurface;
 
 void Put16(uint8_t* p, int32_t v) {
@@ -84,6 +90,21 @@ bool UnpackArm(const uint8_t* p, PlayerArm& arm) {
   return true;
 }
 
+AmmoInfo* Ammo(PlayerInfo& info, int weapon) {
+  AmmoInfo* records[4] = {&info.pistols, &info.magnums, &info.uzis, &info.shotgun};
+  return records[weapon];
+}
+
+// The route's 16-bit fields in record order, after its node pointer.
+int16_t* RouteShort(RouteData& route, int index) {
+  int16_t* fields[kRouteShorts] = {&route.queueHead,  &route.queueTail,
+                                   reinterpret_cast<int16_t*>(&route.searchNumber),
+                                   reinterpret_cast<int16_t*>(&route.blockMask),
+                                   &route.maxRise,    &route.maxFall,   &route.flySpeed,
+                                   &route.zoneBoxCount, &route.targetBox, &route.wantedBox};
+  return fields[index];
+}
+
 }  // namespace
 
 void PackPlayerRecord(uint8_t* record) {
@@ -98,8 +119,17 @@ void PackPlayerRecord(uint8_t* record) {
   for (int i = 0; i < 10; ++i) Put16(record + kAnglesOffset + 2 * i, angles[i]);
   PackArm(record + kLeftArmOffset, info.leftArm);
   PackArm(record + kLeftArmOffset + kArmSize, info.rightArm);
-  const int32_t ammo[4] = {info.pistolAmmo, info.magnumAmmo, info.uziAmmo, info.shotgunAmmo};
-  for (int i = 0; i < 4; ++i) Put32(record + kAmmoOffset + 4 * i, ammo[i]);
+  for (int i = 0; i < 4; ++i) {
+    const AmmoInfo& a = *Ammo(info, i);
+    uint8_t* p = record + kAmmoOffset + kAmmoSize * i;
+    Put32(p, a.ammo);
+    Put32(p + 4, a.hits);
+    Put32(p + 8, a.misses);
+  }
+  for (int i = 0; i < kRouteShorts; ++i) Put16(record + kRouteOffset + 4 + 2 * i, *RouteShort(info.route, i));
+  Put32(record + kRouteTargetOffset, info.route.target.x);
+  Put32(record + kRouteTargetOffset + 4, info.route.target.y);
+  Put32(record + kRouteTargetOffset + 8, info.route.target.z);
 }
 
 bool UnpackPlayerRecord(const uint8_t* record, PlayerInfo* out) {
@@ -120,8 +150,21 @@ bool UnpackPlayerRecord(const uint8_t* record, PlayerInfo* out) {
   for (int i = 0; i < 10; ++i) *angles[i] = Get16(record + kAnglesOffset + 2 * i);
   if (!UnpackArm(record + kLeftArmOffset, info.leftArm)) return false;
   if (!UnpackArm(record + kLeftArmOffset + kArmSize, info.rightArm)) return false;
-  int32_t* ammo[4] = {&info.pistolAmmo, &info.magnumAmmo, &info.uziAmmo, &info.shotgunAmmo};
-  for (int i = 0; i < 4; ++i) *ammo[i] = Get32(record + kAmmoOffset + 4 * i);
+  for (int i = 0; i < 4; ++i) {
+    AmmoInfo& a = *Ammo(info, i);
+    const uint8_t* p = record + kAmmoOffset + kAmmoSize * i;
+    a.ammo = Get32(p);
+    a.hits = Get32(p + 4);
+    a.misses = Get32(p + 8);
+  }
+  for (int i = 0; i < kRouteShorts; ++i) *RouteShort(info.route, i) = Get16(record + kRouteOffset + 4 + 2 * i);
+  info.route.target = {Get32(record + kRouteTargetOffset), Get32(record + kRouteTargetOffset + 4),
+                       Get32(record + kRouteTargetOffset + 8)};
+  if (info.route.wantedBox != kNone && (info.route.wantedBox < 0 || info.route.wantedBox >= boxCount)) return false;
+  // The level start made her node array anew: the search starts again from
+  // the current she was in.
+  info.route.nodes = playerInfo.route.nodes;
+  info.route.queueHead = info.route.queueTail = info.route.targetBox = kNone;
   info.hitSource = nullptr;
   info.target = nullptr;
   *out = info;

@@ -6,6 +6,7 @@
 #include "items/anim.h"
 #include "items/objects.h"
 #include "items/routines.h"
+#include "shell/memory.h"
 #include "shell/program.h"
 
 namespace skel {
@@ -311,6 +312,12 @@ void ApplyRow(const ObjectRow& row) {
   }
 }
 
+struct RoutineUse {
+  const char* slot;
+  Routine id;
+  bool registered;
+};
+
 // Bone b is the record of mesh b + 1: the model must have that mesh.
 bool MarkInsideModel(const BoneMark& mark) { return mark.bone + 1 < objects[mark.type].meshCount; }
 
@@ -358,6 +365,27 @@ void InitialiseObjectTable() {
   // The skelfx build saves less of the player's double.
   if (program == Program::kSkelfx) objects[PlayerDouble].flags &= ~kObjectSaveFlags;
   MarkBones();
+}
+
+void CheckObjectRoutines() {
+  for (const ObjectRow& row : kObjectRows) {
+    const bool own = row.copyOf == kNoCopy;  // a copy takes all but its setup from its original
+    const RoutineUse uses[] = {
+        {"setup", row.setup, RegisteredItemRoutine(row.setup) != nullptr},
+        {"tick", own ? row.tick : Routine::None, RegisteredItemRoutine(row.tick) != nullptr},
+        {"floor height", own ? row.floorHeight : Routine::None, RegisteredHeightRoutine(row.floorHeight) != nullptr},
+        {"ceiling height", own ? row.ceilingHeight : Routine::None,
+         RegisteredHeightRoutine(row.ceilingHeight) != nullptr},
+        {"touch", own ? row.touch : Routine::None, RegisteredTouchRoutine(row.touch) != nullptr},
+        {"draw", own ? row.draw : Routine::None, RegisteredDrawRoutine(row.draw) != nullptr},
+    };
+    for (const RoutineUse& use : uses) {
+      if (use.id != Routine::None && !use.registered) {
+        FatalError("Object type %d: its %s routine (number %d) was never registered", row.type, use.slot,
+                   static_cast<int>(use.id));
+      }
+    }
+  }
 }
 
 }  // namespace skel

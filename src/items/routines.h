@@ -57,6 +57,10 @@ void RegisterRoutine(Routine id, TouchRoutine routine);
 // Forgets every registration (for tests); the item code's own routines stay.
 void ResetRoutines();
 
+// Stops the program, naming the object type, when a routine the object type
+// table uses was never registered (its slot would silently stay empty).
+void CheckObjectRoutines();
+
 ItemRoutine RegisteredItemRoutine(Routine id);
 HeightRoutine RegisteredHeightRoutine(Routine id);
 DrawRoutine RegisteredDrawRoutine(Routine id);

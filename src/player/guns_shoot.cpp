@@ -27,19 +27,6 @@ constexpr HurtSound kHurtSounds[] = {
     {Wolf, 20}, {Bear, 16}, {Lion, 85}, {Lioness, 85}, {Rat, 95}, {Skateboarder, 132}, {GiantMutant, 142},
 };
 
-int32_t* AmmoOf(int16_t gunType) {
-  switch (gunType) {
-    case kGunTypeMagnums: return &playerInfo.magnumAmmo;
-    case kGunTypeUzis: return &playerInfo.uziAmmo;
-    case kGunTypeShotgun: return &playerInfo.shotgunAmmo;
-    default: return &playerInfo.pistolAmmo;
-  }
-}
-
-ShotCounts& CountsOf(int16_t gunType) {
-  return shotCounts[gunType >= kGunTypeMagnums && gunType <= kGunTypeShotgun ? gunType - 1 : 0];
-}
-
 void PlaySoundAt(int16_t sound, const Vec3& at) {
   if (playEffectSound != nullptr) playEffectSound(sound, &at, 0);
 }
@@ -69,19 +56,26 @@ int32_t Dot(const int32_t axis[3], int64_t dx, int64_t dy, int64_t dz) {
 
 }  // namespace
 
-ShotCounts shotCounts[4];
+AmmoInfo& AmmoOf(int16_t gunType) {
+  switch (gunType) {
+    case kGunTypeMagnums: return playerInfo.magnums;
+    case kGunTypeUzis: return playerInfo.uzis;
+    case kGunTypeShotgun: return playerInfo.shotgun;
+    default: return playerInfo.pistols;
+  }
+}
 
 int ShootWeapon(int16_t gunType, GameItem* target, const GameItem* shooter, const Angle angles[2]) {
   const WeaponInfo& w = weapons[gunType >= kGunTypePistols && gunType <= kGunTypeShotgun ? gunType : 1];
-  int32_t* ammo = AmmoOf(gunType);
-  if (ammo == &playerInfo.pistolAmmo || (gameCompletedHook != nullptr && gameCompletedHook())) *ammo = kPlentyOfAmmo;
-  if (*ammo < 1) {
-    *ammo = 0;
+  AmmoInfo& record = AmmoOf(gunType);
+  if (&record == &playerInfo.pistols || (gameCompletedHook != nullptr && gameCompletedHook())) record.ammo = kPlentyOfAmmo;
+  if (record.ammo < 1) {
+    record.ammo = 0;
     PlaySoundAt(kEmptySound, shooter->pose.pos);
     playerInfo.requestGunType = kGunTypePistols;
     return kShotNoAmmo;
   }
-  --*ammo;
+  --record.ammo;
 
   const Vec3 origin{shooter->pose.pos.x, shooter->pose.pos.y - w.gunHeight, shooter->pose.pos.z};
   const Angle xRot = Spread(angles[1], w.shotAccuracy);
@@ -106,16 +100,15 @@ int ShootWeapon(int16_t gunType, GameItem* target, const GameItem* shooter, cons
     }
   }
 
-  ShotCounts& counts = CountsOf(gunType);
   if (best >= 0) {
-    ++counts.hits;
+    ++record.hits;
     const Vec3 point{origin.x + static_cast<int32_t>((int64_t{frame.forward[0]} * bestDepth) >> kW2VShift),
                      origin.y + static_cast<int32_t>((int64_t{frame.forward[1]} * bestDepth) >> kW2VShift),
                      origin.z + static_cast<int32_t>((int64_t{frame.forward[2]} * bestDepth) >> kW2VShift)};
     DamageTarget(target, point, w.damage);
     return kShotHit;
   }
-  ++counts.misses;
+  ++record.misses;
   const RoomPoint start{origin.x, origin.y, origin.z, shooter->room};
   RoomPoint end{origin.x + ((frame.forward[0] * kMissRange) >> kW2VShift),
                 origin.y + ((frame.forward[1] * kMissRange) >> kW2VShift),

@@ -90,6 +90,15 @@ void PlayerHitReaction(GameItem* item, CollisionProbe*) {
   --playerInfo.hitCount;
 }
 
+void SetPlayerCurrent(const Vec3& target, int16_t marker, int32_t strength) {
+  RouteData& route = playerInfo.route;
+  if (marker != route.wantedBox) {
+    route.target = target;
+    route.wantedBox = marker;
+  }
+  playerInfo.currentStrength = static_cast<int16_t>(strength);
+}
+
 void PlayerWaterCurrent(CollisionProbe* probe) {
   GameItem* item = PlayerItem;
   if (item == nullptr) return;

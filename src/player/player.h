@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/route.h"
 #include "core/types.h"
 #include "items/items.h"
 
@@ -51,6 +52,14 @@ struct PlayerArm {
   int16_t flashTimer = 0;
 };
 
+// Rounds left of one weapon and the shots fired with it that hit and missed.
+struct AmmoInfo {
+  int32_t ammo = 0;
+  int32_t hits = 0;
+  int32_t misses = 0;
+};
+
+// Saved games store this record raw, so its fields keep their order.
 struct PlayerInfo {
   int16_t itemNumber = kNone;
   int16_t gunStatus = kGunStatusFree;
@@ -77,10 +86,11 @@ struct PlayerInfo {
   Angle torsoRot[3] = {0, 0, 0};  // y, x, z
   PlayerArm leftArm;
   PlayerArm rightArm;
-  int32_t pistolAmmo = 0;
-  int32_t magnumAmmo = 0;
-  int32_t uziAmmo = 0;
-  int32_t shotgunAmmo = 0;
+  AmmoInfo pistols;
+  AmmoInfo magnums;
+  AmmoInfo uzis;
+  AmmoInfo shotgun;
+  RouteData route;  // steers her along water currents
 };
 
 // What the player carries into a level (the level's start record).
@@ -123,6 +133,10 @@ void UpdatePlayerRoom(GameItem* item, int32_t heightOffset);
 void PlayerObjectCollisions(GameItem* item, CollisionProbe* probe);
 void PlayerHitReaction(GameItem* item, CollisionProbe* probe);
 void PlayerWaterCurrent(CollisionProbe* probe);
+// A water current's trigger: it acts on her this tick with `strength`. A
+// marker other than the one she keeps (her route's wanted box) is a new
+// current: its point becomes her route's target.
+void SetPlayerCurrent(const Vec3& target, int16_t marker, int32_t strength);
 // Hands the start record's weapons, rounds and items to the inventory ring
 // (PreparePlayer asks for it through the prepareInventory hook).
 void PreparePlayerInventory(const PlayerStartRecord& start);

@@ -19,13 +19,12 @@ struct StartWeapon {
   int16_t ammoPickup;  // what the weapon's pick-ups become, and what spare rounds are given as
   int32_t roundsPerPickup;
   uint16_t PlayerStartRecord::*rounds;
-  int32_t PlayerInfo::*ammo;
+  AmmoInfo PlayerInfo::*ammo;
 };
 constexpr StartWeapon kStartWeapons[] = {
-    {kStartOwnsMagnums, MagnumsPickup, MagnumClipsPickup, 50, &PlayerStartRecord::magnumAmmo, &PlayerInfo::magnumAmmo},
-    {kStartOwnsUzis, UzisPickup, UziClipsPickup, 100, &PlayerStartRecord::uziAmmo, &PlayerInfo::uziAmmo},
-    {kStartOwnsShotgun, ShotgunPickup, ShotgunShellsPickup, 12, &PlayerStartRecord::shotgunAmmo,
-     &PlayerInfo::shotgunAmmo},
+    {kStartOwnsMagnums, MagnumsPickup, MagnumClipsPickup, 50, &PlayerStartRecord::magnumAmmo, &PlayerInfo::magnums},
+    {kStartOwnsUzis, UzisPickup, UziClipsPickup, 100, &PlayerStartRecord::uziAmmo, &PlayerInfo::uzis},
+    {kStartOwnsShotgun, ShotgunPickup, ShotgunShellsPickup, 12, &PlayerStartRecord::shotgunAmmo, &PlayerInfo::shotgun},
 };
 
 void Give(int16_t objectType, int32_t count) {
@@ -37,17 +36,17 @@ void Give(int16_t objectType, int32_t count) {
 
 void PreparePlayerInventory(const PlayerStartRecord& start) {
   if (playerHooks.resetInventory != nullptr) playerHooks.resetInventory();
-  playerInfo.pistolAmmo = kEndlessPistolRounds;
+  playerInfo.pistols.ammo = kEndlessPistolRounds;
   if (start.weapons & kStartOwnsPistols) Give(PistolsPickup, 1);
   for (const StartWeapon& w : kStartWeapons) {
     const int32_t rounds = start.*w.rounds;
     if (start.weapons & w.owned) {
       Give(w.weapon, 1);
-      playerInfo.*w.ammo = rounds;
+      (playerInfo.*w.ammo).ammo = rounds;
       if (items != nullptr) ChangeItemTypes(w.weapon, w.ammoPickup);
     } else {
       Give(w.ammoPickup, rounds / w.roundsPerPickup);
-      playerInfo.*w.ammo = 0;
+      (playerInfo.*w.ammo).ammo = 0;
     }
   }
   Give(Artefact1, start.artefacts);

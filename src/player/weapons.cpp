@@ -181,8 +181,7 @@ void UpdateWeapons() {
       break;
     case kGunStatusReady: {
       SetPart(kHeadPart, Player, kHeadPart);
-      const int32_t* ammo[] = {&info.pistolAmmo, &info.magnumAmmo, &info.uziAmmo, &info.shotgunAmmo};
-      if (*ammo[info.gunType - 1] != 0 && (inputBits & InputAction)) SetPart(kHeadPart, UzisAnimation, kHeadPart);
+      if (AmmoOf(info.gunType).ammo != 0 && (inputBits & InputAction)) SetPart(kHeadPart, UzisAnimation, kHeadPart);
       CombatCamera();
       pistols ? PistolControl(info.gunType) : ShotgunControl();
       break;

@@ -28,13 +28,6 @@ struct WeaponInfo {
 };
 extern const WeaponInfo weapons[5];  // indexed by GunType; entry 0 all zero
 
-// Shot counts per weapon (pistols, magnums, uzis, shotgun).
-struct ShotCounts {
-  int32_t hits = 0;
-  int32_t misses = 0;
-};
-extern ShotCounts shotCounts[4];
-
 // What the weapons ask of subsystems above the player; empty slots do nothing.
 struct WeaponHooks {
   // Camera to combat mode, unless it is playing a cut scene or looking.
@@ -61,6 +54,8 @@ void SetPlayerMeshes(int16_t gunType, uint8_t startFlags);
 // `angles` are y then x. `target` may be null: the shot misses.
 int ShootWeapon(int16_t gunType, GameItem* target, const GameItem* shooter, const Angle angles[2]);
 void DamageTarget(GameItem* item, const Vec3& point, int32_t damage);
+// The ammunition record of a gun type (the pistols' for no gun).
+AmmoInfo& AmmoOf(int16_t gunType);
 // Drops the target when its item leaves the level (the pool's itemRemovedHook).
 void ForgetTarget(int16_t itemNumber);
 

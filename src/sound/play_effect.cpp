@@ -193,9 +193,12 @@ bool HearSource(const Vec3& at, int32_t infoVolume, uint16_t infoFlags, HeardSou
   heard.distance = static_cast<uint32_t>(dx * dx + dy * dy + dz * dz);
   heard.volume = std::min(infoVolume - 4 * static_cast<int32_t>(IntSqrt(heard.distance)), kMaxSampleVolume);
   heard.pan = 0;
-  if (heard.distance != 0 && !(infoFlags & kSampleNoPan)) {
-    const int32_t bearing = ArcTan(at.z - l.player.z, at.x - l.player.x) - l.facing;
-    heard.pan = static_cast<Angle>(bearing);
+  // A source where she stands (her steps, her guns) has no bearing from
+  // her: it is heard centred, whichever way she faces.
+  const int32_t px = at.x - l.player.x;
+  const int32_t pz = at.z - l.player.z;
+  if (heard.distance != 0 && (px != 0 || pz != 0) && !(infoFlags & kSampleNoPan)) {
+    heard.pan = static_cast<Angle>(ArcTan(pz, px) - l.facing);
   }
   return true;
 }

@@ -35,9 +35,10 @@ constexpr uint16_t kSlotNoPosition = 8;
 
 struct SoundSlot {
   int32_t handle = -1;
-  // The source: an identity compared between requests. It is read again
-  // only when it points into the item array (items move while they sound);
-  // any other source is heard from `origin`, where it last asked.
+  // The source: an identity compared between requests. When it is the
+  // position of an item or an effect it is read again every tick (they move
+  // while they sound); any other source is heard from `origin`, where it
+  // last asked.
   const void* position = nullptr;
   Vec3 origin;
   uint32_t distance = UINT32_MAX;  // squared, this tick (ambient slots)
@@ -78,6 +79,9 @@ int PlayEffectSound(int32_t effect, const Vec3* position, int32_t where);
 // The same for a source whose identity is not its position (a level's sound
 // source record): `source` decides whether two requests come from one source.
 int PlayEffectSoundFrom(int32_t effect, const Vec3& at, const void* source, int32_t where);
+// The animation engine's sound routine: an animation command plays its
+// sound at the item with its room's flags as `where`.
+void PlayAnimationSound(int16_t sound, const Vec3* position, uint16_t flags);
 // With a position: that effect from that source, or every effect from it with
 // effect -1. Without: every slot playing that effect.
 void StopEffectSound(int32_t effect, const Vec3* position);

@@ -3,8 +3,10 @@
 // nearest source of a looped effect wins its slot), and every playing slot
 // is then re-levelled from where its source is, or stopped.
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
+#include "items/effects.h"
 #include "items/items.h"
 #include "level/level_data.h"
 #include "sound/sample_bank.h"
@@ -15,14 +17,20 @@ namespace skel {
 
 namespace {
 
-// Item positions are read again each tick: items move while they sound.
-const Vec3* LivePosition(const void* source) {
-  if (items == nullptr || source == nullptr) return nullptr;
-  const auto* first = reinterpret_cast<const char*>(items);
+bool InPool(const void* source, const void* pool, size_t bytes) {
+  if (pool == nullptr) return false;
+  const auto* first = static_cast<const char*>(pool);
   const auto* at = static_cast<const char*>(source);
-  const bool inItems = std::less_equal<const char*>()(first, at) &&
-                       std::less<const char*>()(at, first + sizeof(GameItem) * kMaxItems);
-  return inItems ? static_cast<const Vec3*>(source) : nullptr;
+  return std::less_equal<const char*>()(first, at) && std::less<const char*>()(at, first + bytes);
+}
+
+// Items and effects move while they sound: a source in either pool is its
+// position there, read again each tick.
+const Vec3* LivePosition(const void* source) {
+  if (source == nullptr) return nullptr;
+  const bool live = InPool(source, items, sizeof(GameItem) * kMaxItems) ||
+                    InPool(source, effects, sizeof(EffectItem) * kMaxEffects);
+  return live ? static_cast<const Vec3*>(source) : nullptr;
 }
 
 int32_t DriverVolume(int32_t volume) { return std::min(volume * masterVolume / 64, kMaxSampleVolume); }

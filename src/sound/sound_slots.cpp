@@ -19,14 +19,6 @@ int32_t ambientCount = 0;
 SoundListener soundListener;
 SoundHooks soundHooks;
 
-namespace {
-
-// Animation commands play their sounds at the item with its room's flags as
-// `where`.
-void AnimationSound(int16_t sound, const Vec3* position, uint16_t flags) { PlayEffectSound(sound, position, flags); }
-
-}  // namespace
-
 const char* BuildAmbientList() {
   static char why[kMessageBufferSize];
   ambientCount = 0;
@@ -51,8 +43,11 @@ void ClearSoundSlot(SoundSlot& slot) {
   slot = SoundSlot{};
 }
 
+void PlayAnimationSound(int16_t sound, const Vec3* position, uint16_t flags) {
+  PlayEffectSound(sound, position, flags);
+}
+
 void mn_reset_sound_effects() {
-  playEffectSound = AnimationSound;
   if (!soundEnabled) return;
   masterVolume = soundMasterLevel;
   for (SoundSlot& slot : soundSlots) slot = SoundSlot{};

@@ -1,7 +1,7 @@
 // The trigger and flip-map state of the running level (flip status and
 // slots, the continuing flip effect, the music trigger words, the camera
-// requests) and the hooks into subsystems not built yet, each defaulting to
-// doing nothing.
+// requests) and the hooks into the subsystems above the world, each doing
+// nothing (creatures: granting every slot) until start-up connects it.
 #include "world/triggers.h"
 
 #include "camera/camera.h"
@@ -14,7 +14,7 @@ void NoAmbientSounds() {}
 void NoFire(GameItem*) {}
 void NoFloorShift(int16_t, int32_t) {}
 int GrantSlot(GameItem*, int) { return 1; }
-void NoCurrent(int16_t, int32_t) {}
+void NoCurrent(const Vec3&, int16_t, int32_t) {}
 
 }  // namespace
 
@@ -44,6 +44,6 @@ void (*stopAmbientSoundsHook)() = NoAmbientSounds;
 void (*setPlayerOnFireHook)(GameItem*) = NoFire;
 void (*shiftFloorUnderItemHook)(int16_t, int32_t) = NoFloorShift;
 int (*unpauseBaddieHook)(GameItem*, int) = GrantSlot;
-void (*setPlayerCurrentHook)(int16_t, int32_t) = NoCurrent;
+void (*setPlayerCurrentHook)(const Vec3&, int16_t, int32_t) = NoCurrent;
 
 }  // namespace skel

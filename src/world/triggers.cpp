@@ -111,7 +111,9 @@ void CameraAction(const Trigger& t, uint16_t number, uint16_t extra) {
 
 void CurrentAction(uint16_t number) {
   const FixedCamera* record = CameraRecord(number);
-  if (record != nullptr) setPlayerCurrentHook(static_cast<int16_t>(number), record->room * 6);
+  if (record == nullptr) return;
+  // A current record's room word holds its strength.
+  setPlayerCurrentHook(Vec3{record->x, record->y, record->z}, static_cast<int16_t>(record->flags), record->room * 6);
 }
 
 void FlipMapAction(const Trigger& t, uint16_t slot, Outcome& out) {

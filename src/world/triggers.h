@@ -113,8 +113,9 @@ extern void (*shiftFloorUnderItemHook)(int16_t itemNumber, int32_t delta);  // b
 // Creatures: 1 when the creature holds an AI slot afterwards. The default
 // grants every request, as if slots never ran out.
 extern int (*unpauseBaddieHook)(GameItem* item, int force);
-// Player: the water current of camera record `record` acts on her this tick;
-// the player keeps its target and marker.
-extern void (*setPlayerCurrentHook)(int16_t record, int32_t strength);
+// Player: a water current acts on her this tick, carrying her toward
+// `target`; `marker` (the record's flags value) tells one current from
+// another, and she keeps it with the target.
+extern void (*setPlayerCurrentHook)(const Vec3& target, int16_t marker, int32_t strength);
 
 }  // namespace skel

@@ -8,6 +8,7 @@
 #include "creatures/creature_fixture.h"
 #include "creatures/creatures.h"
 #include "camera/camera.h"
+#include "items/anim.h"
 #include "items/objects.h"
 #include "items/routines.h"
 #include "player/player_states.h"
@@ -140,6 +141,28 @@ TEST(TypeChangeTest, CrocodilesAndRatsTurnIntoTheirOtherFormKeepingTheirHitPoint
     EXPECT_EQ(w.Data().route.flySpeed, c.flySpeed);
     EXPECT_EQ(creature.data, &w.Data());
   }
+}
+
+TEST(WaterRatTest, ADeadWaterRatLeavesPlayOnceItsDeathHasPlayedOut) {
+  levelkit::RoomPlan room = PlanRoom(12, 12, 0);
+  room.water = true;
+  // Its death animation floats on: it never deactivates the item by itself.
+  // The rat leaves play on every level, level 8 included.
+  CreatureWorld w(BuildNavLevel({room}), WaterRat,
+                  {{0, kWaterRatSwim, 0}, {1, kWaterRatBite, 0}, {2, kWaterRatDeath, 0}}, WaterRatTick);
+  anims[objects[WaterRat].firstAnim + 2].changeCount = 0;  // and leads nowhere else
+  GameItem& rat = w.PlaceCreature(5, 5, 0, kWaterRatSwim);
+  w.PlacePlayer(5, 9);
+  rat.hitPoints = 0;
+  WaterRatTick(w.creature);
+  ASSERT_EQ(rat.currentState, kWaterRatDeath);
+  for (int frame = 0; frame < 3 * kAnimLength && (rat.status & kItemActive) != 0; ++frame) WaterRatTick(w.creature);
+  EXPECT_EQ(rat.status & kItemActive, 0);
+  const std::vector<int16_t> active = ActiveItems();
+  EXPECT_EQ(std::count(active.begin(), active.end(), w.creature), 0);
+  EXPECT_EQ(rat.hitPoints, kNoHitPoints);
+  EXPECT_EQ(rat.status & kItemCollidable, 0);
+  EXPECT_EQ(rat.data, nullptr) << "its AI slot is free";
 }
 
 TEST(GunmanTest, Gunman2CannotBeWornDownAndFlees) {

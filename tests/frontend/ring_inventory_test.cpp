@@ -98,31 +98,31 @@ TEST_F(InventoryTest, ShotgunTakesInTheShellBoxesHeld) {
   GiveInventoryItem(ShotgunShellsPickup);
   EXPECT_EQ(InventoryCount(kInvShotgunShells), 2);
   GiveInventoryItem(ShotgunPickup);
-  EXPECT_EQ(playerInfo.shotgunAmmo, 36);
+  EXPECT_EQ(playerInfo.shotgun.ammo, 36);
   EXPECT_EQ(InventoryCount(kInvShotgunShells), 0);
   EXPECT_EQ(InventoryCount(kInvShotgun), 1);
   GiveInventoryItem(ShotgunShellsPickup);
-  EXPECT_EQ(playerInfo.shotgunAmmo, 48) << "with the gun held a box becomes rounds";
+  EXPECT_EQ(playerInfo.shotgun.ammo, 48) << "with the gun held a box becomes rounds";
   EXPECT_EQ(InventoryCount(kInvShotgunShells), 0);
 }
 
 TEST_F(InventoryTest, GunsAndTheirAmmunition) {
   const struct {
     int16_t gun, clips;
-    int32_t PlayerInfo::*rounds;
+    AmmoInfo PlayerInfo::*rounds;
     int32_t perClip;
-  } cases[] = {{MagnumsPickup, MagnumClipsPickup, &PlayerInfo::magnumAmmo, 50},
-               {UzisPickup, UziClipsPickup, &PlayerInfo::uziAmmo, 100}};
+  } cases[] = {{MagnumsPickup, MagnumClipsPickup, &PlayerInfo::magnums, 50},
+               {UzisPickup, UziClipsPickup, &PlayerInfo::uzis, 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.gun);
     PrepareInventory();
     playerInfo = PlayerInfo{};
     GiveInventoryItem(c.clips);
-    EXPECT_EQ(playerInfo.*c.rounds, 0) << "no gun: the clip is kept";
+    EXPECT_EQ((playerInfo.*c.rounds).ammo, 0) << "no gun: the clip is kept";
     GiveInventoryItem(c.gun);
-    EXPECT_EQ(playerInfo.*c.rounds, 2 * c.perClip);
+    EXPECT_EQ((playerInfo.*c.rounds).ammo, 2 * c.perClip);
     GiveInventoryItem(c.clips);
-    EXPECT_EQ(playerInfo.*c.rounds, 3 * c.perClip);
+    EXPECT_EQ((playerInfo.*c.rounds).ammo, 3 * c.perClip);
     EXPECT_EQ(InventoryCount(c.clips), 0);
   }
 }

@@ -64,7 +64,7 @@ TEST_F(RingTextsTest, HeadlinesByRingAndMode) {
 }
 
 TEST_F(RingTextsTest, QuantityLines) {
-  playerInfo.shotgunAmmo = 36;
+  playerInfo.shotgun.ammo = 36;
   const struct {
     int16_t type;
     int16_t count;

@@ -107,7 +107,7 @@ class SaveGameTest : public ::testing::Test {
     playerInfo.air = 321;
     playerInfo.gunType = kGunTypeMagnums;
     playerInfo.headRot[1] = 900;
-    playerInfo.magnumAmmo = 250;
+    playerInfo.magnums.ammo = 250;
     items[kPlayerItem].hitPoints = 640;
     continuingFlipEffect = 4;
     flipEffectTimer = 9;
@@ -172,7 +172,7 @@ TEST_F(SaveGameTest, RoundTripRestoresItemsPlayerAndFlipState) {
   EXPECT_EQ(playerInfo.air, 321);
   EXPECT_EQ(playerInfo.gunType, kGunTypeMagnums);
   EXPECT_EQ(playerInfo.headRot[1], 900);
-  EXPECT_EQ(playerInfo.magnumAmmo, 250);
+  EXPECT_EQ(playerInfo.magnums.ammo, 250);
   EXPECT_EQ(PlayerItem, &items[kPlayerItem]);
   EXPECT_EQ(items[kPlayerItem].hitPoints, 640);
   EXPECT_EQ(continuingFlipEffect, 4);

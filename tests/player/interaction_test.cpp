@@ -256,10 +256,10 @@ TEST(PlayerStartItems, HandsTheStartRecordToTheRing) {
                                          Artefact1,           SmallMediPackPickup, SmallMediPackPickup,
                                          LargeMediPackPickup};
   EXPECT_EQ(given, expected);
-  EXPECT_EQ(playerInfo.pistolAmmo, 1000);
-  EXPECT_EQ(playerInfo.magnumAmmo, 120);
-  EXPECT_EQ(playerInfo.uziAmmo, 0);
-  EXPECT_EQ(playerInfo.shotgunAmmo, 0);
+  EXPECT_EQ(playerInfo.pistols.ammo, 1000);
+  EXPECT_EQ(playerInfo.magnums.ammo, 120);
+  EXPECT_EQ(playerInfo.uzis.ammo, 0);
+  EXPECT_EQ(playerInfo.shotgun.ammo, 0);
   EXPECT_EQ(playerInfo.gunStatus, kGunStatusReady);
   EXPECT_EQ(playerInfo.gunType, kGunTypeMagnums);
   EXPECT_EQ(playerInfo.requestGunType, kGunTypeMagnums);

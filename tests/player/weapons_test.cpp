@@ -52,7 +52,6 @@ class WeaponsTest : public ::testing::Test {
     SeedControlRandom(1);
     collideHooks.collectBodySpheres = OneSphere;
     gameCompletedHook = nullptr;
-    for (ShotCounts& c : shotCounts) c = ShotCounts{};
     world_.Spawn(0, 2, 2, 0);  // facing +z
   }
   ~WeaponsTest() override {
@@ -268,18 +267,18 @@ TEST_F(WeaponsTest, ATargetBesideHerKeepsOnlyTheLeftArmAimed) {
 
 struct ShotCase {
   int16_t gunType;
-  int32_t PlayerInfo::*ammo;
+  AmmoInfo PlayerInfo::*ammo;
   int32_t damage;
 };
 
 TEST_F(WeaponsTest, AHitTakesTheGunsDamageAndUsesOneRound) {
-  for (const ShotCase& c : {ShotCase{kGunTypePistols, &PlayerInfo::pistolAmmo, 1},
-                            ShotCase{kGunTypeMagnums, &PlayerInfo::magnumAmmo, 2},
-                            ShotCase{kGunTypeUzis, &PlayerInfo::uziAmmo, 1},
-                            ShotCase{kGunTypeShotgun, &PlayerInfo::shotgunAmmo, 4}}) {
+  for (const ShotCase& c : {ShotCase{kGunTypePistols, &PlayerInfo::pistols, 1},
+                            ShotCase{kGunTypeMagnums, &PlayerInfo::magnums, 2},
+                            ShotCase{kGunTypeUzis, &PlayerInfo::uzis, 1},
+                            ShotCase{kGunTypeShotgun, &PlayerInfo::shotgun, 4}}) {
     SCOPED_TRACE(c.gunType);
     GameItem& target = Creature(2, 6);
-    playerInfo.*c.ammo = 10;
+    (playerInfo.*c.ammo).ammo = 10;
     playerInfo.target = &target;
     UpdateAimAngles(weapons[c.gunType]);
     const Angle angles[2] = {static_cast<Angle>(playerInfo.targetAngles[0] + PlayerItem->pose.yRot),
@@ -289,8 +288,9 @@ TEST_F(WeaponsTest, AHitTakesTheGunsDamageAndUsesOneRound) {
     EXPECT_EQ(target.hitPoints, kCreatureHitPoints - c.damage);
     EXPECT_TRUE(target.status & kItemHit);
     EXPECT_EQ(CountEffects(kBloodType), blood + 1);
-    EXPECT_EQ(playerInfo.*c.ammo, c.gunType == kGunTypePistols ? 999 : 9);
-    EXPECT_EQ(shotCounts[c.gunType - 1].hits, 1);
+    EXPECT_EQ((playerInfo.*c.ammo).ammo, c.gunType == kGunTypePistols ? 999 : 9);
+    EXPECT_EQ((playerInfo.*c.ammo).hits, 1);
+    EXPECT_EQ((playerInfo.*c.ammo).misses, 0);
     target.hitPoints = 0;
   }
 }
@@ -302,7 +302,8 @@ TEST_F(WeaponsTest, AMissMakesARicochet) {
   EXPECT_EQ(ShootWeapon(kGunTypePistols, &target, PlayerItem, away), kShotMiss);
   EXPECT_EQ(target.hitPoints, kCreatureHitPoints);
   EXPECT_EQ(CountEffects(kRicochetType), 1);
-  EXPECT_EQ(shotCounts[0].misses, 1);
+  EXPECT_EQ(playerInfo.pistols.misses, 1);
+  EXPECT_EQ(playerInfo.pistols.hits, 0);
   // The ricochet sits where the wall stopped the shot, inside the room.
   const EffectItem& fx = effects[firstActiveEffect];
   EXPECT_LT(fx.pose.pos.x, 9 * 1024 + 1);
@@ -323,7 +324,7 @@ TEST_F(WeaponsTest, KillingShotCountsAKill) {
 }
 
 TEST_F(WeaponsTest, EmptyAmmunitionFallsBackToThePistols) {
-  playerInfo.magnumAmmo = 0;
+  playerInfo.magnums.ammo = 0;
   const Angle ahead[2] = {0, 0};
   EXPECT_EQ(ShootWeapon(kGunTypeMagnums, nullptr, PlayerItem, ahead), kShotNoAmmo);
   EXPECT_TRUE(Played(48));
@@ -346,15 +347,15 @@ TEST_F(WeaponsTest, EmptyAmmunitionFallsBackToThePistols) {
 
 TEST_F(WeaponsTest, AShotgunWithTwoShellsFiresTwoPellets) {
   Hold(kGunTypeShotgun);
-  playerInfo.shotgunAmmo = 2;
+  playerInfo.shotgun.ammo = 2;
   Weapons(InputDraw);
   Weapons(0, 34);
   ASSERT_EQ(playerInfo.gunStatus, kGunStatusReady);
   soundsPlayed.clear();
   // No target: Action raises the gun (12 ticks) and fires on reaching 47.
   Weapons(InputAction, 14);
-  EXPECT_EQ(shotCounts[3].misses, 2);
-  EXPECT_EQ(playerInfo.shotgunAmmo, 0);
+  EXPECT_EQ(playerInfo.shotgun.misses, 2) << "the pellet that found no shell is not counted";
+  EXPECT_EQ(playerInfo.shotgun.ammo, 0);
   EXPECT_EQ(CountEffects(kRicochetType), 2);
   EXPECT_TRUE(Played(48));
   EXPECT_TRUE(Played(weapons[kGunTypeShotgun].sound));
@@ -363,7 +364,7 @@ TEST_F(WeaponsTest, AShotgunWithTwoShellsFiresTwoPellets) {
 
 TEST_F(WeaponsTest, SixShotgunPelletsEachTakeFourHitPoints) {
   Hold(kGunTypeShotgun);
-  playerInfo.shotgunAmmo = 10;
+  playerInfo.shotgun.ammo = 10;
   Weapons(InputDraw);
   Weapons(0, 34);
   ASSERT_EQ(playerInfo.gunStatus, kGunStatusReady);
@@ -374,8 +375,8 @@ TEST_F(WeaponsTest, SixShotgunPelletsEachTakeFourHitPoints) {
   Weapons(InputAction);
   EXPECT_EQ(playerInfo.target, &target);
   EXPECT_EQ(target.hitPoints, 30 - 6 * 4);
-  EXPECT_EQ(playerInfo.shotgunAmmo, 4);
-  EXPECT_EQ(shotCounts[3].hits, 6);
+  EXPECT_EQ(playerInfo.shotgun.ammo, 4);
+  EXPECT_EQ(playerInfo.shotgun.hits, 6);
 }
 
 TEST_F(WeaponsTest, PistolsFireAtALockedTargetThroughTheControlHook) {
@@ -395,10 +396,10 @@ TEST_F(WeaponsTest, PistolsFireAtALockedTargetThroughTheControlHook) {
 
 TEST_F(WeaponsTest, ACompletedGameNeverRunsOutOfRounds) {
   gameCompletedHook = [] { return true; };
-  playerInfo.uziAmmo = 0;
+  playerInfo.uzis.ammo = 0;
   const Angle ahead[2] = {0, 0};
   EXPECT_EQ(ShootWeapon(kGunTypeUzis, nullptr, PlayerItem, ahead), kShotMiss);
-  EXPECT_EQ(playerInfo.uziAmmo, 999);
+  EXPECT_EQ(playerInfo.uzis.ammo, 999);
   gameCompletedHook = nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include "items/effects.h"
 #include "items/items.h"
 #include "level/level_data.h"
+#include "player/weapons.h"
 #include "shell/input.h"
 #include "shell/keyboard.h"
 #include "shell/loop/game_loop.h"
@@ -251,8 +252,37 @@ TEST_F(StartRecordTest, NewGame) {
   EXPECT_EQ(savedGame.start[1].flags, kStartAvailable | kStartPistols);
   EXPECT_EQ(savedGame.start[1].pistolAmmo, 1000);
   EXPECT_EQ(savedGame.start[2].flags, kStartPistols) << "only levels 0 and 1 are available";
+  for (int level : {1, kNewGameLevel, 21}) {
+    EXPECT_EQ(savedGame.start[level].gunType, kGunTypePistols) << "level " << level << ": the pistols are current";
+  }
   EXPECT_EQ(savedGame.start[13].flags & (kStartPistols | kStartMagnums), 0) << "level 13 takes the weapons";
   EXPECT_EQ(savedGame.start[13].gunType, 0);
+}
+
+TEST_F(StartRecordTest, ANewGameDrawsThePistolsOnTheFirstDraw) {
+  ResetAllStartRecords();
+  GameItem player;
+  player.hitPoints = kPlayerHitPoints;
+  PlayerItem = &player;
+  playerInfo = PlayerInfo{};
+  PreparePlayerInventory(PlayerStartOf(savedGame.start[kNewGameLevel]));
+  EXPECT_EQ(playerInfo.gunType, kGunTypePistols);
+  EXPECT_EQ(playerInfo.gunStatus, kGunStatusFree);
+  inputBits = InputDraw;
+  UpdateWeapons();
+  inputBits = 0;
+  EXPECT_EQ(playerInfo.gunStatus, kGunStatusDrawing);
+  PlayerItem = nullptr;
+  playerInfo = PlayerInfo{};
+}
+
+TEST_F(StartRecordTest, AGunCarriedIntoTheLevelStaysCurrent) {
+  for (int16_t gun : {kGunTypeMagnums, kGunTypeShotgun}) {
+    SCOPED_TRACE(gun);
+    savedGame.start[4].gunType = static_cast<uint8_t>(gun);
+    ResetStartRecord(4);
+    EXPECT_EQ(savedGame.start[4].gunType, gun);
+  }
 }
 
 TEST_F(StartRecordTest, LevelOneForgetsWhatWasCarried) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "items/effects.h"
 #include "items/items.h"
 #include "math/math.h"
 #include "shell/random.h"
@@ -75,6 +77,35 @@ TEST_F(Effects, BearingIsFromThePlayerDistanceFromTheTarget) {
   EXPECT_EQ(kitChannels[slot->handle].pan, 32768);
   // distance from the target: sqrt(1000^2 + 2000^2) = 2236
   EXPECT_EQ(kitChannels[slot->handle].volume, (20000 - 4 * 2236) / 2);
+}
+
+TEST_F(Effects, ASourceWhereTheListenerStandsIsCentred) {
+  struct Case {
+    const char* name;
+    Vec3 at;
+    Angle facing;
+    int32_t pan;
+  };
+  // She stands at (2000, 0, 2000); the camera's target is behind her.
+  const Case cases[] = {
+      {"her feet, facing east", {2000, 0, 2000}, 16384, kCentrePan},
+      {"her feet, facing south-west", {2000, 0, 2000}, -24576, kCentrePan},
+      {"her gun, above her", {2000, -650, 2000}, 16384, kCentrePan},
+      {"a step to her right still pans", {2000, 0, 1000}, 16384, 32768},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Define(25, 20000);
+    Reset();
+    soundListener.player = {2000, 0, 2000};
+    soundListener.target = {0, 0, 2000};
+    soundListener.facing = c.facing;
+    ASSERT_EQ(PlayEffectSound(25, &c.at, 0), 1);
+    const int32_t handle = SlotOf(25)->handle;
+    EXPECT_EQ(kitChannels[handle].pan, c.pan) << "started";
+    UpdateSoundSources();
+    EXPECT_EQ(kitChannels[handle].pan, c.pan) << "re-levelled";
+  }
 }
 
 TEST_F(Effects, HearingBoxEndsAt8192OnEachAxis) {
@@ -308,6 +339,26 @@ TEST_F(Effects, ItemSourcesAreFollowedWhileTheySound) {
   EXPECT_EQ(kitChannels[handle].volume, (20000 - 8000) / 2);
   EXPECT_EQ(kitChannels[handle].pan, 0) << "now to her left";
   items = nullptr;
+}
+
+TEST_F(Effects, EffectSourcesAreFollowedWhileTheySound) {
+  std::vector<EffectItem> pool(kMaxEffects);
+  effects = pool.data();
+  Define(24, 20000);
+  Reset();
+  EffectItem& flame = pool[7];
+  flame.pose.pos = {0, 0, 1000};
+  ASSERT_EQ(PlayEffectSound(24, &flame.pose.pos, 0), 1);
+  const int32_t handle = SlotOf(24)->handle;
+  EXPECT_EQ(kitChannels[handle].pan, 16384);
+  flame.pose.pos = {3000, 0, 0};
+  UpdateSoundSources();
+  EXPECT_EQ(kitChannels[handle].volume, (20000 - 12000) / 2);
+  EXPECT_EQ(kitChannels[handle].pan, 32768) << "it has moved to her right";
+  flame.pose.pos = {0, 0, 8193};
+  UpdateSoundSources();
+  EXPECT_EQ(SlotOf(24), nullptr) << "moved out of hearing: stopped";
+  effects = nullptr;
 }
 
 TEST_F(Effects, NoFreeChannelPlaysNothing) {

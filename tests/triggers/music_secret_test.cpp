@@ -118,16 +118,21 @@ TEST_F(MusicTriggerTest, CameraInLookModeIsNotTaken) {
   EXPECT_EQ(camera.number, 0);
 }
 
-TEST_F(MusicTriggerTest, CurrentActionSetsTheStrength) {
-  static int16_t record = -1;
+TEST_F(MusicTriggerTest, CurrentActionHandsOnTheRecordsPointMarkerAndStrength) {
+  static Vec3 target;
+  static int16_t marker = -1;
   static int32_t strength = 0;
-  setPlayerCurrentHook = [](int16_t r, int32_t s) {
-    record = r;
+  setPlayerCurrentHook = [](const Vec3& t, int16_t m, int32_t s) {
+    target = t;
+    marker = m;
     strength = s;
   };
+  cameras_[1].flags = 7;
   Fire(Trigger(kTriggerPlain, 0, {Last(Action(kActionCurrent, 1))}));
-  EXPECT_EQ(record, 1);
-  EXPECT_EQ(strength, 18);
+  const FixedCamera& record = cameras_[1];
+  EXPECT_EQ(target, (Vec3{record.x, record.y, record.z}));
+  EXPECT_EQ(marker, static_cast<int16_t>(record.flags));
+  EXPECT_EQ(strength, record.room * 6);
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ class TriggerTest : public ::testing::Test {
     void (*setPlayerOnFire)(GameItem*);
     void (*shiftFloorUnderItem)(int16_t, int32_t);
     int (*unpauseBaddie)(GameItem*, int);
-    void (*setPlayerCurrent)(int16_t, int32_t);
+    void (*setPlayerCurrent)(const Vec3&, int16_t, int32_t);
   } hooks_{};
 
   LevelDesc level_;

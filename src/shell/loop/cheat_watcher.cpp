@@ -97,9 +97,9 @@ void CheatWatcher() {
       GiveInventoryItem(kShotgunItem);
       GiveInventoryItem(kMagnumsItem);
       GiveInventoryItem(kUzisItem);
-      playerInfo.shotgunAmmo = 500;
-      playerInfo.magnumAmmo = 500;
-      playerInfo.uziAmmo = 5000;
+      playerInfo.shotgun.ammo = 500;
+      playerInfo.magnums.ammo = 500;
+      playerInfo.uzis.ammo = 5000;
       PlayEffectSound(kRewardSound, nullptr, 2);
       break;
     case CheatResult::kNone:

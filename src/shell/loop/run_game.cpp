@@ -8,6 +8,7 @@
 #include "frontend/bars.h"
 #include "frontend/text.h"
 #include "items/effects.h"
+#include "items/routines.h"
 #include "level/level_data.h"
 #include "math/view.h"
 #include "objects/objects.h"
@@ -87,6 +88,8 @@ void StartupSystem() {
   RegisterCollisionRoutines();
   RegisterObjectRoutines();
   RegisterCreatureRoutines();
+  CheckObjectRoutines();
+  CheckSubsystemsConnected();
   StartPlatform(screen, options);
   ApplyScreenSize();
   if (program == Program::kSkel) musicVolume = 0;

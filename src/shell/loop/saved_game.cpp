@@ -65,6 +65,9 @@ void ResetStartRecord(int level) {
     record.largeMedipacks = 0;
     record.artefacts = 0;
   }
+  // She has the pistols: with no gun of her own they are the current one,
+  // so Draw draws them from the first tick (as in the demo).
+  if (record.gunType == kGunTypeNone) record.gunType = kGunTypePistols;
   if (level == 13) {
     record.flags &= static_cast<uint8_t>(~(kStartPistols | kStartMagnums | kStartUzis | kStartShotgun));
     record.gunType = 0;
@@ -87,19 +90,19 @@ void StoreStartRecord(int level) {
   if (InventoryCount(kPistolsItem)) record.flags |= kStartPistols;
   if (InventoryCount(kMagnumsItem)) {
     record.flags |= kStartMagnums;
-    record.magnumAmmo = Rounds(playerInfo.magnumAmmo);
+    record.magnumAmmo = Rounds(playerInfo.magnums.ammo);
   } else {
     record.magnumAmmo = Rounds(InventoryCount(kMagnumClipsItem) * kMagnumClipRounds);
   }
   if (InventoryCount(kUzisItem)) {
     record.flags |= kStartUzis;
-    record.uziAmmo = Rounds(playerInfo.uziAmmo);
+    record.uziAmmo = Rounds(playerInfo.uzis.ammo);
   } else {
     record.uziAmmo = Rounds(InventoryCount(kUziClipsItem) * kUziClipRounds);
   }
   if (InventoryCount(kShotgunItem)) {
     record.flags |= kStartShotgun;
-    record.shotgunAmmo = Rounds(playerInfo.shotgunAmmo);
+    record.shotgunAmmo = Rounds(playerInfo.shotgun.ammo);
   } else {
     record.shotgunAmmo = Rounds(InventoryCount(kShotgunShellsItem) * kShellBoxRounds);
   }

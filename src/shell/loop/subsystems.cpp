@@ -1,7 +1,8 @@
 // How the subsystems reach each other: the player's hooks into sounds,
 // music, triggers, the camera, the inventory and the drawing; the triggers'
 // into the creatures and the player; the sound frame's listener at the
-// camera; the creatures' camera position.
+// camera; the creatures' camera position. And the start-up check that no
+// hook was left as the program started.
 #include "shell/loop/subsystems.h"
 
 #include <cstring>
@@ -12,17 +13,20 @@
 #include "creatures/game_links.h"
 #include "frontend/text.h"
 #include "host/host.h"
+#include "items/anim.h"
 #include "items/objects.h"
 #include "items/routines.h"
 #include "level/level_data.h"
 #include "player/player_hooks.h"
 #include "player/weapons.h"
 #include "render3d/draw_objects.h"
+#include "render3d/draw_rooms.h"
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
 #include "shell/loop/saved_game.h"
 #include "shell/memory.h"
+#include "shell/screen.h"
 #include "shell/show_frame.h"
 #include "shell/timer.h"
 
@@ -50,21 +54,20 @@ void SyncPlayerDraw(const PlayerInfo& info) {
 
 // The player's route data for water currents ("Creature LOT" nodes, one
 // per box), made anew at each level start.
-RouteData playerRoute;
-
 void PreparePlayerRoute() {
-  playerRoute = RouteData{};
+  RouteData& route = playerInfo.route;
+  route = RouteData{};
   if (boxCount > 0) {
-    playerRoute.nodes = static_cast<BoxNode*>(game_malloc(boxCount * sizeof(BoxNode), kCreatureLotLabel));
-    ResetRoute(playerRoute);
+    route.nodes = static_cast<BoxNode*>(game_malloc(boxCount * sizeof(BoxNode), kCreatureLotLabel));
+    ResetRoute(route);
   }
-  playerRoute.maxRise = 20480;
-  playerRoute.maxFall = -20480;
-  playerRoute.flySpeed = 256;
+  route.maxRise = 20480;
+  route.maxFall = -20480;
+  route.flySpeed = 256;
 }
 
 int PlayerSteeringTarget(Vec3* target, GameItem* item) {
-  return playerRoute.nodes != nullptr ? ComputeSteeringTarget(target, item, playerRoute) : 0;
+  return playerInfo.route.nodes != nullptr ? ComputeSteeringTarget(target, item, playerInfo.route) : 0;
 }
 
 // What she carries into the level: its start record in the saved-game buffer.
@@ -109,16 +112,13 @@ void ConnectPlayerHooks() {
   };
   weaponHooks.countKill = [] { ++savedGame.kills; };
   itemRemovedHook = ForgetTarget;
+  gameCompletedHook = [] { return savedGame.gameCompleted != 0; };
 }
 
 // ---- Triggers: their hooks into the creatures and the player ------------------
 void ConnectTriggerHooks() {
   unpauseBaddieHook = UnpauseBaddie;
-  // The current's target waits for the player's route steering; the
-  // strength is what her control reads.
-  setPlayerCurrentHook = [](int16_t, int32_t strength) {
-    playerInfo.currentStrength = static_cast<int16_t>(strength);
-  };
+  setPlayerCurrentHook = SetPlayerCurrent;
 }
 
 // ---- Sound: the listener at the camera, the flip map's state ---------------------------
@@ -151,9 +151,81 @@ void ConnectSubsystems() {
   ConnectPlayerHooks();
   RegisterCameraRoutines();
   cameraPositionHook = [] { return Vec3{camera.pos.x, camera.pos.y, camera.pos.z}; };
+  playEffectSound = PlayAnimationSound;
   ConnectSoundHooks();
   InstallFlipEffects();
   ConnectTriggerHooks();
+}
+
+namespace {
+
+// The hooks whose start value is a stand-in rather than empty, as the
+// program started.
+const auto kStartStopAmbientSounds = stopAmbientSoundsHook;
+const auto kStartSetPlayerOnFire = setPlayerOnFireHook;
+const auto kStartShiftFloorUnderItem = shiftFloorUnderItemHook;
+const auto kStartUnpauseBaddie = unpauseBaddieHook;
+const auto kStartSetPlayerCurrent = setPlayerCurrentHook;
+const auto kStartCameraPosition = cameraPositionHook;
+
+// Adding a slot to one of these records means adding it to the list below.
+using AnyRoutine = void (*)();
+static_assert(sizeof(PlayerHooks) == 15 * sizeof(AnyRoutine));
+static_assert(sizeof(WeaponHooks) == 2 * sizeof(AnyRoutine));
+static_assert(sizeof(SoundHooks) == 3 * sizeof(AnyRoutine));
+
+struct HookState {
+  const char* name;
+  bool connected;
+};
+
+}  // namespace
+
+void CheckSubsystemsConnected() {
+  const PlayerHooks& p = playerHooks;
+  const HookState hooks[] = {
+      {"playerHooks.stopEffectSound", p.stopEffectSound != nullptr},
+      {"playerHooks.stopMusic", p.stopMusic != nullptr},
+      {"playerHooks.testTriggers", p.testTriggers != nullptr},
+      {"playerHooks.weaponControl", p.weaponControl != nullptr},
+      {"playerHooks.clearChosenItem", p.clearChosenItem != nullptr},
+      {"playerHooks.removeInventoryItem", p.removeInventoryItem != nullptr},
+      {"playerHooks.prepareInventory", p.prepareInventory != nullptr},
+      {"playerHooks.resetInventory", p.resetInventory != nullptr},
+      {"playerHooks.giveInventoryItem", p.giveInventoryItem != nullptr},
+      {"playerHooks.readyWeapons", p.readyWeapons != nullptr},
+      {"playerHooks.prepareRoute", p.prepareRoute != nullptr},
+      {"playerHooks.computeSteeringTarget", p.computeSteeringTarget != nullptr},
+      {"playerHooks.prepareDraw", p.prepareDraw != nullptr},
+      {"playerHooks.syncDraw", p.syncDraw != nullptr},
+      {"playerHooks.syncCamera", p.syncCamera != nullptr},
+      {"weaponHooks.combatCamera", weaponHooks.combatCamera != nullptr},
+      {"weaponHooks.countKill", weaponHooks.countKill != nullptr},
+      {"soundHooks.listen", soundHooks.listen != nullptr},
+      {"soundHooks.mapFlipped", soundHooks.mapFlipped != nullptr},
+      {"soundHooks.continuingFlipEffect", soundHooks.continuingFlipEffect != nullptr},
+      {"stopAmbientSoundsHook", stopAmbientSoundsHook != kStartStopAmbientSounds},
+      {"setPlayerOnFireHook", setPlayerOnFireHook != kStartSetPlayerOnFire},
+      {"shiftFloorUnderItemHook", shiftFloorUnderItemHook != kStartShiftFloorUnderItem},
+      {"unpauseBaddieHook", unpauseBaddieHook != kStartUnpauseBaddie},
+      {"setPlayerCurrentHook", setPlayerCurrentHook != kStartSetPlayerCurrent},
+      {"cameraPositionHook", cameraPositionHook != kStartCameraPosition},
+      {"itemRemovedHook", itemRemovedHook != nullptr},
+      {"gameCompletedHook", gameCompletedHook != nullptr},
+      {"playEffectSound", playEffectSound != nullptr},
+      {"levelPaletteSource", levelPaletteSource != nullptr},
+      {"cutsceneCameraActive", cutsceneCameraActive != nullptr},
+      {"viewWindowSetter", viewWindowSetter != nullptr},
+      {"backgroundShadeTable", backgroundShadeTable != nullptr},
+      {"drawOverlays", drawOverlays != nullptr},
+      {"quitHandler", quitHandler != nullptr},
+  };
+  for (const HookState& hook : hooks) {
+    if (!hook.connected) FatalError("Start-up left the %s hook unconnected", hook.name);
+  }
+  for (int i = 0; i < kFlipEffectCount; ++i) {
+    if (flipEffects[i] == nullptr) FatalError("Start-up left flip effect %d unconnected", i);
+  }
 }
 
 

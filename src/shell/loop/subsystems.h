@@ -22,5 +22,8 @@ namespace skel {
 // Registers the player's and the camera's object-table routines and fills
 // every cross-subsystem hook. Runs once at start-up, before any level loads.
 void ConnectSubsystems();
+// Stops the program, naming the hook, when start-up left one of the hooks
+// between the subsystems as it was when the program started.
+void CheckSubsystemsConnected();
 
 }  // namespace skel

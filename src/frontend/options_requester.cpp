@@ -14,13 +14,10 @@ namespace skel {
 
 namespace {
 
-SaveSlotList EmptySlotList() {
-  SaveSlotList list{};
-  for (int i = 0; i < kSaveSlots; ++i) std::snprintf(list.text[i], kTextBufferSize, "- EMPTY SLOT %d -", i + 1);
-  return list;
-}
-
 constexpr const char* kEmptyPrefix = "- EMPTY SLOT";
+constexpr const char* kDamagedPrefix = "- DAMAGED SLOT";
+
+bool StartsWith(const char* text, const char* prefix) { return std::strncmp(text, prefix, std::strlen(prefix)) == 0; }
 
 constexpr int32_t kFrameMargin = 4;  // between the frame and what it holds
 
@@ -103,10 +100,32 @@ void ShowEntries(SlotRequester& r) {
 
 }  // namespace
 
-SaveSlotList saveSlots = EmptySlotList();
+SaveSlotList saveSlots;
 SlotRequester slotRequester;
 
-void ClearSaveSlotList() { saveSlots = EmptySlotList(); }
+void ClearSaveSlotList() {
+  for (int i = 0; i < kSaveSlots; ++i) SetEmptySlotText(i);
+  saveSlots.savedGames = 0;
+}
+
+void SetEmptySlotText(int32_t slot) {
+  std::snprintf(saveSlots.text[slot], kTextBufferSize, "%s %d -", kEmptyPrefix, slot + 1);
+}
+
+void SetDamagedSlotText(int32_t slot) {
+  std::snprintf(saveSlots.text[slot], kTextBufferSize, "%s %d -", kDamagedPrefix, slot + 1);
+}
+
+bool SlotHoldsGame(int32_t slot) {
+  return !StartsWith(saveSlots.text[slot], kEmptyPrefix) && !StartsWith(saveSlots.text[slot], kDamagedPrefix);
+}
+
+namespace {
+
+// The list holds its empty texts from the start.
+const bool slotListReady = (ClearSaveSlotList(), true);
+
+}  // namespace
 
 void OpenSlotRequester(SlotRequester& r, const char* title) {
   CloseSlotRequester(r);
@@ -144,8 +163,7 @@ int32_t RunSlotRequester(SlotRequester& r) {
   ShowArrow(r.upArrow, r.firstVisible > 0, UpArrowY(r), "[");
   ShowArrow(r.downArrow, r.firstVisible + r.lines < r.entries, DownArrowY(r), "]");
   if (ringEdgeInput & InputSelect) {
-    const bool empty = std::strncmp(saveSlots.text[r.selected], kEmptyPrefix, std::strlen(kEmptyPrefix)) == 0;
-    if (empty && r.title && std::strcmp(r.title, "Load Game") == 0) {
+    if (!SlotHoldsGame(r.selected) && r.title && std::strcmp(r.title, "Load Game") == 0) {
       ringEdgeInput = 0;
       return 0;
     }

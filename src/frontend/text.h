@@ -97,6 +97,18 @@ TextBox TextBoxOf(const TextString& string, const TextPlacement& place);
 // previous call.
 void DrawTexts();
 
+// ---- Message line ---------------------------------------------------------------
+
+// Shows `text` centred at the foot of the screen for three seconds of drawn
+// frames, in place of any message still up. DrawTexts draws it after the
+// table; emptying the table leaves it.
+void ShowMessageLine(const char* text);
+void ClearMessageLine();
+// The message now up; null when none.
+const char* MessageLineText();
+// For DrawTexts: counts `ticks` off the message's time; null when none is up.
+const TextString* MessageLineToDraw(int32_t ticks);
+
 // ---- Font ---------------------------------------------------------------------
 
 constexpr int kFontGlyphs = 110;

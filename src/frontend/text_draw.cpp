@@ -111,6 +111,7 @@ void DrawTexts() {
     if (!FlashShows(string, ticks)) continue;
     DrawString(string, font.firstMesh, glyphCount);
   }
+  if (const TextString* message = MessageLineToDraw(ticks)) DrawString(*message, font.firstMesh, glyphCount);
 }
 
 }  // namespace skel

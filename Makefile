@@ -31,6 +31,7 @@ fuzz: deps
 # Rewrites the reference frames under tests/golden/: only on purpose, then look at them.
 golden: build
 	@SKEL_REGENERATE_GOLDEN=1 $(BUILD)/tests/render3d_test --gtest_filter='*Golden*'
+	@SKEL_REGENERATE_GOLDEN=1 $(BUILD)/tests/frontend_test --gtest_filter='*Golden*.Matches*'
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -24,6 +24,12 @@ struct SaveSlotList {
 extern SaveSlotList saveSlots;
 // Every slot empty.
 void ClearSaveSlotList();
+// A slot's text for no file ("- EMPTY SLOT n -") and for a file that cannot
+// be read as a saved game ("- DAMAGED SLOT n -").
+void SetEmptySlotText(int32_t slot);
+void SetDamagedSlotText(int32_t slot);
+// False for an empty or a damaged slot: nothing to load.
+bool SlotHoldsGame(int32_t slot);
 
 // The slot list while it is open.
 struct SlotRequester {

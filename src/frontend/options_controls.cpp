@@ -49,6 +49,7 @@ constexpr int16_t kLeftHandCodes[] = {0x1D, 0x2A, 0x38};
 constexpr int16_t kRightHandCodes[] = {0x9D, 0x36, 0xB8};
 
 constexpr int kLeftColumn = 7;  // actions 0..6 on the left, 7..12 on the right
+constexpr int32_t kTitleY = -50;
 
 TextString* titleText = nullptr;
 TextString* labelTexts[kActionCount] = {};
@@ -62,10 +63,43 @@ int32_t Row(int action) {
   return last ? 65 : -25 + 15 * row;
 }
 
-TextString* PlaceText(int32_t x, int32_t y, const char* text) {
-  TextString* t = TextCreate(screen.width / 2 + x, y, 0, text);
+// Columns from the centre: the left column's names and labels, the right
+// column's names and labels. In 320x200 the texts are drawn at half width and
+// the right labels stand closer so the widest ("Draw Weapon") stays inside
+// the frame.
+struct ControlsColumns {
+  int32_t leftName, leftLabel, rightName, rightLabel;
+};
+constexpr ControlsColumns kHighColumns = {-200, -130, 20, 90};
+constexpr ControlsColumns kLowColumns = {-140, -70, 20, 70};
+
+// Sets the x, scale and frame of every text for the mode now shown (F1 may
+// change it while the page is open).
+void LayoutControls() {
+  const bool high = HighResolution();
+  const ControlsColumns& c = high ? kHighColumns : kLowColumns;
+  const int32_t scale = high ? kTextScaleOne : kTextScaleOne / 2;
+  const int32_t centre = screen.width / 2;
+  for (int i = 0; i < kActionCount; ++i) {
+    const bool left = i < kLeftColumn;
+    labelTexts[i]->x = static_cast<int16_t>(centre + (left ? c.leftLabel : c.rightLabel));
+    nameTexts[i]->x = static_cast<int16_t>(centre + (left ? c.leftName : c.rightName));
+    TextSetScale(labelTexts[i], scale, kTextScaleOne);
+    TextSetScale(nameTexts[i], scale, kTextScaleOne);
+  }
+  TextSetScale(titleText, scale, kTextScaleOne);
+  // The frame holds the title's box (65 above the centre line) and the last
+  // row (65 below) with the same margin above and below; the columns reach a
+  // little further right than left.
+  const int32_t width = high ? 440 : 300;
+  const int32_t height = high ? 150 : 140;
+  const int32_t titleBoxTop = kTitleY - kTextBoxAboveBaseline;
+  TextBackground(titleText, width, height, high ? 12 : 0, -height / 2 - titleBoxTop, 48, 0, nullptr, 0);
+}
+
+TextString* RowText(int action, const char* text) {
+  TextString* t = TextCreate(0, Row(action), 0, text);
   TextCentreY(t, 1);
-  if (!HighResolution()) TextSetScale(t, kTextScaleOne / 2, kTextScaleOne);
   return t;
 }
 
@@ -97,18 +131,15 @@ void OpenControls() {
   RemoveObjectTexts();
   controlsState = ControlsState{};
   controlsState.open = true;
-  const bool high = HighResolution();
-  titleText = TextCreate(0, -50, 0, "");
+  titleText = TextCreate(0, kTitleY, 0, "");
   TextCentreX(titleText, 1);
   TextCentreY(titleText, 1);
-  TextBackground(titleText, high ? 420 : 300, high ? 150 : 140, 0, 60, 48, 0, nullptr, 0);
   TextOutline(titleText, 1, 15, nullptr);
-  if (!high) TextSetScale(titleText, kTextScaleOne / 2, kTextScaleOne);
   for (int i = 0; i < kActionCount; ++i) {
-    const bool left = i < kLeftColumn;
-    labelTexts[i] = PlaceText(left ? (high ? -130 : -70) : 90, Row(i), kActionLabels[i]);
-    nameTexts[i] = PlaceText(left ? (high ? -200 : -140) : 20, Row(i), "");
+    labelTexts[i] = RowText(i, kActionLabels[i]);
+    nameTexts[i] = RowText(i, "");
   }
+  LayoutControls();
   ShowNames();
 }
 
@@ -194,6 +225,7 @@ void CloseControlsPage() {
 
 void ControlsPage() {
   if (!controlsState.open) OpenControls();
+  LayoutControls();
   ControlsState& s = controlsState;
   int16_t* keys = keyLayout[shownKeyLayout];
   if (s.capture != 0) {

@@ -57,12 +57,17 @@ void Highlight(PageTexts& page, int32_t chosen) {
   }
 }
 
+// The title above its lines, and the page's frame from the title's box down
+// to the last line's.
 void OpenPage(PageTexts& page, const char* title, const char* const* lines, int32_t count) {
-  page.title = CentredText(-30, title);
-  TextBackground(page.title, 160, 110, 0, 40, 48, 0, nullptr, 0);
+  constexpr int32_t kTitleY = -30, kLineStep = 25, kMargin = 4, kWidth = 180;
+  page.title = CentredText(kTitleY, title);
+  const int32_t top = kTitleY - kTextBoxAboveBaseline - kMargin;
+  const int32_t bottom = kLineStep * (count - 1) - kTextBoxAboveBaseline + kTextBoxHeight + kMargin;
+  TextBackground(page.title, kWidth, bottom - top, 0, -kMargin, 48, 0, nullptr, 0);
   TextOutline(page.title, 1, 15, nullptr);
   page.lineCount = count;
-  for (int i = 0; i < count; ++i) page.lines[i] = CentredText(25 * i, lines[i]);
+  for (int i = 0; i < count; ++i) page.lines[i] = CentredText(kLineStep * i, lines[i]);
 }
 
 void CloseCompass(InventoryObject& object) {

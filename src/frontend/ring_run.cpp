@@ -57,6 +57,14 @@ InventoryObject* Current() {
 int32_t MusicLevel() { return musicVolume == 0 ? 0 : musicVolume * 25 + 5; }
 
 void ResetRingObjects() {
+  // An object chosen at the front leaves without the motion back to the ring:
+  // every object starts in its ring pose.
+  for (InventoryObject& o : inventoryObjects) {
+    o.tilt = 0;
+    o.xRot = 0;
+    o.yTrans = 0;
+    o.zTrans = 0;
+  }
   for (int i = 0; i < mainRing.count; ++i) {
     InventoryObject& o = *mainRing.objects[i];
     o.meshBits = o.meshBitsSelected;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frontend/bars.h"
+#include "frontend/options.h"
 #include "frontend/ring.h"
 #include "frontend/text.h"
 #include "player/player.h"
@@ -62,6 +63,11 @@ bool QuantityText(const InventoryObject& object, int16_t count, char* out, int s
 }  // namespace
 
 void ShowRingHeadline(const RingState& state) {
+  // The slot list reaches the top of a 320x200 screen.
+  if (slotRequester.open) {
+    RemoveRingHeadline();
+    return;
+  }
   if (headline || ringMode == kRingTitle) return;
   const char* text = state.type == kMainRingType    ? "INVENTORY"
                      : state.type == kItemsRingType ? "ITEMS"

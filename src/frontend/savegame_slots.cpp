@@ -1,11 +1,13 @@
 // The slot files: their names, the scan that fills the passport's list, and
 // the reading and writing of one slot. The buffer's fixed part (start records
 // and statistics) is packed here from and into the loop's saved-game record.
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "frontend/options.h"
 #include "frontend/savegame.h"
+#include "frontend/text.h"
 #include "host/host.h"
 #include "shell/loop/game_loop.h"
 #include "shell/loop/saved_game.h"
@@ -29,7 +31,8 @@ constexpr int kPickupsOffset = 342;
 constexpr int kCompletedOffset = 343;
 constexpr int kMaxGunStatus = 4;
 constexpr int kMaxGunType = 4;
-constexpr char kEmptySlotPrefix[] = "- EMPTY SLOT";
+constexpr char kNotSaved[] = "Game not saved";
+constexpr char kNotLoaded[] = "Saved game damaged";
 
 uint32_t highestSaveNumber = 0;
 
@@ -58,15 +61,24 @@ bool CopyTitle(const uint8_t* file, char* title) {
   return true;
 }
 
-// A whole slot file into `file`; false when missing or not exactly its size.
-bool LoadSlotFile(int32_t slot, uint8_t* file) {
-  if (slot < 0 || slot >= kSaveSlots) return false;
+enum class SlotFile { kMissing, kWrongSize, kWhole };
+
+// A whole slot file into `file`.
+SlotFile LoadSlotFile(int32_t slot, uint8_t* file) {
+  if (slot < 0 || slot >= kSaveSlots) return SlotFile::kMissing;
   std::FILE* f = std::fopen(SaveSlotPath(slot).c_str(), "rb");
-  if (f == nullptr) return false;
+  if (f == nullptr) return SlotFile::kMissing;
   const size_t got = std::fread(file, 1, kSlotFileSize, f);
   const bool extra = std::fgetc(f) != EOF;
   std::fclose(f);
-  return got == kSlotFileSize && !extra;
+  return got == kSlotFileSize && !extra ? SlotFile::kWhole : SlotFile::kWrongSize;
+}
+
+// Null when a whole slot file reads as a saved game (its title copied into
+// `title`), else why not.
+const char* CheckSlotFile(const uint8_t* file, char* title) {
+  if (!CopyTitle(file, title)) return "the title has no end";
+  return CheckSaveHeader(file + kSaveTitleSize + 4);
 }
 
 }  // namespace
@@ -145,7 +157,12 @@ void ScanSaveSlots() {
   newestSaveSlot = -1;
   for (int32_t slot = 0; slot < kSaveSlots; ++slot) {
     char title[kSaveTitleSize];
-    if (LoadSlotFile(slot, file) && CopyTitle(file, title)) {
+    const SlotFile found = LoadSlotFile(slot, file);
+    if (found == SlotFile::kMissing) {
+      SetEmptySlotText(slot);
+    } else if (found == SlotFile::kWrongSize || CheckSlotFile(file, title) != nullptr) {
+      SetDamagedSlotText(slot);
+    } else {
       const uint32_t number = Get32(file + kSaveTitleSize);
       SetSlotText(slot, title, number);
       ++saveSlots.savedGames;
@@ -153,8 +170,6 @@ void ScanSaveSlots() {
         highestSaveNumber = number;
         newestSaveSlot = slot;
       }
-    } else {
-      std::snprintf(saveSlots.text[slot], kTextBufferSize, "%s %d -", kEmptySlotPrefix, slot + 1);
     }
   }
   nextSaveNumber = highestSaveNumber + 1;
@@ -162,14 +177,23 @@ void ScanSaveSlots() {
 
 int WriteSaveSlot(int32_t slot) {
   static uint8_t file[kSlotFileSize];
-  if (slot < 0 || slot >= kSaveSlots || !saveBufferComplete) return 0;
+  if (slot < 0 || slot >= kSaveSlots) return 0;
+  if (!saveBufferComplete) {
+    ShowMessageLine(kNotSaved);
+    return 0;
+  }
   std::memset(file, 0, kSaveTitleSize);
   const char* title = savedGame.currentLevel < kLevelCount ? levelTitles[savedGame.currentLevel] : "";
   std::snprintf(reinterpret_cast<char*>(file), kSaveTitleSize, "%s", title);
   Put32(file + kSaveTitleSize, nextSaveNumber);
   std::memcpy(file + kSaveTitleSize + 4, saveBuffer, kSaveBufferSize);
-  if (!host::WriteFileAtomic(SaveSlotPath(slot), file, kSlotFileSize)) return 0;
-  const bool wasEmpty = std::strncmp(saveSlots.text[slot], kEmptySlotPrefix, sizeof kEmptySlotPrefix - 1) == 0;
+  if (!host::WriteFileAtomic(SaveSlotPath(slot), file, kSlotFileSize)) {
+    std::fprintf(stderr, "Saved game %d cannot be written to %s: %s\n", slot + 1, SaveSlotPath(slot).c_str(),
+                 std::strerror(errno));
+    ShowMessageLine(kNotSaved);
+    return 0;
+  }
+  const bool wasEmpty = !SlotHoldsGame(slot);
   SetSlotText(slot, reinterpret_cast<const char*>(file), nextSaveNumber);
   if (wasEmpty) ++saveSlots.savedGames;
   highestSaveNumber = nextSaveNumber;
@@ -180,15 +204,23 @@ int WriteSaveSlot(int32_t slot) {
 
 int ReadSaveSlot(int32_t slot) {
   static uint8_t file[kSlotFileSize];
-  if (!LoadSlotFile(slot, file)) {
+  if (LoadSlotFile(slot, file) != SlotFile::kWhole) {
     std::fprintf(stderr, "Saved game %d cannot be read or is not complete\n", slot + 1);
+    ShowMessageLine(kNotLoaded);
     return 0;
   }
   char title[kSaveTitleSize];
   const uint8_t* buffer = file + kSaveTitleSize + 4;
-  const char* problem = CopyTitle(file, title) ? CheckSaveHeader(buffer) : "the title has no end";
-  if (problem != nullptr) {
+  if (const char* problem = CheckSlotFile(file, title)) {
     std::fprintf(stderr, "Saved game %d is damaged: %s\n", slot + 1, problem);
+    ShowMessageLine(kNotLoaded);
+    return 0;
+  }
+  // The game would stop at level start without the level's file.
+  const uint16_t level = Get16(buffer + kLevelOffset);
+  if (!LevelFilePresent(level)) {
+    std::fprintf(stderr, "Saved game %d needs %s, which is missing\n", slot + 1, levelPaths[level]);
+    ShowMessageLine("Level file missing");
     return 0;
   }
   std::memcpy(saveBuffer, buffer, kSaveBufferSize);

@@ -11,6 +11,12 @@ constexpr int kMaxTextStrings = 32;
 constexpr int kTextBufferSize = 64;  // 63 characters and the terminator
 constexpr int32_t kTextScaleOne = 0x10000;
 
+// A background box is 16 pixels high unless given, and its top lies 15
+// pixels above the baseline (moved by the box's y offset): a box meant to
+// hold lines below the string starts there.
+constexpr int32_t kTextBoxHeight = 16;
+constexpr int32_t kTextBoxAboveBaseline = 15;
+
 // TextString.flags
 constexpr uint16_t kTextActive = 1;
 constexpr uint16_t kTextFlashing = 2;
@@ -73,10 +79,35 @@ void TextRemoveOutline(TextString* string);
 // Width in pixels at the string's scale and spacing, rounded down to even.
 int32_t TextWidth(const TextString* string);
 
+// Where a string is drawn: the pen's start and the baseline in window pixels,
+// and its width.
+struct TextPlacement {
+  int32_t left, baseline, width;
+};
+TextPlacement TextPlace(const TextString& string);
+// The rectangle of a string's background box and outline: its top lies 15
+// pixels above the baseline, moved by the box offsets.
+struct TextBox {
+  int32_t x, y, width, height;
+};
+TextBox TextBoxOf(const TextString& string, const TextPlacement& place);
+
 // Queues every active string into the polygon list (glyphs at the string's
 // depth, boxes behind them). Flashing counts the timer ticks since the
 // previous call.
 void DrawTexts();
+
+// ---- Message line ---------------------------------------------------------------
+
+// Shows `text` centred at the foot of the screen for three seconds of drawn
+// frames, in place of any message still up. DrawTexts draws it after the
+// table; emptying the table leaves it.
+void ShowMessageLine(const char* text);
+void ClearMessageLine();
+// The message now up; null when none.
+const char* MessageLineText();
+// For DrawTexts: counts `ticks` off the message's time; null when none is up.
+const TextString* MessageLineToDraw(int32_t ticks);
 
 // ---- Font ---------------------------------------------------------------------
 

@@ -12,8 +12,6 @@ namespace skel {
 namespace {
 
 constexpr int32_t kBoxMargin = 2;  // the default box reaches this far past the text
-constexpr int32_t kDefaultBoxHeight = 16;
-constexpr int32_t kBoxAboveBaseline = 15;
 constexpr int32_t kBoxBehind = 8;  // depth added to put boxes behind the glyphs
 
 int32_t lastDrawTicks = 0;
@@ -34,18 +32,9 @@ bool FlashShows(TextString& string, int32_t ticks) {
   return count >= 0;
 }
 
-void DrawBox(const TextString& string, int32_t left, int32_t baseline, int32_t textWidth) {
-  int32_t width = string.bgWidth;
-  int32_t x = left - kBoxMargin;
-  if (width == 0) {
-    width = textWidth + 2 * kBoxMargin;
-  } else {
-    x = left + textWidth / 2 - width / 2;
-  }
-  const int32_t height = string.bgHeight != 0 ? string.bgHeight : kDefaultBoxHeight;
-  x += string.bgX;
-  const int32_t y = baseline - kBoxAboveBaseline + string.bgY;
+void DrawBox(const TextString& string, const TextBox& box) {
   const int32_t z = string.z + string.bgZ + kBoxBehind;
+  const int32_t x = box.x, y = box.y, width = box.width, height = box.height;
   if (string.flags2 & kTextHasBackground) {
     if (string.bgData != nullptr) {
       const int32_t halfW = width / 2, halfH = height / 2;
@@ -63,22 +52,9 @@ void DrawBox(const TextString& string, int32_t left, int32_t baseline, int32_t t
 
 // Glyphs past the font's own sprites are not drawn.
 void DrawString(const TextString& string, int32_t firstGlyph, int32_t glyphCount) {
-  const int32_t width = TextWidth(&string);
-  int32_t x = string.x;
-  if (string.flags & kTextCentreX) {
-    x += (viewWindow.width - width) / 2;
-  } else if (string.flags & kTextRight) {
-    x += viewWindow.width - width;
-  }
-  int32_t y = string.y;
-  if (string.flags & kTextCentreY) {
-    y += viewWindow.height / 2;
-  } else if (string.flags2 & kTextBottom) {
-    y += viewWindow.height;
-  }
-
+  const TextPlacement place = TextPlace(string);
   if (glyphCount > 0) {
-    int32_t pen = x;
+    int32_t pen = place.left;
     for (const char* p = string.text; *p != '\0'; ++p) {
       if (*p == ' ') {
         pen += static_cast<int32_t>((int64_t{string.wordSpacing} * string.scaleX) >> 16);
@@ -86,17 +62,45 @@ void DrawString(const TextString& string, int32_t firstGlyph, int32_t glyphCount
       }
       const int32_t glyph = GlyphForCharacter(*p);
       if (glyph < 0 || glyph >= glyphCount) continue;
-      ScreenSpriteScaled(pen, y, string.z, string.scaleX, string.scaleY, firstGlyph + glyph,
+      ScreenSpriteScaled(pen, place.baseline, string.z, string.scaleX, string.scaleY, firstGlyph + glyph,
                          kGlyphShade);
       if (GlyphKeepsPen(*p)) continue;
       const int32_t step = string.letterSpacing + GlyphWidth(glyph);
       pen += static_cast<int32_t>((int64_t{step} * string.scaleX) >> 16);
     }
   }
-  if (string.flags2 & (kTextHasBackground | kTextHasOutline)) DrawBox(string, x, y, width);
+  if (string.flags2 & (kTextHasBackground | kTextHasOutline)) DrawBox(string, TextBoxOf(string, place));
 }
 
 }  // namespace
+
+TextPlacement TextPlace(const TextString& string) {
+  TextPlacement place{string.x, string.y, TextWidth(&string)};
+  if (string.flags & kTextCentreX) {
+    place.left += (viewWindow.width - place.width) / 2;
+  } else if (string.flags & kTextRight) {
+    place.left += viewWindow.width - place.width;
+  }
+  if (string.flags & kTextCentreY) {
+    place.baseline += viewWindow.height / 2;
+  } else if (string.flags2 & kTextBottom) {
+    place.baseline += viewWindow.height;
+  }
+  return place;
+}
+
+TextBox TextBoxOf(const TextString& string, const TextPlacement& place) {
+  TextBox box{place.left - kBoxMargin, 0, string.bgWidth, 0};
+  if (box.width == 0) {
+    box.width = place.width + 2 * kBoxMargin;
+  } else {
+    box.x = place.left + place.width / 2 - box.width / 2;
+  }
+  box.height = string.bgHeight != 0 ? string.bgHeight : kTextBoxHeight;
+  box.x += string.bgX;
+  box.y = place.baseline - kTextBoxAboveBaseline + string.bgY;
+  return box;
+}
 
 void DrawTexts() {
   const int32_t ticks = TicksSinceLastDraw();
@@ -107,6 +111,7 @@ void DrawTexts() {
     if (!FlashShows(string, ticks)) continue;
     DrawString(string, font.firstMesh, glyphCount);
   }
+  if (const TextString* message = MessageLineToDraw(ticks)) DrawString(*message, font.firstMesh, glyphCount);
 }
 
 }  // namespace skel

@@ -20,9 +20,29 @@ constexpr int32_t kDarkenStep = 0x8000;  // half a level per frame
 constexpr int kShadeRows = 32;
 
 bool backgroundValid = false;
+int capturedWidth = 0;  // the mode the picture was taken in
+int capturedHeight = 0;
 int32_t fadeCurrent = kUnchanged;
 int32_t fadeTarget = kUnchanged;
 int32_t fadeStep = 0;
+
+// F1 may change the resolution while a menu shows the picture: it is scaled
+// to the mode now shown, so the menu keeps its backdrop.
+void FitPictureToScreen() {
+  const int width = screen.width;
+  const int height = screen.height;
+  if (width == capturedWidth && height == capturedHeight) return;
+  if (width <= 0 || height <= 0 || width * height > kBackgroundSize) return;
+  static uint8_t scaled[kBackgroundSize];
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* from = backgroundPicture + y * capturedHeight / height * capturedWidth;
+    uint8_t* to = scaled + y * width;
+    for (int x = 0; x < width; ++x) to[x] = from[x * capturedWidth / width];
+  }
+  std::memcpy(backgroundPicture, scaled, static_cast<size_t>(width * height));
+  capturedWidth = width;
+  capturedHeight = height;
+}
 
 }  // namespace
 
@@ -30,6 +50,8 @@ void CaptureBackground(bool darken) {
   if (screen.frameBuffer == nullptr) return;
   std::memcpy(backgroundPicture, screen.frameBuffer, kBackgroundSize);
   backgroundValid = true;
+  capturedWidth = screen.width;
+  capturedHeight = screen.height;
   if (darken) {
     fadeCurrent = kUnchanged;
     fadeTarget = kDarkened;
@@ -44,6 +66,7 @@ void DrawBackground() {
     std::memset(screen.frameBuffer, 0, pixels);
     return;
   }
+  FitPictureToScreen();
   if (fadeCurrent < fadeTarget) {
     fadeCurrent = fadeCurrent + fadeStep < fadeTarget ? fadeCurrent + fadeStep : fadeTarget;
   } else if (fadeCurrent > fadeTarget) {

@@ -357,5 +357,31 @@ TEST_F(PassportTest, SlotListScrollsAndRemembersItsEntry) {
   EXPECT_EQ(RunSlotRequester(slotRequester), 8) << "an empty slot can be saved to";
 }
 
+// F1 while the list is open: the window follows the mode, the chosen entry
+// stays in view and no entry is left over from the larger window.
+TEST_F(PassportTest, SlotListFollowsAChangeOfResolution) {
+  SomeSaves();
+  slotRequester.selected = 12;
+  OpenSlotRequester(slotRequester, "Save Game");
+  const auto shownEntries = [] {
+    int shown = 0;
+    for (const TextString* t : slotRequester.entryTexts) shown += t != nullptr && (t->flags & kTextActive);
+    return shown;
+  };
+  for (const int16_t width : {640, 320, 640}) {
+    SCOPED_TRACE(width);
+    screen.width = width;
+    ringEdgeInput = 0;
+    RunSlotRequester(slotRequester);
+    const int32_t lines = width > 320 ? 10 : 5;
+    EXPECT_EQ(slotRequester.lines, lines);
+    EXPECT_EQ(shownEntries(), lines);
+    EXPECT_LE(slotRequester.firstVisible, 12);
+    EXPECT_GT(slotRequester.firstVisible + lines, 12) << "the chosen entry in view";
+    EXPECT_LE(slotRequester.firstVisible + lines, kSaveSlots) << "no empty rows at the bottom";
+  }
+  screen.width = 320;
+}
+
 }  // namespace
 }  // namespace skel

@@ -176,5 +176,42 @@ TEST_F(RingRunTest, EscapeClosesTheRingInPlay) {
   EXPECT_LT(ReadTickCount(), 200);
 }
 
+// An object chosen at the front leaves the ring without the motion back, so
+// its close-up pose must not survive into the next opening.
+TEST_F(RingRunTest, TheNextOpeningShowsEveryObjectInItsRingPose) {
+  struct Case {
+    const char* name;
+    const char* script;  // the first ring chooses, the second (in play) is closed with Escape
+    int32_t mode;
+    int16_t chosen;
+    int16_t record;  // the catalogue record (the passport's is its closed type)
+  };
+  const Case kCases[] = {
+      {"passport: exit to title", "60 1c\n66 9c\n200 e0 4d\n206 e0 cd\n300 1c\n306 9c\n500 01\n506 81\n",
+       kRingTitle, kPassportObject, kInvPassport},
+      {"a key used from the items ring", "60 1c\n66 9c\n300 01\n306 81\n", kRingUseKey, 133, 133},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    Start(c.script);
+    GiveInventoryItem(129);
+    RunInventoryRing(c.mode);
+    ASSERT_EQ(inventoryChosen, c.chosen);
+    const InventoryObject* chosen = FindInventoryObject(c.record);
+    ASSERT_NE(chosen, nullptr);
+    ASSERT_NE(chosen->tilt, 0) << "left the ring in its close-up pose";
+    EXPECT_EQ(RunInventoryRing(kRingGame), 0);
+    for (const InventoryObject& o : inventoryObjects) {
+      SCOPED_TRACE(o.objectType);
+      EXPECT_EQ(o.tilt, 0);
+      EXPECT_EQ(o.xRot, 0);
+      EXPECT_EQ(o.yTrans, 0);
+      EXPECT_EQ(o.zTrans, 0);
+    }
+    TearDown();
+    started_ = false;
+  }
+}
+
 }  // namespace
 }  // namespace skel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/inventory.h"
+#include "frontend/options.h"
 #include "frontend/ring.h"
 #include "frontend/text.h"
 #include "items/objects.h"
@@ -61,6 +62,20 @@ TEST_F(RingTextsTest, HeadlinesByRingAndMode) {
     RemoveRingHeadline();
     EXPECT_TRUE(ActiveTexts().empty());
   }
+}
+
+// The slot list takes the top of a 320x200 screen: the headline and its
+// arrows stay away while it is open, and come back when it closes.
+TEST_F(RingTextsTest, NoHeadlineOverTheSlotList) {
+  ring.type = kOptionsRingType;
+  ShowRingHeadline(ring);
+  ASSERT_FALSE(ActiveTexts().empty());
+  OpenSlotRequester(slotRequester, "Save Game");
+  ShowRingHeadline(ring);
+  for (const std::string& text : ActiveTexts()) EXPECT_TRUE(text != "OPTION" && text != "[") << text;
+  CloseSlotRequester(slotRequester);
+  ShowRingHeadline(ring);
+  EXPECT_EQ(ActiveTexts(), (std::vector<std::string>{"OPTION", "[", "["}));
 }
 
 TEST_F(RingTextsTest, QuantityLines) {

@@ -12,12 +12,15 @@
 
 #include "frontend/inventory.h"
 #include "frontend/options.h"
+#include "frontend/ring.h"
 #include "frontend/savegame.h"
+#include "frontend/text.h"
 #include "items/anim.h"
 #include "items/objects.h"
 #include "items/routines.h"
 #include "level/level_data.h"
 #include "player/player.h"
+#include "shell/input.h"
 #include "shell/loop/game_loop.h"
 #include "shell/loop/saved_game.h"
 #include "support/scratch.h"
@@ -36,6 +39,12 @@ class SaveGameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saveDirectory = test::TestScratchDir().string();
+    // Loading checks that the saved level's file is there: the tests run in
+    // the scratch folder with a stand-in for level 1's file.
+    keptDirectory_ = std::filesystem::current_path();
+    std::filesystem::create_directories(std::filesystem::path(saveDirectory) / "data");
+    std::ofstream(std::filesystem::path(saveDirectory) / levelPaths[1]) << "level";
+    std::filesystem::current_path(saveDirectory);
     keptObjects_ = new ObjectClass[kObjectTypeCount];
     std::copy(objects, objects + kObjectTypeCount, keptObjects_);
     test::ClearObjectTable();
@@ -70,8 +79,10 @@ class SaveGameTest : public ::testing::Test {
     fixedCameras = nullptr;
     fixedCameraCount = 0;
     PlayerItem = nullptr;
+    std::filesystem::current_path(keptDirectory_);
     std::filesystem::remove_all(saveDirectory);
     saveDirectory.clear();
+    ClearMessageLine();
   }
 
   static levelkit::LevelDesc MakeLevel() {
@@ -132,6 +143,7 @@ class SaveGameTest : public ::testing::Test {
     PlayerItem = &items[kPlayerItem];
   }
 
+  std::filesystem::path keptDirectory_;
   ObjectClass* keptObjects_ = nullptr;
   AnimData animStore_[4];
   FixedCamera cameraStore_[2];
@@ -250,6 +262,84 @@ TEST_F(SaveGameTest, SnapshotThatDoesNotFitTheLevelLeavesItUntouched) {
   Reload();
   std::memcpy(saveBuffer, good, kSaveBufferSize);
   EXPECT_EQ(ApplySaveBuffer(), 1) << "the unchanged snapshot fits";
+}
+
+// A save that cannot be written says so on the screen and leaves the slot
+// as it was.
+TEST_F(SaveGameTest, AFailedSaveSaysSoAndKeepsTheOldSlot) {
+  const std::string scratch = saveDirectory;
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(4), 1);
+  const std::string oldText = saveSlots.text[4];
+  std::filesystem::create_directories(std::filesystem::path(scratch) / "blocked" / "savedemo.4");
+  struct Case {
+    const char* name;
+    std::string directory;
+  };
+  const Case kCases[] = {{"no such folder", scratch + "/missing"}, {"the slot's name is a folder", scratch + "/blocked"}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    saveDirectory = c.directory;
+    ClearMessageLine();
+    EXPECT_EQ(WriteSaveSlot(4), 0);
+    ASSERT_NE(MessageLineText(), nullptr);
+    EXPECT_STREQ(MessageLineText(), "Game not saved");
+    EXPECT_EQ(saveSlots.text[4], oldText);
+    EXPECT_EQ(saveSlots.savedGames, 1);
+    EXPECT_EQ(nextSaveNumber, 2u);
+  }
+  saveDirectory = scratch;
+  EXPECT_EQ(ReadSaveSlot(4), 1) << "the old save is still there";
+}
+
+// A file in a slot that does not read as a saved game is listed as damaged:
+// it cannot be loaded, and it can be saved over.
+TEST_F(SaveGameTest, DamagedSlotsAreListedAsDamaged) {
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(2), 1);
+  std::vector<char> good(kSlotFileSize);
+  std::ifstream(SaveSlotPath(2), std::ios::binary).read(good.data(), kSlotFileSize);
+  std::ofstream(SaveSlotPath(5), std::ios::binary).write(good.data(), 100);
+  std::vector<char> badGun = good;
+  badGun[79 + 12] = 9;
+  std::ofstream(SaveSlotPath(7), std::ios::binary).write(badGun.data(), kSlotFileSize);
+  ClearSaveSlotList();
+  ScanSaveSlots();
+  EXPECT_EQ(std::string(saveSlots.text[5]), "- DAMAGED SLOT 6 -");
+  EXPECT_EQ(std::string(saveSlots.text[7]), "- DAMAGED SLOT 8 -");
+  EXPECT_EQ(std::string(saveSlots.text[6]), "- EMPTY SLOT 7 -");
+  EXPECT_EQ(saveSlots.savedGames, 1);
+  EXPECT_TRUE(SlotHoldsGame(2));
+  EXPECT_FALSE(SlotHoldsGame(5));
+
+  slotRequester = SlotRequester{};
+  slotRequester.selected = 5;
+  OpenSlotRequester(slotRequester, "Load Game");
+  ringEdgeInput = InputSelect;
+  EXPECT_EQ(RunSlotRequester(slotRequester), 0) << "nothing to load";
+  CloseSlotRequester(slotRequester);
+  OpenSlotRequester(slotRequester, "Save Game");
+  ringEdgeInput = InputSelect;
+  EXPECT_EQ(RunSlotRequester(slotRequester), 6) << "saved over";
+  CloseSlotRequester(slotRequester);
+  ASSERT_EQ(WriteSaveSlot(5), 1);
+  EXPECT_EQ(saveSlots.savedGames, 2);
+}
+
+// A saved game whose level file is missing would stop the game at level
+// start: the slot check refuses it and says so.
+TEST_F(SaveGameTest, ASlotNamingAMissingLevelIsRefused) {
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(3), 1);
+  std::vector<char> file(kSlotFileSize);
+  std::ifstream(SaveSlotPath(3), std::ios::binary).read(file.data(), kSlotFileSize);
+  file[79 + 340] = 5;  // a game level this game has no file for
+  std::ofstream(SaveSlotPath(3), std::ios::binary | std::ios::trunc).write(file.data(), kSlotFileSize);
+  savedGame.kills = 77;
+  EXPECT_EQ(ReadSaveSlot(3), 0);
+  EXPECT_EQ(savedGame.kills, 77u) << "nothing taken from the slot";
+  ASSERT_NE(MessageLineText(), nullptr);
+  EXPECT_STREQ(MessageLineText(), "Level file missing");
 }
 
 TEST_F(SaveGameTest, ScanListsSavedTitlesAndNumbersInSlotOrder) {

@@ -85,6 +85,25 @@ TEST_F(TextDraw, FlashingShowsForRatePlusOneFramesThenHides) {
   }
 }
 
+// The message line outlives a change of screen (the table emptied) and
+// stays three seconds of drawn frames; a long pause between two frames
+// (a level loading) does not use it up.
+TEST_F(TextDraw, TheMessageLineStaysThreeSecondsOfDrawnFrames) {
+  ShowMessageLine("Not");
+  TextRemoveAll();
+  tickCount += 6000;
+  DrawFrame([] { DrawTexts(); });
+  EXPECT_EQ(polyList.sortCount, 3) << "the first frame after a long pause";
+  int frames = 1;
+  for (; frames < 100; ++frames) {
+    tickCount += 2;
+    DrawFrame([] { DrawTexts(); });
+    if (polyList.sortCount == 0) break;
+  }
+  EXPECT_EQ(frames, 89) << "180 ticks: 4 for the first frame, then 2 a frame";
+  EXPECT_EQ(MessageLineText(), nullptr);
+}
+
 TEST_F(TextDraw, NonFlashingStringIgnoresTheClock) {
   TextCreate(0, 40, 0, "On");
   for (int frame = 0; frame < 5; ++frame) {

@@ -40,6 +40,7 @@ void TextFrame::SetUp() {
   SetViewWindow(0, 0, kFrameWidth, kFrameHeight, 10, 20480, 80, kFrameWidth, pixels_.data());
   SetPolyClipToWindow();
   TextRemoveAll();
+  ClearMessageLine();
   DrawTexts();  // with no strings: only starts the flash clock from now
 }
 

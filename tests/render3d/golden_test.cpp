@@ -1,18 +1,14 @@
 // Golden images: views of the sample level 2 drawn headless and compared
-// pixel for pixel with the PNGs under tests/golden/. The images change only
-// on purpose: run the test with SKEL_REGENERATE_GOLDEN=1 to rewrite them,
-// then look at them before committing.
+// pixel for pixel with the PNGs under tests/golden/.
 #include <gtest/gtest.h>
-#include <png.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "render3d/level_view.h"
+#include "support/golden.h"
 
 namespace skel::test {
 namespace {
@@ -36,24 +32,6 @@ const GoldenView kViews[] = {
 };
 
 void PrintTo(const GoldenView& view, std::ostream* out) { *out << view.name; }
-
-struct Image {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgb;
-};
-
-bool ReadPng(const fs::path& path, Image& image) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
-  png.format = PNG_FORMAT_RGB;
-  image.width = static_cast<int>(png.width);
-  image.height = static_cast<int>(png.height);
-  image.rgb.resize(PNG_IMAGE_SIZE(png));
-  const bool ok = png_image_finish_read(&png, nullptr, image.rgb.data(), 0, nullptr) != 0;
-  png_image_free(&png);
-  return ok;
-}
 
 class GoldenTest : public ::testing::TestWithParam<GoldenView> {};
 
@@ -79,34 +57,7 @@ TEST_P(GoldenTest, MatchesTheGoldenImage) {
   UseViewFrame(*frame, view.width, view.height);
   DrawViewFrame(camera);
 
-  const fs::path golden = fs::path(SKEL_SOURCE_DIR) / "tests" / "golden" / (std::string(view.name) + ".png");
-  const fs::path actual = fs::temp_directory_path() / (std::string(view.name) + ".actual.png");
-  ASSERT_TRUE(WriteViewPng(*frame, actual.string(), error)) << error;
-  const char* regenerate = std::getenv("SKEL_REGENERATE_GOLDEN");
-  if (regenerate && std::string(regenerate) == "1") {
-    fs::create_directories(golden.parent_path());
-    fs::copy_file(actual, golden, fs::copy_options::overwrite_existing);
-    GTEST_SKIP() << "regenerated " << golden;
-  }
-  Image want, got;
-  ASSERT_TRUE(ReadPng(golden, want)) << "no golden image " << golden
-                                     << " (run with SKEL_REGENERATE_GOLDEN=1 to make it)";
-  ASSERT_TRUE(ReadPng(actual, got));
-  ASSERT_EQ(got.width, want.width);
-  ASSERT_EQ(got.height, want.height);
-  int differing = 0, firstX = -1, firstY = -1;
-  for (int i = 0; i < got.width * got.height; ++i) {
-    if (got.rgb[i * 3] == want.rgb[i * 3] && got.rgb[i * 3 + 1] == want.rgb[i * 3 + 1] &&
-        got.rgb[i * 3 + 2] == want.rgb[i * 3 + 2]) {
-      continue;
-    }
-    if (differing++ == 0) {
-      firstX = i % got.width;
-      firstY = i / got.width;
-    }
-  }
-  EXPECT_EQ(differing, 0) << differing << " pixels differ, the first at (" << firstX << ", " << firstY
-                          << "); this frame is " << actual;
+  ExpectGoldenFrame(*frame, view.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleLevel, GoldenTest, ::testing::ValuesIn(kViews),

@@ -9,6 +9,7 @@
 
 #include "host/gl/gl_board.h"
 #include "host/sdl/display_rect.h"
+#include "host/sdl/sdl_machine.h"
 
 namespace skel::host {
 
@@ -190,12 +191,16 @@ bool BoardPresent() { return board.context != nullptr && SDL_WasInit(SDL_INIT_VI
 void BoardPassthrough(bool on) {
   if (board.shown == on || !gl::Ready()) return;
   board.shown = on;
+  // The keyboard goes with the window shown: a window manager would move it,
+  // but without one a hidden window's focus goes nowhere.
   if (on) {
     SDL_ShowWindow(board.window);
     SDL_RaiseWindow(board.window);
+    SDL_SetWindowInputFocus(board.window);
     Show();
   } else {
     SDL_HideWindow(board.window);
+    SdlTakeFocus();
   }
 }
 

@@ -23,6 +23,9 @@ void SdlToggleFullscreen();
 bool SdlIsFullscreen();
 // Draws the last frame again (after a resize or expose).
 void SdlRedraw();
+// Raises the window and gives it the keyboard: without a window manager
+// nobody else does when the board's window goes away.
+void SdlTakeFocus();
 // What the window shows, as 0xAARRGGBB rows of the renderer's output size.
 bool SdlReadWindowPixels(std::vector<uint32_t>& pixels, int& width, int& height);
 

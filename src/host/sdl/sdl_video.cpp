@@ -125,6 +125,12 @@ bool SdlIsFullscreen() {
   return video.window != nullptr && (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+void SdlTakeFocus() {
+  if (video.window == nullptr) return;
+  SDL_RaiseWindow(video.window);
+  SDL_SetWindowInputFocus(video.window);
+}
+
 void SdlRedraw() {
   if (video.renderer == nullptr) return;
   Draw();

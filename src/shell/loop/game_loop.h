@@ -31,6 +31,9 @@ constexpr int32_t tickRate = 0x8000;   // logic time per timer tick (16.16)
 // Level tables, indexed by level number 0..21.
 extern const char* const levelPaths[];
 extern const char* const levelTitles[];
+// True when level `level`'s file is there to be loaded (a saved game may name
+// one a game without all its levels lacks).
+bool LevelFilePresent(int level);
 extern const int16_t levelTracks[];
 constexpr int kSecretLevels = 16;  // levels 0..15 have secrets
 extern const uint8_t levelSecrets[kSecretLevels];

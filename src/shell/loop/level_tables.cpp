@@ -1,6 +1,8 @@
 // The per-level tables: file, title, music track, secrets. Only the training
 // level, level 2 and the title scene exist in the sample game; the other paths
 // name the files a full game would add.
+#include <sys/stat.h>
+
 #include <iterator>
 
 #include "shell/loop/game_loop.h"
@@ -34,5 +36,10 @@ static_assert(std::size(levelTracks) == kLevelCount);
 
 const uint8_t levelSecrets[kSecretLevels] = {0, 3, 2, 5, 3, 4, 3, 3, 3, 2, 3, 3, 1, 3, 3, 3};
 
+bool LevelFilePresent(int level) {
+  if (level < 0 || level >= kLevelCount) return false;
+  struct stat info {};
+  return stat(levelPaths[level], &info) == 0 && S_ISREG(info.st_mode);
+}
 
 }  // namespace skel

@@ -1,7 +1,9 @@
 // The board beside the game's own window: the window's renderer takes the
 // thread's GL context whenever it presents a frame, and the board still
 // draws into its own buffers; the host stopping first leaves the board's
-// close harmless.
+// close harmless; the keyboard follows whichever window is shown, with no
+// window manager to move it.
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -40,6 +42,41 @@ TEST(BoardBesideWindow, DrawsBetweenTheWindowsFrames) {
   host::Stop();
   host::BoardClose();
   EXPECT_FALSE(host::BoardPresent());
+}
+
+// The title of the window holding the keyboard once the X server has said so
+// ("" none); the server's focus events take a moment to arrive.
+std::string FocusAfterEvents(const char* expected) {
+  std::string title;
+  for (int i = 0; i < 200; ++i) {
+    host::PumpEvents();
+    SDL_Window* focus = SDL_GetKeyboardFocus();
+    title = focus != nullptr ? SDL_GetWindowTitle(focus) : "";
+    if (title == expected) break;
+    SDL_Delay(10);
+  }
+  return title;
+}
+
+TEST(BoardBesideWindow, TheKeyboardFollowsTheShownWindow) {
+  if (getenv("SKEL_NO_XVFB") != nullptr) GTEST_SKIP() << "xvfb-run is not installed: no board test";
+  setenv("SKEL_VIDEO", "sdl", 1);
+  setenv("SKEL_AUDIO", "none", 1);
+  for (const char* name : {"SKEL_SCRIPT", "SKEL_CAPTURE", "SKEL_FULLSCREEN", "SKEL_WINDOW"}) unsetenv(name);
+  std::string error;
+  constexpr const char* kGameWindow = "game window";
+  ASSERT_TRUE(host::Start(kGameWindow, error)) << error;
+  host::BoardClose();
+  ASSERT_TRUE(host::BoardOpen(error)) << error;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    host::BoardPassthrough(true);
+    EXPECT_EQ(FocusAfterEvents("Skelvar (board)"), "Skelvar (board)");
+    host::BoardPassthrough(false);
+    EXPECT_EQ(FocusAfterEvents(kGameWindow), kGameWindow) << "the ring's keys would reach nobody";
+  }
+  host::BoardClose();
+  host::Stop();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 #include "host/audio.h"
 #include "host/frame_store.h"
@@ -24,6 +25,7 @@ struct HostState {
   bool started = false;
   Options options;
   uint32_t audioTicks = 0;  // clock reading the audio backend has caught up with
+  std::optional<uint32_t> seed;
 };
 HostState host;
 
@@ -64,6 +66,11 @@ bool Start(const char* windowTitle, std::string& error) {
   StartAudio(options.audio, warning);
   if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
   host.options = options;
+  if (options.seedGiven) {
+    host.seed = options.seed;
+  } else if (options.video == VideoBackend::Headless) {
+    host.seed = HeadlessScriptSeed().value_or(kHeadlessSeed);
+  }
   host.started = true;
   return true;
 }
@@ -84,6 +91,12 @@ void Stop() {
 }
 
 bool IsHeadless() { return Headless(); }
+
+bool RunSeed(uint32_t& seed) {
+  if (!host.started || !host.seed) return false;
+  seed = *host.seed;
+  return true;
+}
 
 void PresentFrame(const uint8_t* pixels, int width, int height, const uint8_t palette[768]) {
   if (!host.started || !StoreFrame(pixels, width, height, palette)) return;

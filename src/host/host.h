@@ -41,6 +41,14 @@ uint32_t Ticks();
 // while waiting for the timer). Headless: advances the virtual clock by one.
 void WaitTick();
 
+// ---- Random seed ------------------------------------------------------------
+
+// The seed both random generators take for this run: SKEL_SEED, else the seed
+// line of the headless script, else kHeadlessSeed for every headless run.
+// False for a window run without one: the game seeds from the clock.
+constexpr uint32_t kHeadlessSeed = 1;
+bool RunSeed(uint32_t& seed);
+
 // ---- Input ----------------------------------------------------------------
 
 // Handles window and device events. Keyboard events become PC set-1 scan-code

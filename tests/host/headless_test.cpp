@@ -207,6 +207,10 @@ TEST(HostScript, RejectsWhatItCannotRead) {
       {"joy missing the buttons", "0 joy 1 2 3 4\n", "joy needs"},
       {"joy axis too large", "0 joy 40000 0 0 0 0\n", "joy needs"},
       {"words after quit", "0 quit please\n", "unexpected"},
+      {"seed after an event", "0 1C\nseed 5\n", "before the first event"},
+      {"seed not a number", "seed five\n", "seed needs"},
+      {"seed too large", "seed 4294967296\n", "seed needs"},
+      {"seed with two numbers", "seed 1 2\n", "seed needs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,6 +235,50 @@ TEST(HostScript, ReadsEveryKindOfLine) {
   EXPECT_EQ(events[1].joystick.buttons, 0xFFFFFFFFu);
   EXPECT_EQ(events[2].action, ScriptAction::Quit);
   EXPECT_EQ(events[2].tick, 12u);
+}
+
+TEST(HostScript, ReadsTheSeedLine) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  std::optional<uint32_t> seed;
+  ASSERT_TRUE(ParseScript("# recorded\nseed 4294967295\n0 1C\n", events, error, &seed)) << error;
+  EXPECT_EQ(seed, 4294967295u);
+  EXPECT_EQ(events.size(), 1u);
+  ASSERT_TRUE(ParseScript("0 1C\n", events, error, &seed)) << error;
+  EXPECT_FALSE(seed.has_value());
+}
+
+// The seed of a run: SKEL_SEED over the script's seed line over the fixed
+// seed every headless run takes.
+TEST_F(HostHeadless, RunSeedComesFromTheVariableTheScriptOrTheFixedSeed) {
+  const auto path = Scratch() / "input.txt";
+  std::ofstream(path) << "seed 77\n0 1C\n";
+  struct Case {
+    const char* name;
+    const char* variable;  // SKEL_SEED, null when unset
+    bool script;
+    uint32_t seed;
+  };
+  const Case cases[] = {
+      {"nothing given", nullptr, false, kHeadlessSeed},
+      {"the script's line", nullptr, true, 77},
+      {"the variable", "12345", false, 12345},
+      {"the variable over the script", "0", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.variable) setenv("SKEL_SEED", c.variable, 1); else unsetenv("SKEL_SEED");
+    if (c.script) setenv("SKEL_SCRIPT", path.c_str(), 1); else unsetenv("SKEL_SCRIPT");
+    StartHost();
+    uint32_t seed = 0xDEAD;
+    EXPECT_TRUE(RunSeed(seed));
+    EXPECT_EQ(seed, c.seed);
+    Stop();
+  }
+  unsetenv("SKEL_SEED");
+  unsetenv("SKEL_SCRIPT");
+  uint32_t seed = 0;
+  EXPECT_FALSE(RunSeed(seed)) << "no host, no seed";
 }
 
 }  // namespace

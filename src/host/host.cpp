@@ -26,6 +26,7 @@ struct HostState {
   Options options;
   uint32_t audioTicks = 0;  // clock reading the audio backend has caught up with
   std::optional<uint32_t> seed;
+  std::FILE* stateLog = nullptr;
 };
 HostState host;
 
@@ -54,11 +55,22 @@ bool Start(const char* windowTitle, std::string& error) {
       return false;
     }
   }
+  std::FILE* stateLog = nullptr;
+  if (!options.stateLog.empty() && (stateLog = std::fopen(options.stateLog.c_str(), "w")) == nullptr) {
+    error = "cannot write the state log '" + options.stateLog + "' (SKEL_STATE_LOG)";
+    return false;
+  }
   if (options.video == VideoBackend::Headless) {
-    if (!HeadlessStart(options, error)) return false;
+    if (!HeadlessStart(options, error)) {
+      if (stateLog != nullptr) std::fclose(stateLog);
+      return false;
+    }
   } else {
     if (!options.script.empty()) std::fprintf(stderr, "SKEL_SCRIPT is read only with SKEL_VIDEO=headless\n");
-    if (!SdlVideoStart(options, windowTitle ? windowTitle : "", error)) return false;
+    if (!SdlVideoStart(options, windowTitle ? windowTitle : "", error)) {
+      if (stateLog != nullptr) std::fclose(stateLog);
+      return false;
+    }
     SdlInputStart();
     SdlClockStart();
   }
@@ -71,6 +83,7 @@ bool Start(const char* windowTitle, std::string& error) {
   } else if (options.video == VideoBackend::Headless) {
     host.seed = HeadlessScriptSeed().value_or(kHeadlessSeed);
   }
+  host.stateLog = stateLog;
   host.started = true;
   return true;
 }
@@ -87,6 +100,7 @@ void Stop() {
   SdlShutdown();
   ClearScanCodes();
   ClearStoredFrame();
+  if (host.stateLog != nullptr) std::fclose(host.stateLog);
   host = HostState{};
 }
 
@@ -122,6 +136,13 @@ void WaitTick() {
     SdlWaitTick();
   }
   Ticks();
+}
+
+bool StateLogOpen() { return host.stateLog != nullptr; }
+
+void LogState(uint32_t tick, int level, uint64_t hash) {
+  if (host.stateLog == nullptr) return;
+  std::fprintf(host.stateLog, "%u %d %016llx\n", tick, level, static_cast<unsigned long long>(hash));
 }
 
 void PumpEvents() {

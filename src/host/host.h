@@ -49,6 +49,14 @@ void WaitTick();
 constexpr uint32_t kHeadlessSeed = 1;
 bool RunSeed(uint32_t& seed);
 
+// ---- State log ----------------------------------------------------------------
+
+// With SKEL_STATE_LOG, one line per logic tick: "tick level hash", the hash
+// in 16 hex digits. StateLogOpen answers whether anyone reads it, so the game
+// hashes only then.
+bool StateLogOpen();
+void LogState(uint32_t tick, int level, uint64_t hash);
+
 // ---- Input ----------------------------------------------------------------
 
 // Handles window and device events. Keyboard events become PC set-1 scan-code

@@ -167,6 +167,21 @@ TEST_F(HostHeadless, SameScriptSameRun) {
   EXPECT_TRUE(first == second);
 }
 
+TEST_F(HostHeadless, StateLogHasALinePerCall) {
+  const auto path = Scratch() / "state.log";
+  EXPECT_FALSE(StateLogOpen());
+  setenv("SKEL_STATE_LOG", path.c_str(), 1);
+  StartHost();
+  EXPECT_TRUE(StateLogOpen());
+  LogState(1, 2, 0xFFull);
+  LogState(2, 2, 0x0123456789ABCDEFull);
+  Stop();
+  unsetenv("SKEL_STATE_LOG");
+  std::ifstream file(path);
+  std::string text((std::istreambuf_iterator<char>(file)), {});
+  EXPECT_EQ(text, "1 2 00000000000000ff\n2 2 0123456789abcdef\n");
+}
+
 TEST(HostClock, CounterBecomesWholeTicks) {
   struct Case {
     const char* name;

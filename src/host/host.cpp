@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "host/audio.h"
+#include "host/audio_log.h"
 #include "host/frame_store.h"
 #include "host/headless.h"
 #include "host/headless/headless_machine.h"
@@ -60,15 +61,24 @@ bool Start(const char* windowTitle, std::string& error) {
     error = "cannot write the state log '" + options.stateLog + "' (SKEL_STATE_LOG)";
     return false;
   }
+  const auto closeLogs = [stateLog] {
+    if (stateLog != nullptr) std::fclose(stateLog);
+    CloseAudioLog();
+  };
+  if (!options.audioLog.empty() && !OpenAudioLog(options.audioLog)) {
+    closeLogs();
+    error = "cannot write the audio log '" + options.audioLog + "' (SKEL_AUDIO_LOG)";
+    return false;
+  }
   if (options.video == VideoBackend::Headless) {
     if (!HeadlessStart(options, error)) {
-      if (stateLog != nullptr) std::fclose(stateLog);
+      closeLogs();
       return false;
     }
   } else {
     if (!options.script.empty()) std::fprintf(stderr, "SKEL_SCRIPT is read only with SKEL_VIDEO=headless\n");
     if (!SdlVideoStart(options, windowTitle ? windowTitle : "", error)) {
-      if (stateLog != nullptr) std::fclose(stateLog);
+      closeLogs();
       return false;
     }
     SdlInputStart();
@@ -101,6 +111,7 @@ void Stop() {
   ClearScanCodes();
   ClearStoredFrame();
   if (host.stateLog != nullptr) std::fclose(host.stateLog);
+  CloseAudioLog();
   host = HostState{};
 }
 

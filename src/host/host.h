@@ -90,8 +90,9 @@ bool AudioPresent();
 // sides, panning fades the far side out linearly. Channels are mixed with
 // linear interpolation to the device rate. Under SKEL_AUDIO=headless nothing
 // is heard but channels play and end in step with the virtual clock.
+// `sample` is the caller's number for the sample, written to the audio log.
 void StartChannel(int channel, const uint8_t* data, uint32_t bytes, SampleFormat format,
-                  int volume, int rate, int pan, bool loop);
+                  int volume, int rate, int pan, bool loop, int sample = -1);
 void StopChannel(int channel);
 void SetChannelVolume(int channel, int volume);
 void SetChannelPan(int channel, int pan);

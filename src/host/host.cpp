@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <optional>
 
@@ -16,6 +17,7 @@
 #include "host/input_queue.h"
 #include "host/options.h"
 #include "host/png_capture.h"
+#include "host/recorder.h"
 #include "host/sdl/sdl_machine.h"
 
 namespace skel::host {
@@ -28,10 +30,18 @@ struct HostState {
   uint32_t audioTicks = 0;  // clock reading the audio backend has caught up with
   std::optional<uint32_t> seed;
   std::FILE* stateLog = nullptr;
+  // A recorded window run keeps a clock that moves only in WaitTick (paced to
+  // real time) and takes events once per tick, as its replay will.
+  uint32_t pacedTicks = 0;
+  bool pumped = false;
+  uint32_t pumpedTick = 0;
+  JoystickState joystick;
+  bool quit = false;
 };
 HostState host;
 
 bool Headless() { return host.options.video == VideoBackend::Headless; }
+bool Paced() { return !Headless() && Recording(); }
 
 // Lets a device-less mixer follow the clock.
 uint32_t FollowClock(uint32_t ticks) {
@@ -92,9 +102,15 @@ bool Start(const char* windowTitle, std::string& error) {
     host.seed = options.seed;
   } else if (options.video == VideoBackend::Headless) {
     host.seed = HeadlessScriptSeed().value_or(kHeadlessSeed);
+  } else if (!options.record.empty()) {
+    host.seed = static_cast<uint32_t>(std::time(nullptr));  // a recording needs one seed to write down
   }
   host.stateLog = stateLog;
   host.started = true;
+  if (!options.record.empty() && !OpenRecording(options.record, *host.seed, error)) {
+    Stop();
+    return false;
+  }
   return true;
 }
 
@@ -112,6 +128,7 @@ void Stop() {
   ClearStoredFrame();
   if (host.stateLog != nullptr) std::fclose(host.stateLog);
   CloseAudioLog();
+  CloseRecording();
   host = HostState{};
 }
 
@@ -136,13 +153,15 @@ void PresentFrame(const uint8_t* pixels, int width, int height, const uint8_t pa
 
 uint32_t Ticks() {
   if (!host.started) return 0;
-  return FollowClock(Headless() ? HeadlessTicks() : SdlTicks());
+  return FollowClock(Headless() ? HeadlessTicks() : Paced() ? host.pacedTicks : SdlTicks());
 }
 
 void WaitTick() {
   if (!host.started) return;
   if (Headless()) {
     HeadlessWaitTick();
+  } else if (Paced()) {
+    SdlWaitUntil(++host.pacedTicks);
   } else {
     SdlWaitTick();
   }
@@ -158,10 +177,24 @@ void LogState(uint32_t tick, int level, uint64_t hash) {
 
 void PumpEvents() {
   if (!host.started) return;
+  const uint32_t tick = Ticks();
+  if (Paced() && host.pumped && host.pumpedTick == tick) return;
+  const int before = QueuedScanCodeCount();
   if (Headless()) {
     HeadlessPumpEvents();
   } else {
     SdlPumpEvents();
+  }
+  host.pumped = true;
+  host.pumpedTick = tick;
+  if (Paced()) {
+    host.joystick = SdlJoystick();
+    host.quit = SdlQuitRequested();
+  }
+  if (Recording()) {
+    uint8_t bytes[kScanQueueSize];
+    const int count = PeekScanCodes(before, bytes, kScanQueueSize);
+    RecordPump(tick, bytes, count, ReadJoystick(), QuitRequested());
   }
 }
 
@@ -169,11 +202,13 @@ int ReadScanCodes(uint8_t* out, int max) { return out == nullptr || max <= 0 ? 0
 
 bool QuitRequested() {
   if (!host.started) return false;
+  if (Paced()) return host.quit;
   return Headless() ? HeadlessQuitRequested() : SdlQuitRequested();
 }
 
 JoystickState ReadJoystick() {
   if (!host.started) return {};
+  if (Paced()) return host.joystick;
   return Headless() ? HeadlessJoystick() : SdlJoystick();
 }
 

@@ -21,6 +21,7 @@ struct Options {
   int windowHeight = 720;
   std::string script;      // headless input script, empty = none
   std::string captureDir;  // headless: save every presented frame here, empty = off
+  std::string record;       // SKEL_RECORD: write the run's input as a script, empty = off
   std::string audioLog;     // SKEL_AUDIO_LOG: every sound event, empty = off
   std::string stateLog;    // SKEL_STATE_LOG: one line per logic tick, empty = off
   bool seedGiven = false;  // SKEL_SEED: both random generators start from `seed`

@@ -182,6 +182,56 @@ TEST_F(HostHeadless, StateLogHasALinePerCall) {
   EXPECT_EQ(text, "1 2 00000000000000ff\n2 2 0123456789abcdef\n");
 }
 
+// A recorded run's script holds its seed and what each pump delivered, at
+// the tick it was delivered: parsed back, the same events.
+TEST_F(HostHeadless, RecordingReplaysTheRunsInput) {
+  const auto script = Scratch() / "input.txt";
+  const auto recording = Scratch() / "recorded.txt";
+  std::ofstream(script) << "seed 31\n3 1E 9E\n10 E0 48\n10 joy 5 -6 0 0 3\n11 20\n40 E0 C8 A0\n60 quit\n";
+  setenv("SKEL_SCRIPT", script.c_str(), 1);
+  setenv("SKEL_RECORD", recording.c_str(), 1);
+  StartHost();
+  std::vector<uint8_t> delivered;
+  for (int t = 0; t <= 60; ++t) {
+    PumpEvents();
+    const std::vector<uint8_t> bytes = ReadAll();
+    delivered.insert(delivered.end(), bytes.begin(), bytes.end());
+    WaitTick();
+  }
+  Stop();
+  unsetenv("SKEL_RECORD");
+  std::vector<ScriptEvent> original, recorded;
+  std::optional<uint32_t> seed;
+  std::string error;
+  ASSERT_TRUE(LoadScript(script.string(), original, error)) << error;
+  ASSERT_TRUE(LoadScript(recording.string(), recorded, error, &seed)) << error;
+  EXPECT_EQ(seed, 31u);
+  ASSERT_EQ(recorded.size(), original.size());
+  for (size_t i = 0; i < recorded.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(recorded[i].tick, original[i].tick);
+    EXPECT_EQ(recorded[i].action, original[i].action);
+    EXPECT_EQ(recorded[i].bytes, original[i].bytes);
+    EXPECT_EQ(recorded[i].joystick.buttons, original[i].joystick.buttons);
+    EXPECT_EQ(recorded[i].joystick.axes[1], original[i].joystick.axes[1]);
+  }
+
+  // The recording replays to the same bytes.
+  setenv("SKEL_SCRIPT", recording.c_str(), 1);
+  StartHost();
+  std::vector<uint8_t> replayed;
+  for (int t = 0; t <= 60 && !QuitRequested(); ++t) {
+    PumpEvents();
+    const std::vector<uint8_t> bytes = ReadAll();
+    replayed.insert(replayed.end(), bytes.begin(), bytes.end());
+    WaitTick();
+  }
+  EXPECT_EQ(replayed, delivered);
+  uint32_t runSeed = 0;
+  EXPECT_TRUE(RunSeed(runSeed));
+  EXPECT_EQ(runSeed, 31u);
+}
+
 TEST(HostClock, CounterBecomesWholeTicks) {
   struct Case {
     const char* name;

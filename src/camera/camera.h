@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/types.h"
+#include "items/items.h"
 #include "world/los.h"
 
 namespace skel {
@@ -65,6 +66,21 @@ struct CameraInfo {
   int16_t cutSceneNumber = 0;
   int16_t cinematicFrame = 0;
 };
+
+// The camera's state, field by field, for the state hash; items count by
+// number. The size check makes a new field stop the build until it joins
+// this list.
+template <typename Visit>
+void VisitCameraState(const CameraInfo& c, Visit&& visit) {
+  visit(c.pos.x, c.pos.y, c.pos.z, c.pos.room, c.target.x, c.target.y, c.target.z, c.target.room, c.mode, c.shift,
+        c.flags, c.itemTargetLast, c.frameCount, c.bounce, c.underwater, c.targetDistance, c.targetSquare,
+        c.targetAngle, c.actualAngle, c.targetElevation, c.number, c.last, c.timer, c.speed,
+        ItemNumberOrNone(c.item), ItemNumberOrNone(c.lastItem), c.cinematicOrigin.x, c.cinematicOrigin.y,
+        c.cinematicOrigin.z, c.cinematicOrigin.yRot, c.cutSceneNumber, c.cinematicFrame);
+}
+static_assert(sizeof(CameraInfo) == 128, "CameraInfo has a new field: add it to VisitCameraState");
+static_assert(sizeof(RoomPoint) == 16, "RoomPoint has a new field: add it to VisitCameraState");
+static_assert(sizeof(CinematicOrigin) == 16, "CinematicOrigin has a new field: add it to VisitCameraState");
 
 extern CameraInfo camera;
 

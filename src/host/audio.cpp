@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "host/audio_log.h"
 #include "host/host.h"
 #include "host/mixer.h"
 #include "host/track.h"
@@ -125,8 +126,10 @@ void AdvanceAudioTicks(uint32_t ticks) {
 bool AudioPresent() { return audio.backend != AudioBackend::None; }
 
 void StartChannel(int channel, const uint8_t* data, uint32_t bytes, SampleFormat format, int volume, int rate,
-                  int pan, bool loop) {
+                  int pan, bool loop, int sample) {
   if (!ValidChannel(channel)) return;
+  LogAudio("channel %d start sample %d volume %d pan %d rate %d of %d loop %d", channel, sample, volume, pan, rate,
+           format.rate, loop ? 1 : 0);
   MixVoice voice;
   const bool validFormat = (format.bits == 8 || format.bits == 16) && (format.channels == 1 || format.channels == 2);
   if (validFormat && data != nullptr && rate > 0) {
@@ -147,6 +150,7 @@ void StartChannel(int channel, const uint8_t* data, uint32_t bytes, SampleFormat
 void StopChannel(int channel) {
   if (!ValidChannel(channel)) return;
   AudioLock lock;
+  if (audio.voices[channel].playing) LogAudio("channel %d stop", channel);
   audio.voices[channel].playing = false;
 }
 
@@ -154,14 +158,18 @@ void SetChannelVolume(int channel, int volume) {
   if (!ValidChannel(channel)) return;
   AudioLock lock;
   MixVoice& v = audio.voices[channel];
+  const int32_t before = v.volume;
   SetVoiceLevels(v, volume, v.pan);
+  if (v.playing && v.volume != before) LogAudio("channel %d volume %d", channel, v.volume);
 }
 
 void SetChannelPan(int channel, int pan) {
   if (!ValidChannel(channel)) return;
   AudioLock lock;
   MixVoice& v = audio.voices[channel];
+  const int32_t before = v.pan;
   SetVoiceLevels(v, v.volume, pan);
+  if (v.playing && v.pan != before) LogAudio("channel %d pan %d", channel, v.pan);
 }
 
 bool ChannelPlaying(int channel) {
@@ -173,6 +181,7 @@ bool ChannelPlaying(int channel) {
 bool PlayTrack(int track, bool loop) {
   if (audio.backend == AudioBackend::None) return false;
   const std::string path = FindTrackFile("", track);
+  LogAudio("track %d start loop %d%s", track, loop ? 1 : 0, path.empty() ? " no file" : "");
   if (path.empty()) return false;
   TrackStream stream;
   std::string error;
@@ -196,6 +205,7 @@ bool PlayTrack(int track, bool loop) {
 
 void StopTrack() {
   AudioLock lock;
+  if (audio.trackVoice.playing) LogAudio("track stop");
   audio.trackVoice.playing = false;
 }
 

@@ -5,15 +5,19 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "host/audio.h"
+#include "host/audio_log.h"
 #include "host/frame_store.h"
 #include "host/headless.h"
 #include "host/headless/headless_machine.h"
 #include "host/input_queue.h"
 #include "host/options.h"
 #include "host/png_capture.h"
+#include "host/recorder.h"
 #include "host/sdl/sdl_machine.h"
 
 namespace skel::host {
@@ -24,10 +28,20 @@ struct HostState {
   bool started = false;
   Options options;
   uint32_t audioTicks = 0;  // clock reading the audio backend has caught up with
+  std::optional<uint32_t> seed;
+  std::FILE* stateLog = nullptr;
+  // A recorded window run keeps a clock that moves only in WaitTick (paced to
+  // real time) and takes events once per tick, as its replay will.
+  uint32_t pacedTicks = 0;
+  bool pumped = false;
+  uint32_t pumpedTick = 0;
+  JoystickState joystick;
+  bool quit = false;
 };
 HostState host;
 
 bool Headless() { return host.options.video == VideoBackend::Headless; }
+bool Paced() { return !Headless() && Recording(); }
 
 // Lets a device-less mixer follow the clock.
 uint32_t FollowClock(uint32_t ticks) {
@@ -52,11 +66,31 @@ bool Start(const char* windowTitle, std::string& error) {
       return false;
     }
   }
+  std::FILE* stateLog = nullptr;
+  if (!options.stateLog.empty() && (stateLog = std::fopen(options.stateLog.c_str(), "w")) == nullptr) {
+    error = "cannot write the state log '" + options.stateLog + "' (SKEL_STATE_LOG)";
+    return false;
+  }
+  const auto closeLogs = [stateLog] {
+    if (stateLog != nullptr) std::fclose(stateLog);
+    CloseAudioLog();
+  };
+  if (!options.audioLog.empty() && !OpenAudioLog(options.audioLog)) {
+    closeLogs();
+    error = "cannot write the audio log '" + options.audioLog + "' (SKEL_AUDIO_LOG)";
+    return false;
+  }
   if (options.video == VideoBackend::Headless) {
-    if (!HeadlessStart(options, error)) return false;
+    if (!HeadlessStart(options, error)) {
+      closeLogs();
+      return false;
+    }
   } else {
     if (!options.script.empty()) std::fprintf(stderr, "SKEL_SCRIPT is read only with SKEL_VIDEO=headless\n");
-    if (!SdlVideoStart(options, windowTitle ? windowTitle : "", error)) return false;
+    if (!SdlVideoStart(options, windowTitle ? windowTitle : "", error)) {
+      closeLogs();
+      return false;
+    }
     SdlInputStart();
     SdlClockStart();
   }
@@ -64,7 +98,19 @@ bool Start(const char* windowTitle, std::string& error) {
   StartAudio(options.audio, warning);
   if (!warning.empty()) std::fprintf(stderr, "%s\n", warning.c_str());
   host.options = options;
+  if (options.seedGiven) {
+    host.seed = options.seed;
+  } else if (options.video == VideoBackend::Headless) {
+    host.seed = HeadlessScriptSeed().value_or(kHeadlessSeed);
+  } else if (!options.record.empty()) {
+    host.seed = static_cast<uint32_t>(std::time(nullptr));  // a recording needs one seed to write down
+  }
+  host.stateLog = stateLog;
   host.started = true;
+  if (!options.record.empty() && !OpenRecording(options.record, *host.seed, error)) {
+    Stop();
+    return false;
+  }
   return true;
 }
 
@@ -80,10 +126,19 @@ void Stop() {
   SdlShutdown();
   ClearScanCodes();
   ClearStoredFrame();
+  if (host.stateLog != nullptr) std::fclose(host.stateLog);
+  CloseAudioLog();
+  CloseRecording();
   host = HostState{};
 }
 
 bool IsHeadless() { return Headless(); }
+
+bool RunSeed(uint32_t& seed) {
+  if (!host.started || !host.seed) return false;
+  seed = *host.seed;
+  return true;
+}
 
 void PresentFrame(const uint8_t* pixels, int width, int height, const uint8_t palette[768]) {
   if (!host.started || !StoreFrame(pixels, width, height, palette)) return;
@@ -98,25 +153,48 @@ void PresentFrame(const uint8_t* pixels, int width, int height, const uint8_t pa
 
 uint32_t Ticks() {
   if (!host.started) return 0;
-  return FollowClock(Headless() ? HeadlessTicks() : SdlTicks());
+  return FollowClock(Headless() ? HeadlessTicks() : Paced() ? host.pacedTicks : SdlTicks());
 }
 
 void WaitTick() {
   if (!host.started) return;
   if (Headless()) {
     HeadlessWaitTick();
+  } else if (Paced()) {
+    SdlWaitUntil(++host.pacedTicks);
   } else {
     SdlWaitTick();
   }
   Ticks();
 }
 
+bool StateLogOpen() { return host.stateLog != nullptr; }
+
+void LogState(uint32_t tick, int level, uint64_t hash) {
+  if (host.stateLog == nullptr) return;
+  std::fprintf(host.stateLog, "%u %d %016llx\n", tick, level, static_cast<unsigned long long>(hash));
+}
+
 void PumpEvents() {
   if (!host.started) return;
+  const uint32_t tick = Ticks();
+  if (Paced() && host.pumped && host.pumpedTick == tick) return;
+  const int before = QueuedScanCodeCount();
   if (Headless()) {
     HeadlessPumpEvents();
   } else {
     SdlPumpEvents();
+  }
+  host.pumped = true;
+  host.pumpedTick = tick;
+  if (Paced()) {
+    host.joystick = SdlJoystick();
+    host.quit = SdlQuitRequested();
+  }
+  if (Recording()) {
+    uint8_t bytes[kScanQueueSize];
+    const int count = PeekScanCodes(before, bytes, kScanQueueSize);
+    RecordPump(tick, bytes, count, ReadJoystick(), QuitRequested());
   }
 }
 
@@ -124,11 +202,13 @@ int ReadScanCodes(uint8_t* out, int max) { return out == nullptr || max <= 0 ? 0
 
 bool QuitRequested() {
   if (!host.started) return false;
+  if (Paced()) return host.quit;
   return Headless() ? HeadlessQuitRequested() : SdlQuitRequested();
 }
 
 JoystickState ReadJoystick() {
   if (!host.started) return {};
+  if (Paced()) return host.joystick;
   return Headless() ? HeadlessJoystick() : SdlJoystick();
 }
 

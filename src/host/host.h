@@ -41,6 +41,22 @@ uint32_t Ticks();
 // while waiting for the timer). Headless: advances the virtual clock by one.
 void WaitTick();
 
+// ---- Random seed ------------------------------------------------------------
+
+// The seed both random generators take for this run: SKEL_SEED, else the seed
+// line of the headless script, else kHeadlessSeed for every headless run.
+// False for a window run without one: the game seeds from the clock.
+constexpr uint32_t kHeadlessSeed = 1;
+bool RunSeed(uint32_t& seed);
+
+// ---- State log ----------------------------------------------------------------
+
+// With SKEL_STATE_LOG, one line per logic tick: "tick level hash", the hash
+// in 16 hex digits. StateLogOpen answers whether anyone reads it, so the game
+// hashes only then.
+bool StateLogOpen();
+void LogState(uint32_t tick, int level, uint64_t hash);
+
 // ---- Input ----------------------------------------------------------------
 
 // Handles window and device events. Keyboard events become PC set-1 scan-code
@@ -74,8 +90,9 @@ bool AudioPresent();
 // sides, panning fades the far side out linearly. Channels are mixed with
 // linear interpolation to the device rate. Under SKEL_AUDIO=headless nothing
 // is heard but channels play and end in step with the virtual clock.
+// `sample` is the caller's number for the sample, written to the audio log.
 void StartChannel(int channel, const uint8_t* data, uint32_t bytes, SampleFormat format,
-                  int volume, int rate, int pan, bool loop);
+                  int volume, int rate, int pan, bool loop, int sample = -1);
 void StopChannel(int channel);
 void SetChannelVolume(int channel, int volume);
 void SetChannelPan(int channel, int pan);

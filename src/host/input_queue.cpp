@@ -31,6 +31,14 @@ int TakeScanCodes(uint8_t* out, int max) {
   return n;
 }
 
+int QueuedScanCodeCount() { return queue.count; }
+
+int PeekScanCodes(int from, uint8_t* out, int max) {
+  int n = 0;
+  for (int i = from; i < queue.count && n < max; ++i) out[n++] = queue.bytes[(queue.read + i) % kScanQueueSize];
+  return n;
+}
+
 void ClearScanCodes() {
   queue.read = 0;
   queue.count = 0;

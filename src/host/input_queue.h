@@ -13,5 +13,9 @@ constexpr int kScanQueueSize = 1024;
 void QueueScanCodes(const uint8_t* bytes, int count);
 int TakeScanCodes(uint8_t* out, int max);
 void ClearScanCodes();
+// Bytes waiting, and a copy of those from the `from`-th oldest on (for the
+// recorder, which writes what each pump added).
+int QueuedScanCodeCount();
+int PeekScanCodes(int from, uint8_t* out, int max);
 
 }  // namespace skel::host

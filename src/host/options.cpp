@@ -17,6 +17,14 @@ bool Invalid(std::string& error, const char* name, const char* value, const char
 
 }  // namespace
 
+bool ParseSeed(const std::string& text, uint32_t& seed) {
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  const unsigned long long value = std::stoull(text);
+  if (value > 0xFFFFFFFFull) return false;
+  seed = static_cast<uint32_t>(value);
+  return true;
+}
+
 bool ParseOptions(const EnvLookup& env, Options& options, std::string& error) {
   options = Options{};
   if (const char* v = env("SKEL_VIDEO"); v && *v) {
@@ -65,6 +73,13 @@ bool ParseOptions(const EnvLookup& env, Options& options, std::string& error) {
   }
   if (const char* v = env("SKEL_SCRIPT"); v && *v) options.script = v;
   if (const char* v = env("SKEL_CAPTURE"); v && *v) options.captureDir = v;
+  if (const char* v = env("SKEL_STATE_LOG"); v && *v) options.stateLog = v;
+  if (const char* v = env("SKEL_AUDIO_LOG"); v && *v) options.audioLog = v;
+  if (const char* v = env("SKEL_RECORD"); v && *v) options.record = v;
+  if (const char* v = env("SKEL_SEED"); v && *v) {
+    if (!ParseSeed(v, options.seed)) return Invalid(error, "SKEL_SEED", v, "a number from 0 to 4294967295");
+    options.seedGiven = true;
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 // script and frame capture folder.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -20,6 +21,11 @@ struct Options {
   int windowHeight = 720;
   std::string script;      // headless input script, empty = none
   std::string captureDir;  // headless: save every presented frame here, empty = off
+  std::string record;       // SKEL_RECORD: write the run's input as a script, empty = off
+  std::string audioLog;     // SKEL_AUDIO_LOG: every sound event, empty = off
+  std::string stateLog;    // SKEL_STATE_LOG: one line per logic tick, empty = off
+  bool seedGiven = false;  // SKEL_SEED: both random generators start from `seed`
+  uint32_t seed = 0;
 };
 
 using EnvLookup = std::function<const char*(const char*)>;
@@ -27,5 +33,8 @@ using EnvLookup = std::function<const char*(const char*)>;
 // Reads the options through `env` (getenv in the program, a table in tests).
 // Returns false with a message naming the variable when a value is invalid.
 bool ParseOptions(const EnvLookup& env, Options& options, std::string& error);
+
+// A seed as SKEL_SEED and the script's seed line write it: decimal, 0..2^32-1.
+bool ParseSeed(const std::string& text, uint32_t& seed);
 
 }  // namespace skel::host

@@ -45,6 +45,14 @@ struct EffectItem {
   int16_t shade = 0;         // fixed light of mesh effects
 };
 
+// An effect's state, field by field, for the state hash; the size check makes
+// a new field stop the build until it joins this list.
+template <typename Visit>
+void VisitEffectState(const EffectItem& e, Visit&& visit) {
+  visit(e.pose, e.room, e.objectType, e.roomLink, e.activeLink, e.speed, e.verticalSpeed, e.frame, e.counter, e.shade);
+}
+static_assert(sizeof(EffectItem) == 40, "EffectItem has a new field: add it to VisitEffectState");
+
 // The pool: kMaxEffects records taken from the game memory pool at level
 // start ("Effects_Array").
 extern EffectItem* effects;

@@ -61,6 +61,17 @@ struct GameItem {
   uint16_t status = 0;
 };
 
+// An item's state, field by field, for the state hash; `data` (its type's own
+// record) counts as present or not. The size check makes a new field stop the
+// build until it joins this list.
+template <typename Visit>
+void VisitItemState(const GameItem& i, Visit&& visit) {
+  visit(i.floorY, i.touchedMeshes, i.shownMeshes, i.objectType, i.currentState, i.targetState, i.viaState, i.anim,
+        i.frame, i.room, i.roomLink, i.activeLink, i.speed, i.verticalSpeed, i.hitPoints, i.box, i.timer, i.flags,
+        i.shade, i.data != nullptr, i.pose, i.status);
+}
+static_assert(sizeof(GameItem) == 80, "GameItem has a new field: add it to VisitItemState");
+
 inline uint16_t GetItemStatus(const GameItem& item) {
   return (item.status & kItemStatusMask) >> 1;
 }
@@ -79,6 +90,11 @@ extern int16_t firstActiveItem;  // head of the active list
 // gameCompleted reads the saved-game buffer's game-completed flag.
 extern void (*itemRemovedHook)(int16_t itemNumber);
 extern bool (*gameCompletedHook)();
+
+// The number of an item in the pool, kNone for none.
+inline int16_t ItemNumberOrNone(const GameItem* item) {
+  return item == nullptr ? kNone : static_cast<int16_t>(item - items);
+}
 
 void ResetItemPool(int16_t count);
 int16_t AllocateItem();

@@ -93,6 +93,26 @@ struct PlayerInfo {
   RouteData route;  // steers her along water currents
 };
 
+// The player record's state, field by field, for the state hash. Pointers
+// count as set or not (the arm animations, the hit source) or by item number
+// (the target); the mesh pointers follow meshSwapFlags. The size checks make
+// a new field stop the build until it joins this list.
+template <typename Visit>
+void VisitArmState(const PlayerArm& a, Visit&& visit) {
+  visit(a.frameBase != nullptr, a.frameNumber, a.lock, a.yRot, a.xRot, a.zRot, a.flashTimer);
+}
+template <typename Visit>
+void VisitPlayerState(const PlayerInfo& p, Visit&& visit) {
+  visit(p.itemNumber, p.gunStatus, p.gunType, p.requestGunType, p.pendingFallSpeed, p.waterStatus, p.reserved,
+        p.hitFrame, p.hitDirection, p.air, p.diveTimer, p.deathCount, p.currentStrength, p.hitCount,
+        p.hitSource != nullptr, p.meshSwapFlags, ItemNumberOrNone(p.target), p.targetAngles, p.turnRate,
+        p.moveAngle, p.headRot, p.torsoRot, p.pistolAmmo, p.magnumAmmo, p.uziAmmo, p.shotgunAmmo);
+  VisitArmState(p.leftArm, visit);
+  VisitArmState(p.rightArm, visit);
+}
+static_assert(sizeof(PlayerArm) == 24, "PlayerArm has a new field: add it to VisitArmState");
+static_assert(sizeof(PlayerInfo) == 264, "PlayerInfo has a new field: add it to VisitPlayerState");
+
 // What the player carries into a level (the level's start record).
 constexpr uint8_t kStartOwnsPistols = 2;
 constexpr uint8_t kStartOwnsMagnums = 4;

@@ -12,5 +12,11 @@ int32_t ControlRandom();
 int32_t EffectRandom();
 void SeedControlRandom(int32_t seed);
 void SeedEffectRandom(int32_t seed);
+// Seeds both for a new run: with the host's run seed (SKEL_SEED, a headless
+// run's fixed seed), or else from the time of day.
+void SeedForRun();
+// The generators' current states, for the state hash.
+uint32_t ControlRandomState();
+uint32_t EffectRandomState();
 
 }  // namespace skel

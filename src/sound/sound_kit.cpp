@@ -42,7 +42,7 @@ int32_t Start(int32_t sample, int32_t volume, int32_t pitch, int32_t pan, bool l
   k.rate = pitch * d.rate / 100;
   k.looped = loop;
   host::StartChannel(channel, d.audio, d.length, host::SampleFormat{d.rate, d.bits, d.channels}, k.volume, k.rate,
-                     HostPan(pan), loop);
+                     HostPan(pan), loop, sample);
   return channel;
 }
 

@@ -76,6 +76,13 @@ extern int32_t flipEffectTimer;
 extern uint16_t musicTriggers[kMusicTracks];
 extern int32_t musicEndCounter;
 
+// The flip map and the trigger words, for the state hash (the fixed cameras'
+// used flags are hashed with the level's cameras).
+template <typename Visit>
+void VisitTriggerState(Visit&& visit) {
+  visit(flipStatus, flipSlots, continuingFlipEffect, flipEffectTimer, musicTriggers, musicEndCounter);
+}
+
 // Level start: normal map, empty slots and music words, no continuing
 // effect, no camera requests.
 void ResetTriggers();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "host_fixture.h"
@@ -184,6 +185,55 @@ TEST_F(HostAudio, SdlDeviceTakesChannelsUnderItsLock) {
   Stop();
   EXPECT_FALSE(AudioPresent());
   EXPECT_FALSE(ChannelPlaying(8));
+}
+
+std::vector<std::string> ReadLines(const std::filesystem::path& path) {
+  std::ifstream file(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+// Every event the host sees, at its tick; changes of nothing are not events.
+TEST_F(HostTrack, AudioLogWritesEachEventAtItsTick) {
+  WriteWav(Scratch() / "music" / "track02.wav", 22050);
+  const auto log = Scratch() / "audio.log";
+  setenv("SKEL_AUDIO_LOG", log.c_str(), 1);
+  StartHost();
+  const std::vector<uint8_t> second(11025, 0x80);
+  WaitTick();
+  StartChannel(3, second.data(), static_cast<uint32_t>(second.size()), SampleFormat{11025, 8, 1}, 20000, 22050,
+               -100, true, 42);
+  WaitTick();
+  SetChannelVolume(3, 1000);
+  SetChannelVolume(3, 1000);
+  SetChannelPan(3, 500);
+  SetChannelVolume(4, 9);  // nothing plays there
+  WaitTick();
+  StopChannel(3);
+  StopChannel(3);
+  EXPECT_TRUE(PlayTrack(2, true));
+  EXPECT_FALSE(PlayTrack(9, false));
+  StopTrack();
+  Stop();
+  unsetenv("SKEL_AUDIO_LOG");
+  EXPECT_EQ(ReadLines(log), (std::vector<std::string>{
+                                "1 channel 3 start sample 42 volume 20000 pan -100 rate 22050 of 11025 loop 1",
+                                "2 channel 3 volume 1000",
+                                "2 channel 3 pan 500",
+                                "3 channel 3 stop",
+                                "3 track 2 start loop 1",
+                                "3 track 9 start loop 0 no file",
+                                "3 track stop",
+                            }));
+}
+
+TEST_F(HostAudio, UnwritableAudioLogStopsStart) {
+  setenv("SKEL_AUDIO_LOG", (Scratch() / "no" / "such" / "folder" / "audio.log").c_str(), 1);
+  std::string error;
+  EXPECT_FALSE(Start("test", error));
+  EXPECT_NE(error.find("SKEL_AUDIO_LOG"), std::string::npos) << error;
+  unsetenv("SKEL_AUDIO_LOG");
 }
 
 }  // namespace

@@ -167,6 +167,71 @@ TEST_F(HostHeadless, SameScriptSameRun) {
   EXPECT_TRUE(first == second);
 }
 
+TEST_F(HostHeadless, StateLogHasALinePerCall) {
+  const auto path = Scratch() / "state.log";
+  EXPECT_FALSE(StateLogOpen());
+  setenv("SKEL_STATE_LOG", path.c_str(), 1);
+  StartHost();
+  EXPECT_TRUE(StateLogOpen());
+  LogState(1, 2, 0xFFull);
+  LogState(2, 2, 0x0123456789ABCDEFull);
+  Stop();
+  unsetenv("SKEL_STATE_LOG");
+  std::ifstream file(path);
+  std::string text((std::istreambuf_iterator<char>(file)), {});
+  EXPECT_EQ(text, "1 2 00000000000000ff\n2 2 0123456789abcdef\n");
+}
+
+// A recorded run's script holds its seed and what each pump delivered, at
+// the tick it was delivered: parsed back, the same events.
+TEST_F(HostHeadless, RecordingReplaysTheRunsInput) {
+  const auto script = Scratch() / "input.txt";
+  const auto recording = Scratch() / "recorded.txt";
+  std::ofstream(script) << "seed 31\n3 1E 9E\n10 E0 48\n10 joy 5 -6 0 0 3\n11 20\n40 E0 C8 A0\n60 quit\n";
+  setenv("SKEL_SCRIPT", script.c_str(), 1);
+  setenv("SKEL_RECORD", recording.c_str(), 1);
+  StartHost();
+  std::vector<uint8_t> delivered;
+  for (int t = 0; t <= 60; ++t) {
+    PumpEvents();
+    const std::vector<uint8_t> bytes = ReadAll();
+    delivered.insert(delivered.end(), bytes.begin(), bytes.end());
+    WaitTick();
+  }
+  Stop();
+  unsetenv("SKEL_RECORD");
+  std::vector<ScriptEvent> original, recorded;
+  std::optional<uint32_t> seed;
+  std::string error;
+  ASSERT_TRUE(LoadScript(script.string(), original, error)) << error;
+  ASSERT_TRUE(LoadScript(recording.string(), recorded, error, &seed)) << error;
+  EXPECT_EQ(seed, 31u);
+  ASSERT_EQ(recorded.size(), original.size());
+  for (size_t i = 0; i < recorded.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(recorded[i].tick, original[i].tick);
+    EXPECT_EQ(recorded[i].action, original[i].action);
+    EXPECT_EQ(recorded[i].bytes, original[i].bytes);
+    EXPECT_EQ(recorded[i].joystick.buttons, original[i].joystick.buttons);
+    EXPECT_EQ(recorded[i].joystick.axes[1], original[i].joystick.axes[1]);
+  }
+
+  // The recording replays to the same bytes.
+  setenv("SKEL_SCRIPT", recording.c_str(), 1);
+  StartHost();
+  std::vector<uint8_t> replayed;
+  for (int t = 0; t <= 60 && !QuitRequested(); ++t) {
+    PumpEvents();
+    const std::vector<uint8_t> bytes = ReadAll();
+    replayed.insert(replayed.end(), bytes.begin(), bytes.end());
+    WaitTick();
+  }
+  EXPECT_EQ(replayed, delivered);
+  uint32_t runSeed = 0;
+  EXPECT_TRUE(RunSeed(runSeed));
+  EXPECT_EQ(runSeed, 31u);
+}
+
 TEST(HostClock, CounterBecomesWholeTicks) {
   struct Case {
     const char* name;
@@ -207,6 +272,10 @@ TEST(HostScript, RejectsWhatItCannotRead) {
       {"joy missing the buttons", "0 joy 1 2 3 4\n", "joy needs"},
       {"joy axis too large", "0 joy 40000 0 0 0 0\n", "joy needs"},
       {"words after quit", "0 quit please\n", "unexpected"},
+      {"seed after an event", "0 1C\nseed 5\n", "before the first event"},
+      {"seed not a number", "seed five\n", "seed needs"},
+      {"seed too large", "seed 4294967296\n", "seed needs"},
+      {"seed with two numbers", "seed 1 2\n", "seed needs"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,6 +300,50 @@ TEST(HostScript, ReadsEveryKindOfLine) {
   EXPECT_EQ(events[1].joystick.buttons, 0xFFFFFFFFu);
   EXPECT_EQ(events[2].action, ScriptAction::Quit);
   EXPECT_EQ(events[2].tick, 12u);
+}
+
+TEST(HostScript, ReadsTheSeedLine) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  std::optional<uint32_t> seed;
+  ASSERT_TRUE(ParseScript("# recorded\nseed 4294967295\n0 1C\n", events, error, &seed)) << error;
+  EXPECT_EQ(seed, 4294967295u);
+  EXPECT_EQ(events.size(), 1u);
+  ASSERT_TRUE(ParseScript("0 1C\n", events, error, &seed)) << error;
+  EXPECT_FALSE(seed.has_value());
+}
+
+// The seed of a run: SKEL_SEED over the script's seed line over the fixed
+// seed every headless run takes.
+TEST_F(HostHeadless, RunSeedComesFromTheVariableTheScriptOrTheFixedSeed) {
+  const auto path = Scratch() / "input.txt";
+  std::ofstream(path) << "seed 77\n0 1C\n";
+  struct Case {
+    const char* name;
+    const char* variable;  // SKEL_SEED, null when unset
+    bool script;
+    uint32_t seed;
+  };
+  const Case cases[] = {
+      {"nothing given", nullptr, false, kHeadlessSeed},
+      {"the script's line", nullptr, true, 77},
+      {"the variable", "12345", false, 12345},
+      {"the variable over the script", "0", true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.variable) setenv("SKEL_SEED", c.variable, 1); else unsetenv("SKEL_SEED");
+    if (c.script) setenv("SKEL_SCRIPT", path.c_str(), 1); else unsetenv("SKEL_SCRIPT");
+    StartHost();
+    uint32_t seed = 0xDEAD;
+    EXPECT_TRUE(RunSeed(seed));
+    EXPECT_EQ(seed, c.seed);
+    Stop();
+  }
+  unsetenv("SKEL_SEED");
+  unsetenv("SKEL_SCRIPT");
+  uint32_t seed = 0;
+  EXPECT_FALSE(RunSeed(seed)) << "no host, no seed";
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ TEST(HostOptions, DefaultsToAWindowWithSound) {
   EXPECT_EQ(o.windowWidth * 3, o.windowHeight * 4);
   EXPECT_TRUE(o.script.empty());
   EXPECT_TRUE(o.captureDir.empty());
+  EXPECT_FALSE(o.seedGiven);
 }
 
 TEST(HostOptions, ReadsEveryVariable) {
@@ -42,7 +43,8 @@ TEST(HostOptions, ReadsEveryVariable) {
                      {"SKEL_FULLSCREEN", "1"},
                      {"SKEL_WINDOW", "1280x960"},
                      {"SKEL_SCRIPT", "keys.txt"},
-                     {"SKEL_CAPTURE", "shots"}},
+                     {"SKEL_CAPTURE", "shots"},
+                     {"SKEL_SEED", "4294967295"}},
                     o, error))
       << error;
   EXPECT_EQ(o.video, VideoBackend::Headless);
@@ -53,6 +55,8 @@ TEST(HostOptions, ReadsEveryVariable) {
   EXPECT_EQ(o.windowHeight, 960);
   EXPECT_EQ(o.script, "keys.txt");
   EXPECT_EQ(o.captureDir, "shots");
+  EXPECT_TRUE(o.seedGiven);
+  EXPECT_EQ(o.seed, 4294967295u);
 
   ASSERT_TRUE(Parse({{"SKEL_VIDEO", "sdl"}, {"SKEL_AUDIO", "none"}, {"SKEL_SCALE", "nearest"}}, o, error));
   EXPECT_EQ(o.audio, AudioBackend::None);
@@ -69,6 +73,7 @@ TEST(HostOptions, BadValueNamesTheVariable) {
       {"SKEL_VIDEO", "vga"},       {"SKEL_AUDIO", "loud"},     {"SKEL_SCALE", "smooth"},
       {"SKEL_FULLSCREEN", "yes"},  {"SKEL_WINDOW", "800"},     {"SKEL_WINDOW", "800x600x2"},
       {"SKEL_WINDOW", "10x10"},    {"SKEL_WINDOW", "-640x480"},
+      {"SKEL_SEED", "-1"},         {"SKEL_SEED", "4294967296"}, {"SKEL_SEED", "12a"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "=" + c.value);

@@ -16,6 +16,7 @@ struct HeadlessState {
   size_t next = 0;  // first script event not yet delivered
   bool quit = false;
   JoystickState joystick;
+  std::optional<uint32_t> seed;
 };
 HeadlessState headless;
 
@@ -23,7 +24,7 @@ HeadlessState headless;
 
 bool HeadlessStart(const Options& options, std::string& error) {
   headless = HeadlessState{};
-  if (!options.script.empty()) return LoadScript(options.script, headless.script, error);
+  if (!options.script.empty()) return LoadScript(options.script, headless.script, error, &headless.seed);
   return true;
 }
 
@@ -53,5 +54,7 @@ void HeadlessPumpEvents() {
 bool HeadlessQuitRequested() { return headless.quit; }
 
 JoystickState HeadlessJoystick() { return headless.joystick; }
+
+std::optional<uint32_t> HeadlessScriptSeed() { return headless.seed; }
 
 }  // namespace skel::host

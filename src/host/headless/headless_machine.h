@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "host/host.h"
@@ -19,5 +20,7 @@ void HeadlessWaitTick();
 void HeadlessPumpEvents();
 bool HeadlessQuitRequested();
 JoystickState HeadlessJoystick();
+// The seed line of the script, if it has one.
+std::optional<uint32_t> HeadlessScriptSeed();
 
 }  // namespace skel::host

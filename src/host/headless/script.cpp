@@ -1,6 +1,8 @@
 // Parsing of headless input scripts.
 #include "host/headless/script.h"
 
+#include "host/options.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
@@ -64,8 +66,10 @@ bool ParseLine(std::istringstream& words, ScriptEvent& event, std::string& reaso
 
 }  // namespace
 
-bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error) {
+bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error,
+                 std::optional<uint32_t>* seed) {
   events.clear();
+  if (seed != nullptr) seed->reset();
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -79,7 +83,18 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
     ScriptEvent event;
     std::string reason;
     long tick = 0;
-    if (!ParseNumber(first, 10, 0, std::numeric_limits<int32_t>::max(), tick)) {
+    if (first == "seed") {
+      std::string value;
+      uint32_t n = 0;
+      if (!events.empty()) {
+        reason = "the seed line must come before the first event";
+      } else if (!(words >> value) || !ParseSeed(value, n) || (words >> value)) {
+        reason = "seed needs one number from 0 to 4294967295";
+      } else {
+        if (seed != nullptr) *seed = n;
+        continue;
+      }
+    } else if (!ParseNumber(first, 10, 0, std::numeric_limits<int32_t>::max(), tick)) {
       reason = "'" + first + "' is not a tick number";
     } else if (static_cast<uint32_t>(tick) < lastTick) {
       reason = "tick " + first + " comes before the tick of the line above";
@@ -99,7 +114,8 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
   return true;
 }
 
-bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error) {
+bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
+                std::optional<uint32_t>* seed) {
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = "cannot read the input script '" + path + "' (SKEL_SCRIPT)";
@@ -107,7 +123,7 @@ bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::
   }
   std::ostringstream text;
   text << file.rdbuf();
-  if (!ParseScript(text.str(), events, error)) {
+  if (!ParseScript(text.str(), events, error, seed)) {
     error = "input script '" + path + "' " + error;
     return false;
   }

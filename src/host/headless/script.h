@@ -7,11 +7,14 @@
 //                                button bits (hex); the joystick is present
 //                                from the first such line on
 //   <tick> quit                  QuitRequested() answers true from then on
+//   seed <n>                     the seed of both random generators (decimal),
+//                                before any event
 //
 // Ticks are decimal 60 Hz ticks since Start and never go backwards.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +32,10 @@ struct ScriptEvent {
 };
 
 // Parses script text; on failure `error` names the line and what is wrong.
-bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
-bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error);
+// `seed` receives the seed line's value, when there is one.
+bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error,
+                 std::optional<uint32_t>* seed = nullptr);
+bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
+                std::optional<uint32_t>* seed = nullptr);
 
 }  // namespace skel::host

@@ -21,8 +21,9 @@ uint32_t SdlTicks() {
   return CounterToTicks(SDL_GetPerformanceCounter() - startCount, SDL_GetPerformanceFrequency());
 }
 
-void SdlWaitTick() {
-  const uint32_t target = SdlTicks() + 1;
+void SdlWaitTick() { SdlWaitUntil(SdlTicks() + 1); }
+
+void SdlWaitUntil(uint32_t target) {
   const Uint64 frequency = SDL_GetPerformanceFrequency();
   for (;;) {
     const Uint64 elapsed = SDL_GetPerformanceCounter() - startCount;

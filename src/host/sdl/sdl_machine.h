@@ -41,5 +41,7 @@ uint32_t CounterToTicks(uint64_t elapsed, uint64_t frequency);
 void SdlClockStart();
 uint32_t SdlTicks();
 void SdlWaitTick();
+// Sleeps until the clock reads at least `tick`.
+void SdlWaitUntil(uint32_t tick);
 
 }  // namespace skel::host

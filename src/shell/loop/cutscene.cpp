@@ -8,6 +8,7 @@
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
+#include "shell/loop/state_log.h"
 #include "shell/loop/subsystems.h"
 #include "sound/sample_bank.h"
 
@@ -58,6 +59,7 @@ int CutsceneControl(int32_t elapsed) {
     CameraFromFrame();
     if (++camera.cinematicFrame >= cinematicFrameCount) return 1;
     cutsceneAccumulator -= 0x10000;
+    LogLogicTick();
   } while (cutsceneAccumulator >= 0);
   return 0;
 }

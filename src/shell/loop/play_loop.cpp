@@ -15,6 +15,7 @@
 #include "shell/loop/game_loop.h"
 #include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
+#include "shell/loop/state_log.h"
 #include "shell/settings.h"
 
 namespace skel {
@@ -134,6 +135,7 @@ int32_t LogicPhase(int32_t elapsed, int demoMode) {
     ++savedGame.timer;
     --healthBarTimer;
     tickAccumulator -= kLogicTick;
+    LogLogicTick();
   }
   return 0;
 }

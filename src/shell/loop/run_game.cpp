@@ -1,8 +1,6 @@
 // Start-up and the main request loop: every stage returns a request code, and
 // the loop dispatches on its kind for as long as the program runs. The program
 // ends only through the fatal exit.
-#include <ctime>
-
 #include "camera/camera.h"
 #include "creatures/creatures.h"
 #include "frontend/bars.h"
@@ -59,18 +57,9 @@ bool CutsceneCamera() { return camera.mode == kCameraCinematic; }
 // Closing the window is leaving through the menu.
 void QuitFromWindow() { ExitGame(); }
 
-void SeedFromClock() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  SeedControlRandom(local.tm_min * 57 + local.tm_sec + local.tm_hour * 3543);
-  SeedEffectRandom(local.tm_min * 43 + local.tm_sec + local.tm_hour * 3477);
-}
-
 }  // namespace
 
 void StartupSystem() {
-  SeedFromClock();
   const bool high = program == Program::kSkelfx || hiResFlag == 1;
   screen.width = static_cast<int16_t>(high ? 640 : 320);
   screen.height = static_cast<int16_t>(high ? 480 : 200);
@@ -91,6 +80,7 @@ void StartupSystem() {
   CheckObjectRoutines();
   CheckSubsystemsConnected();
   StartPlatform(screen, options);
+  SeedForRun();  // the host knows the run's seed once started
   ApplyScreenSize();
   if (program == Program::kSkel) musicVolume = 0;
   if (!SoundAvailable()) soundEnabled = 0;

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "host/headless/script.h"
 #include "host/host.h"
 #include "host/sdl/sdl_machine.h"
+#include "support/scratch.h"
 
 namespace skel::host {
 namespace {
@@ -20,7 +26,9 @@ class HostInput : public ::testing::Test {
     if (getenv("SKEL_NO_XVFB") != nullptr) GTEST_SKIP() << "xvfb-run is not installed: no window test";
     setenv("SKEL_VIDEO", "sdl", 1);
     setenv("SKEL_AUDIO", "none", 1);
-    for (const char* name : {"SKEL_SCRIPT", "SKEL_CAPTURE", "SKEL_FULLSCREEN", "SKEL_WINDOW"}) unsetenv(name);
+    for (const char* name : {"SKEL_SCRIPT", "SKEL_CAPTURE", "SKEL_FULLSCREEN", "SKEL_WINDOW", "SKEL_RECORD", "SKEL_SEED"}) {
+      unsetenv(name);
+    }
     std::string error;
     ASSERT_TRUE(Start("input test", error)) << error;
     PumpEvents();
@@ -75,6 +83,46 @@ TEST_F(HostInput, AltEnterStaysWithTheWindow) {
   PumpEvents();
   EXPECT_FALSE(SdlIsFullscreen());
   EXPECT_TRUE(Drain().empty());
+}
+
+// A recorded window run: its clock moves only when the game waits, events
+// are taken once per tick, and the script holds them at those ticks under
+// the clock seed the run took.
+TEST_F(HostInput, RecordedRunKeepsTheClockItsReplayWillHave) {
+  Stop();
+  const std::filesystem::path dir = test::TestScratchDir();
+  const std::filesystem::path path = dir / "recorded.txt";
+  setenv("SKEL_RECORD", path.c_str(), 1);
+  std::string error;
+  ASSERT_TRUE(Start("input test", error)) << error;
+  uint32_t seed = 0;
+  EXPECT_TRUE(RunSeed(seed)) << "a recording needs its seed";
+  Key(SDL_SCANCODE_A, true);
+  PumpEvents();
+  EXPECT_EQ(Drain(), std::vector<uint8_t>{0x1E});
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(Ticks(), 0u) << "real time alone does not move the clock";
+  Key(SDL_SCANCODE_A, false);
+  PumpEvents();
+  EXPECT_TRUE(Drain().empty()) << "one pump a tick";
+  for (int i = 0; i < 3; ++i) WaitTick();
+  EXPECT_EQ(Ticks(), 3u);
+  PumpEvents();
+  EXPECT_EQ(Drain(), std::vector<uint8_t>{0x9E});
+  Stop();
+  unsetenv("SKEL_RECORD");
+
+  std::vector<ScriptEvent> events;
+  std::optional<uint32_t> recordedSeed;
+  ASSERT_TRUE(LoadScript(path.string(), events, error, &recordedSeed)) << error;
+  EXPECT_EQ(recordedSeed, seed);
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].tick, 0u);
+  EXPECT_EQ(events[0].bytes, std::vector<uint8_t>{0x1E});
+  EXPECT_EQ(events[1].tick, 3u);
+  EXPECT_EQ(events[1].bytes, std::vector<uint8_t>{0x9E});
+  std::filesystem::remove_all(dir);
+  ASSERT_TRUE(Start("input test", error)) << error;
 }
 
 TEST_F(HostInput, LosingFocusReleasesHeldKeys) {

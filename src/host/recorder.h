@@ -1,0 +1,19 @@
+// SKEL_RECORD: a run's input written as a headless input script that replays
+// it exactly, its seed on top. Every pump of the host's events adds what it
+// delivered: scan-code bytes, a changed joystick, the quit request.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "host/host.h"
+
+namespace skel::host {
+
+// False with a reason when the file cannot be written.
+bool OpenRecording(const std::string& path, uint32_t seed, std::string& error);
+void CloseRecording();
+bool Recording();
+void RecordPump(uint32_t tick, const uint8_t* bytes, int count, const JoystickState& joystick, bool quit);
+
+}  // namespace skel::host

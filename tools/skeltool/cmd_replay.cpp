@@ -1,0 +1,223 @@
+// skeltool replay: runs `skel` headless on an input script in a scratch run
+// folder and checks its state log (and, when asked, a hash of every captured
+// frame) against stored logs, reporting the first tick or frame that differs.
+// --write stores the run's logs instead, to make or remake the expected ones.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "skeltool/command.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int Usage(const char* why) {
+  std::fprintf(stderr,
+               "skeltool replay: %s\nusage: skeltool replay SCRIPT (--expect LOG | --write LOG) "
+               "[--frames FRAMES] [--data DIR] [--seed N]\n",
+               why);
+  return 2;
+}
+
+std::vector<std::string> ReadLines(const fs::path& path, bool& ok) {
+  std::ifstream file(path);
+  ok = static_cast<bool>(file);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+bool WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
+  std::ofstream file(path, std::ios::trunc);
+  for (const std::string& line : lines) file << line << '\n';
+  return static_cast<bool>(file.flush());
+}
+
+// 64-bit FNV-1a of a file's bytes, in 16 hex digits.
+std::string FileHash(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  uint64_t hash = 14695981039346656037ull;
+  char buffer[65536];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+    for (std::streamsize i = 0; i < file.gcount(); ++i) {
+      hash ^= static_cast<uint8_t>(buffer[i]);
+      hash *= 1099511628211ull;
+    }
+  }
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+// "frame_000012.png 0123456789abcdef" for every captured frame, in order.
+std::vector<std::string> FrameLines(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> lines;
+  for (const std::string& name : names) lines.push_back(name + " " + FileHash(folder / name));
+  return lines;
+}
+
+// The first line where the logs part; empty when they agree. `what` names a
+// line in the message ("tick" for the state log: its lines start with it).
+std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual,
+                            const char* what) {
+  const size_t common = std::min(expected.size(), actual.size());
+  for (size_t i = 0; i < common; ++i) {
+    if (expected[i] == actual[i]) continue;
+    std::istringstream words(expected[i]);
+    std::string first;
+    words >> first;
+    return std::string("first difference at ") + what + " " + first + " (line " + std::to_string(i + 1) +
+           ")\n  expected: " + expected[i] + "\n  replayed: " + actual[i];
+  }
+  if (expected.size() == actual.size()) return {};
+  const bool shorter = actual.size() < expected.size();
+  const std::string& next = shorter ? expected[common] : actual[common];
+  return std::string("the replay has ") + (shorter ? "fewer" : "more") + " lines: " + std::to_string(actual.size()) +
+         " against " + std::to_string(expected.size()) + " expected; first unmatched " + (shorter ? "expected" : "replayed") +
+         " line " + std::to_string(common + 1) + ": " + next;
+}
+
+// Runs `skel` (beside this program) in `runDir` and waits for it.
+bool RunGame(const fs::path& runDir, const fs::path& script, const fs::path& stateLog, const fs::path& captureDir,
+             const char* seed, std::string& error) {
+  std::error_code ec;
+  const fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path() / "skel";
+  if (ec || !fs::exists(program)) {
+    error = "cannot find the game program beside skeltool";
+    return false;
+  }
+  const pid_t pid = fork();
+  if (pid < 0) {
+    error = "cannot start the game";
+    return false;
+  }
+  if (pid == 0) {
+    if (chdir(runDir.c_str()) != 0) _exit(127);
+    setenv("SKEL_VIDEO", "headless", 1);
+    setenv("SKEL_AUDIO", "headless", 1);
+    setenv("SKEL_SCRIPT", script.c_str(), 1);
+    setenv("SKEL_STATE_LOG", stateLog.c_str(), 1);
+    if (captureDir.empty()) {
+      unsetenv("SKEL_CAPTURE");
+    } else {
+      setenv("SKEL_CAPTURE", captureDir.c_str(), 1);
+    }
+    if (seed != nullptr) {
+      setenv("SKEL_SEED", seed, 1);
+    } else {
+      unsetenv("SKEL_SEED");
+    }
+    execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    error = "the game did not end normally (status " + std::to_string(status) + ")";
+    return false;
+  }
+  return true;
+}
+
+int RunReplay(int argc, char** argv) {
+  if (argc < 2) return Usage("needs an input script");
+  const char* expect = nullptr;
+  const char* write = nullptr;
+  const char* frames = nullptr;
+  const char* data = "data";
+  const char* seed = nullptr;
+  for (int i = 2; i < argc; ++i) {
+    const bool hasValue = i + 1 < argc;
+    if (!std::strcmp(argv[i], "--expect") && hasValue) {
+      expect = argv[++i];
+    } else if (!std::strcmp(argv[i], "--write") && hasValue) {
+      write = argv[++i];
+    } else if (!std::strcmp(argv[i], "--frames") && hasValue) {
+      frames = argv[++i];
+    } else if (!std::strcmp(argv[i], "--data") && hasValue) {
+      data = argv[++i];
+    } else if (!std::strcmp(argv[i], "--seed") && hasValue) {
+      seed = argv[++i];
+    } else {
+      return Usage((std::string("unknown option '") + argv[i] + "'").c_str());
+    }
+  }
+  if ((expect == nullptr) == (write == nullptr)) return Usage("needs one of --expect LOG and --write LOG");
+  std::error_code ec;
+  const fs::path script = fs::absolute(argv[1]);
+  const fs::path dataDir = fs::absolute(data);
+  if (!fs::is_regular_file(script)) return Usage((std::string("cannot read the script '") + argv[1] + "'").c_str());
+  if (!fs::is_directory(dataDir)) return Usage((std::string("no data folder '") + data + "'").c_str());
+
+  const std::string base = (fs::temp_directory_path() / "skeltool_replay_XXXXXX").string();
+  std::vector<char> name(base.begin(), base.end());
+  name.push_back('\0');
+  if (mkdtemp(name.data()) == nullptr) return Usage("cannot make a scratch folder");
+  const fs::path runDir = name.data();
+  fs::create_directory_symlink(dataDir, runDir / "data", ec);
+  if (ec) {
+    fs::remove_all(runDir, ec);
+    return Usage("cannot link the data folder into the scratch folder");
+  }
+  const fs::path stateLog = runDir / "state.log";
+  const fs::path captureDir = frames != nullptr ? runDir / "frames" : fs::path();
+  std::string error;
+  bool ok = RunGame(runDir, script, stateLog, captureDir, seed, error);
+  std::vector<std::string> stateLines, frameLines;
+  if (ok) {
+    stateLines = ReadLines(stateLog, ok);
+    if (!ok) error = "the game wrote no state log";
+  }
+  if (ok && frames != nullptr) frameLines = FrameLines(captureDir);
+  fs::remove_all(runDir, ec);
+  if (!ok) {
+    std::fprintf(stderr, "skeltool replay: %s\n", error.c_str());
+    return 1;
+  }
+
+  if (write != nullptr) {
+    if (!WriteLines(write, stateLines) || (frames != nullptr && !WriteLines(frames, frameLines))) {
+      std::fprintf(stderr, "skeltool replay: cannot write '%s'\n", write);
+      return 1;
+    }
+    std::printf("wrote %zu ticks to %s", stateLines.size(), write);
+    if (frames != nullptr) std::printf(" and %zu frames to %s", frameLines.size(), frames);
+    std::printf("\n");
+    return 0;
+  }
+  bool read = false;
+  const std::vector<std::string> expectedState = ReadLines(expect, read);
+  if (!read) return Usage((std::string("cannot read the expected log '") + expect + "'").c_str());
+  std::string difference = FirstDifference(expectedState, stateLines, "tick");
+  if (difference.empty() && frames != nullptr) {
+    const std::vector<std::string> expectedFrames = ReadLines(frames, read);
+    if (!read) return Usage((std::string("cannot read the expected frames '") + frames + "'").c_str());
+    difference = FirstDifference(expectedFrames, frameLines, "frame");
+  }
+  if (!difference.empty()) {
+    std::fprintf(stderr, "skeltool replay: %s\n", difference.c_str());
+    return 1;
+  }
+  std::printf("replay matches: %zu ticks", stateLines.size());
+  if (frames != nullptr) std::printf(", %zu frames", frameLines.size());
+  std::printf("\n");
+  return 0;
+}
+
+}  // namespace
+
+SKELTOOL_COMMAND(replay, "replay", "SCRIPT (--expect LOG | --write LOG) [--frames FRAMES] [--data DIR] [--seed N]",
+                 "runs skel headless on a script; reports the first tick or frame unlike the stored logs",
+                 RunReplay);

@@ -106,12 +106,16 @@ void VisitPlayerState(const PlayerInfo& p, Visit&& visit) {
   visit(p.itemNumber, p.gunStatus, p.gunType, p.requestGunType, p.pendingFallSpeed, p.waterStatus, p.reserved,
         p.hitFrame, p.hitDirection, p.air, p.diveTimer, p.deathCount, p.currentStrength, p.hitCount,
         p.hitSource != nullptr, p.meshSwapFlags, ItemNumberOrNone(p.target), p.targetAngles, p.turnRate,
-        p.moveAngle, p.headRot, p.torsoRot, p.pistolAmmo, p.magnumAmmo, p.uziAmmo, p.shotgunAmmo);
+        p.moveAngle, p.headRot, p.torsoRot);
   VisitArmState(p.leftArm, visit);
   VisitArmState(p.rightArm, visit);
+  for (const AmmoInfo* a : {&p.pistols, &p.magnums, &p.uzis, &p.shotgun}) visit(a->ammo, a->hits, a->misses);
+  const RouteData& r = p.route;
+  visit(r.queueHead, r.queueTail, r.searchNumber, r.blockMask, r.maxRise, r.maxFall, r.flySpeed, r.zoneBoxCount,
+        r.targetBox, r.wantedBox, r.target);
 }
 static_assert(sizeof(PlayerArm) == 24, "PlayerArm has a new field: add it to VisitArmState");
-static_assert(sizeof(PlayerInfo) == 264, "PlayerInfo has a new field: add it to VisitPlayerState");
+static_assert(sizeof(PlayerInfo) == 336, "PlayerInfo has a new field: add it to VisitPlayerState");
 
 // What the player carries into a level (the level's start record).
 constexpr uint8_t kStartOwnsPistols = 2;

@@ -144,6 +144,8 @@ void ScanSaveSlots() {
   highestSaveNumber = 0;
   newestSaveSlot = -1;
   for (int32_t slot = 0; slot < kSaveSlots; ++slot) {
+    // What a save killed half way left behind.
+    host::RemoveStaleTemporaries(SaveSlotPath(slot));
     char title[kSaveTitleSize];
     if (LoadSlotFile(slot, file) && CopyTitle(file, title)) {
       const uint32_t number = Get32(file + kSaveTitleSize);

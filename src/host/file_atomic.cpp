@@ -5,6 +5,7 @@
 // its target replaced, so the link stays. A character device or a FIFO is
 // written straight into: a rename would put a plain file where it was.
 // Directories, block devices and sockets are refused.
+#include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
@@ -24,6 +25,10 @@ namespace {
 
 // The kernel's own limit on links followed in one path.
 constexpr int kMaxLinks = 40;
+// Temporary files are NAME.tmpXXXXXX (mkstemp's six letters or digits): a
+// name no one gives a backup, so that leftovers can be removed safely.
+constexpr const char* kTemporaryMark = ".tmp";
+constexpr size_t kTemporarySuffix = 6;
 
 bool WriteAll(int fd, const uint8_t* p, size_t bytes) {
   while (bytes > 0) {
@@ -40,6 +45,11 @@ std::string FolderOf(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return ".";
   return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void SyncDirectory(const std::string& path) {
@@ -85,7 +95,7 @@ bool WriteInPlace(const std::string& path, const uint8_t* data, size_t bytes, st
 }
 
 bool Replace(const std::string& path, mode_t mode, const uint8_t* data, size_t bytes, std::string& error) {
-  std::string temp = path + ".XXXXXX";
+  std::string temp = path + kTemporaryMark + "XXXXXX";
   const int fd = mkstemp(temp.data());
   if (fd < 0) return FailWithErrno(error);
   // mkstemp creates 0600: the replaced file's mode is kept.
@@ -98,6 +108,19 @@ bool Replace(const std::string& path, mode_t mode, const uint8_t* data, size_t b
     return false;
   }
   SyncDirectory(path);
+  return true;
+}
+
+bool IsTemporaryOf(const char* entry, const std::string& name) {
+  const size_t mark = std::strlen(kTemporaryMark);
+  if (std::strncmp(entry, name.c_str(), name.size()) != 0) return false;
+  if (std::strncmp(entry + name.size(), kTemporaryMark, mark) != 0) return false;
+  const char* suffix = entry + name.size() + mark;
+  if (std::strlen(suffix) != kTemporarySuffix) return false;
+  for (const char* p = suffix; *p != '\0'; ++p) {
+    const bool alnum = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+    if (!alnum) return false;
+  }
   return true;
 }
 
@@ -120,6 +143,25 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t bytes, st
   if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) return WriteInPlace(target, bytesIn, bytes, error);
   if (S_ISDIR(info.st_mode)) return Fail(error, std::strerror(EISDIR));
   return Fail(error, "Is a block device or socket, not a file");
+}
+
+int RemoveStaleTemporaries(const std::string& path) {
+  std::string target = path;
+  std::string unused;
+  if (path.empty() || !FollowLinks(target, unused)) return 0;
+  const std::string folder = FolderOf(target);
+  const std::string name = NameOf(target);
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return 0;
+  int removed = 0;
+  while (const dirent* entry = readdir(dir)) {
+    if (!IsTemporaryOf(entry->d_name, name)) continue;
+    struct stat info {};
+    if (fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (unlinkat(dirfd(dir), entry->d_name, 0) == 0) ++removed;
+  }
+  closedir(dir);
+  return removed;
 }
 
 }  // namespace skel::host

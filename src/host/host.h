@@ -173,5 +173,8 @@ bool BoardReadFront(uint32_t* argb);
 // written into as it is; a directory, block device or socket is refused.
 // Returns false on any failure, with the reason in `reason` when given.
 bool WriteFileAtomic(const std::string& path, const void* data, size_t bytes, std::string* reason = nullptr);
+// Removes the temporary files a write to `path` killed half way left behind
+// ("NAME.tmpXXXXXX" beside it). Returns how many went.
+int RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace skel::host

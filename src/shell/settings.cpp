@@ -100,7 +100,11 @@ int ReadSettingsFile(const char* path) {
   return 1;
 }
 
-int ReadSettings() { return ReadSettingsFile(kSettingsFileName); }
+int ReadSettings() {
+  // What a write killed half way left behind.
+  host::RemoveStaleTemporaries(kSettingsFileName);
+  return ReadSettingsFile(kSettingsFileName);
+}
 
 int WriteSettingsFile(const char* path) {
   uint8_t data[kSettingsFileSize];

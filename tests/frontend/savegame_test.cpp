@@ -3,6 +3,7 @@
 // changes nothing; the slot scan lists saved titles with their numbers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -270,6 +271,23 @@ TEST_F(SaveGameTest, ScanListsSavedTitlesAndNumbersInSlotOrder) {
   EXPECT_EQ(saveSlots.savedGames, 2);
   EXPECT_EQ(nextSaveNumber, 3u);
   EXPECT_EQ(newestSaveSlot, 2);
+}
+
+TEST_F(SaveGameTest, ScanRemovesWhatAKilledSaveLeftBehind) {
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(3), 1);
+  const std::string half = SaveSlotPath(3) + ".tmpAb12Cd";
+  const std::string other = SaveSlotPath(3) + ".backup";
+  for (const std::string& path : {half, other}) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("half a save", file);
+    std::fclose(file);
+  }
+  ScanSaveSlots();
+  EXPECT_FALSE(std::filesystem::exists(half));
+  EXPECT_TRUE(std::filesystem::exists(other)) << "only our own naming goes";
+  EXPECT_EQ(std::string(saveSlots.text[3]), std::string(levelTitles[1]) + " 1");
 }
 
 TEST_F(SaveGameTest, SnapshotHoldsExactlyTheGroupsEachTypeAsksFor) {

@@ -196,5 +196,21 @@ TEST_F(HostAtomicWrite, ReadOnlyFolderKeepsTheOldFile) {
   EXPECT_EQ(NamesIn(folder), std::set<std::string>{"savedemo.0"});
 }
 
+TEST_F(HostAtomicWrite, StaleTemporariesOfOurNamingAreRemoved) {
+  const char* stale[] = {"settings.dat.tmpAb12Cd", "settings.dat.tmpZZZZZZ"};
+  const char* kept[] = {"settings.dat",           "settings.dat.backup",    "settings.dat.tmpAb12C",
+                        "settings.dat.tmpAb12Cd7", "settings.dat.tmpAB-CDE", "savedemo.0.tmpAb12Cd",
+                        "xsettings.dat.tmpAb12Cd", "settings.dat.Ab12Cd"};
+  for (const char* name : stale) ASSERT_TRUE(WriteFileAtomic((dir_ / name).string(), "half", 4));
+  for (const char* name : kept) ASSERT_TRUE(WriteFileAtomic((dir_ / name).string(), "mine", 4));
+  std::filesystem::create_directory(dir_ / "settings.dat.tmpFolder");
+  std::filesystem::create_symlink("settings.dat", dir_ / "settings.dat.tmpLinked");
+  EXPECT_EQ(RemoveStaleTemporaries((dir_ / "settings.dat").string()), 2);
+  std::set<std::string> expected(std::begin(kept), std::end(kept));
+  expected.insert({"settings.dat.tmpFolder", "settings.dat.tmpLinked"});
+  EXPECT_EQ(NamesIn(dir_), expected);
+  EXPECT_EQ(RemoveStaleTemporaries((dir_ / "missing" / "settings.dat").string()), 0);
+}
+
 }  // namespace
 }  // namespace skel::host

@@ -169,6 +169,22 @@ TEST_F(SettingsTest, DamagedValuesTakeTheirDefaults) {
   }
 }
 
+TEST_F(SettingsTest, StartRemovesWhatAKilledWriteLeftBehind) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  WriteBytes(ValidFile());
+  for (const char* name : {"settings.dat.tmpQ1w2E3", "settings.dat.backup"}) {
+    FILE* file = std::fopen(name, "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+  }
+  EXPECT_EQ(ReadSettings(), 1);
+  std::filesystem::current_path(previous);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "settings.dat.tmpQ1w2E3"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "settings.dat.backup"));
+  EXPECT_EQ(musicVolume, 7);
+}
+
 TEST_F(SettingsTest, UnwritablePlaceReportsFailure) {
   const std::string inside = (dir_ / "missing_dir" / "settings.dat").string();
   EXPECT_EQ(WriteSettingsFile(inside.c_str()), 0);

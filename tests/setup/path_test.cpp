@@ -178,5 +178,29 @@ TEST_F(PathEditor, EscapeRestoresTheDefaultAndEnterMovesOn) {
   EXPECT_STREQ(installPath, "C:\\SKELVARD\\X~");
 }
 
+TEST_F(PathEditor, EnterRefusesAnIncompletePath) {
+  struct Case {
+    const char* path;
+    int32_t cursor;
+    int32_t next;
+  };
+  const Case cases[] = {
+      {"C~", 1, DirectoryMenu},    {"C:~", 2, DirectoryMenu},         {"C:\\~", 3, DirectoryMenu},
+      {"~", 0, DirectoryMenu},     {"C:\\\\~", 4, DirectoryMenu}, {"C:\\X~", 4, SoundCardMenu},
+      {"~C:\\X", 0, SoundCardMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    BuildMenu(DirectoryMenu);
+    std::strcpy(installPath, c.path);
+    pathCursor = c.cursor;
+    menuCursor = 2;
+    EXPECT_EQ(Frame(kMenuSelect), c.next);
+    EXPECT_EQ(menuCursor, c.next == DirectoryMenu ? 2 : 6);
+    EXPECT_STREQ(installPath, c.path);
+    ClearMenu();
+  }
+}
+
 }  // namespace
 }  // namespace skel

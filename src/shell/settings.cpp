@@ -27,6 +27,10 @@ constexpr int16_t kBuiltInSoundVolume = 165;
 
 int32_t DefaultDetailLevel() { return program == Program::kSkelfx ? 0 : 1; }
 
+// skel starts with the music off (its start-up forces 0); skelfx keeps the
+// built-in full volume.
+int16_t DefaultMusicVolume() { return program == Program::kSkelfx ? kBuiltInMusicVolume : 0; }
+
 int32_t ReadLe(const uint8_t* at, int bytes) {
   uint32_t value = 0;
   for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | at[i];
@@ -70,7 +74,7 @@ int ReadSettingsFile(const char* path) {
 
   if (holds(kMusicAt, 2)) {
     const int32_t value = ReadLe(data + kMusicAt, 2);
-    musicVolume = static_cast<int16_t>(value >= 0 ? value : kBuiltInMusicVolume);
+    musicVolume = static_cast<int16_t>(value >= 0 ? value : DefaultMusicVolume());
   }
   if (holds(kSoundAt, 2)) {
     const int32_t value = ReadLe(data + kSoundAt, 2);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/keys.h"
+#include "shell/program.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
 #include "support/scratch.h"
@@ -164,9 +165,33 @@ TEST_F(SettingsTest, DamagedValuesTakeTheirDefaults) {
     EXPECT_EQ(detailLevel, c.offset == 30 ? 1 : 2);
     EXPECT_EQ(userResolution, c.offset == 34 ? 0 : 1);
     EXPECT_EQ(userScreenSize, c.offset == 38 ? 1.0 : 0.6);
-    EXPECT_EQ(musicVolume, c.offset == 0 ? 255 : 7);
+    EXPECT_EQ(musicVolume, c.offset == 0 ? (program == Program::kSkelfx ? 255 : 0) : 7);
     EXPECT_EQ(keyLayout[kUserLayout][4], 0x14) << "neighbours are kept";
   }
+}
+
+// A damaged music volume must not turn the music on at full volume in skel,
+// whose music is off unless the file says otherwise.
+TEST_F(SettingsTest, NegativeMusicVolumeTakesTheProgramsDefault) {
+  const struct {
+    const char* name;
+    Program which;
+    int16_t expected;
+  } cases[] = {{"skel", Program::kSkel, 0}, {"skelfx", Program::kSkelfx, 255}};
+  const Program saved = program;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    program = c.which;
+    ResetSettings();
+    std::vector<uint8_t> bytes = ValidFile();
+    bytes[0] = 0xFF;
+    bytes[1] = 0xFF;
+    WriteBytes(bytes);
+    ASSERT_EQ(ReadSettingsFile(path_.c_str()), 1);
+    EXPECT_EQ(musicVolume, c.expected);
+    EXPECT_EQ(soundVolume, 9) << "the next field is still read";
+  }
+  program = saved;
 }
 
 TEST_F(SettingsTest, StartRemovesWhatAKilledWriteLeftBehind) {

@@ -180,22 +180,28 @@ int WriteSaveSlot(int32_t slot) {
   return 1;
 }
 
+const char* ReadSaveFile(const uint8_t* file, size_t size) {
+  if (size != kSlotFileSize) return "it is not complete";
+  char title[kSaveTitleSize];
+  const uint8_t* buffer = file + kSaveTitleSize + 4;
+  const char* problem = CopyTitle(file, title) ? CheckSaveHeader(buffer) : "the title has no end";
+  if (problem != nullptr) return problem;
+  std::memcpy(saveBuffer, buffer, kSaveBufferSize);
+  DecodeSaveHeader(saveBuffer);
+  saveBufferComplete = true;
+  return nullptr;
+}
+
 int ReadSaveSlot(int32_t slot) {
   static uint8_t file[kSlotFileSize];
   if (!LoadSlotFile(slot, file)) {
     std::fprintf(stderr, "Saved game %d cannot be read or is not complete\n", slot + 1);
     return 0;
   }
-  char title[kSaveTitleSize];
-  const uint8_t* buffer = file + kSaveTitleSize + 4;
-  const char* problem = CopyTitle(file, title) ? CheckSaveHeader(buffer) : "the title has no end";
-  if (problem != nullptr) {
+  if (const char* problem = ReadSaveFile(file, kSlotFileSize)) {
     std::fprintf(stderr, "Saved game %d is damaged: %s\n", slot + 1, problem);
     return 0;
   }
-  std::memcpy(saveBuffer, buffer, kSaveBufferSize);
-  DecodeSaveHeader(saveBuffer);
-  saveBufferComplete = true;
   return 1;
 }
 

@@ -152,20 +152,15 @@ int InstallFiles() {
   return 1;
 }
 
-int ReadInstallPath() {
-  const std::string notePath = NoteFilePath();
-  if (notePath.empty()) return 0;
-  FILE* file = std::fopen(notePath.c_str(), "rb");
-  if (file == nullptr) return 0;
-  char text[kInstallPathSize + 16] = {};
-  const size_t length = std::fread(text, 1, sizeof text - 1, file);
-  std::fclose(file);
+int ParseInstallNote(const char* note, size_t length, char word[kInstallPathSize]) {
+  char text[kMaxInstallNoteBytes + 1];
+  if (length > kMaxInstallNoteBytes) length = kMaxInstallNoteBytes;
+  if (length > 0) std::memcpy(text, note, length);
   text[length] = '\0';
   // One blank-delimited word.
   const size_t start = std::strspn(text, " \t\r\n");
   const size_t span = std::strcspn(text + start, " \t\r\n");
   if (span == 0 || span >= kInstallPathSize) return 0;
-  char word[kInstallPathSize];
   std::memcpy(word, text + start, span);
   word[span] = '\0';
   if (setupVariant->noteNamesProgram) {
@@ -174,8 +169,20 @@ int ReadInstallPath() {
     if (slash == nullptr) return 0;
     *slash = '\0';
   }
-  const std::string folder = HostFolder(word);
-  if (folder.empty() || chdir(folder.c_str()) != 0) return 0;
+  return HostFolder(word).empty() ? 0 : 1;
+}
+
+int ReadInstallPath() {
+  const std::string notePath = NoteFilePath();
+  if (notePath.empty()) return 0;
+  FILE* file = std::fopen(notePath.c_str(), "rb");
+  if (file == nullptr) return 0;
+  char text[kMaxInstallNoteBytes];
+  const size_t length = std::fread(text, 1, sizeof text, file);
+  std::fclose(file);
+  char word[kInstallPathSize];
+  if (!ParseInstallNote(text, length, word)) return 0;
+  if (chdir(HostFolder(word).c_str()) != 0) return 0;
   std::strcpy(installPath, word);
   return 1;
 }

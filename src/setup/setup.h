@@ -4,6 +4,7 @@
 // holds the programs' state (named as the menus use it) and their routines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -148,6 +149,11 @@ std::string NoteFilePath();
 // programs write to, bar hmiset.cfg in the sound set-up mode.
 bool InsideBase(const std::string& path);
 
+// The note's first blank-delimited word, read as ReadInstallPath reads it
+// (at most kMaxInstallNoteBytes of it), into `word`: 1 when it names a folder
+// an installation can have been made in.
+constexpr size_t kMaxInstallNoteBytes = kInstallPathSize + 15;
+int ParseInstallNote(const char* note, size_t length, char word[kInstallPathSize]);
 int ReadInstallPath();
 int InstallFiles();
 int WriteSoundConfig();

@@ -70,6 +70,12 @@ int ReadSettingsFile(const char* path) {
   uint8_t data[kSettingsFileSize];
   const size_t got = std::fread(data, 1, sizeof data, file);
   std::fclose(file);
+  ReadSettingsBytes(data, got);
+  return 1;
+}
+
+void ReadSettingsBytes(const uint8_t* data, size_t length) {
+  const size_t got = length < static_cast<size_t>(kSettingsFileSize) ? length : kSettingsFileSize;
   auto holds = [got](int at, int bytes) { return got >= static_cast<size_t>(at + bytes); };
 
   if (holds(kMusicAt, 2)) {
@@ -101,7 +107,6 @@ int ReadSettingsFile(const char* path) {
     // NaN fails both comparisons and takes the default too.
     userScreenSize = size >= kMinScreenSize && size <= kMaxScreenSize ? size : 1.0;
   }
-  return 1;
 }
 
 int ReadSettings() {
@@ -112,6 +117,11 @@ int ReadSettings() {
 
 int WriteSettingsFile(const char* path) {
   uint8_t data[kSettingsFileSize];
+  WriteSettingsBytes(data);
+  return host::WriteFileAtomic(path, data, sizeof data) ? 1 : 0;
+}
+
+void WriteSettingsBytes(uint8_t data[kSettingsFileSize]) {
   WriteLe(data + kMusicAt, musicVolume, 2);
   WriteLe(data + kSoundAt, soundVolume, 2);
   for (int i = 0; i < kActionCount; ++i) WriteLe(data + kKeysAt + 2 * i, keyLayout[kUserLayout][i], 2);
@@ -120,7 +130,6 @@ int WriteSettingsFile(const char* path) {
   uint64_t bits = 0;
   std::memcpy(&bits, &userScreenSize, sizeof bits);
   for (int i = 0; i < 8; ++i) data[kSizeAt + i] = static_cast<uint8_t>(bits >> (8 * i));
-  return host::WriteFileAtomic(path, data, sizeof data) ? 1 : 0;
 }
 
 int WriteSettings() { return WriteSettingsFile(kSettingsFileName); }

@@ -66,6 +66,39 @@ TEST(InstallPath, HostFolders) {
   EXPECT_EQ(HostFolder("C:\\SKELVARD"), "");  // no base folder known
 }
 
+TEST(InstallPath, NotesAsEitherProgramReadsThem) {
+  setupPaths.base = "/base";
+  struct Case {
+    const SetupVariant* variant;
+    const char* note;
+    int taken;
+    const char* word;
+  };
+  const Case cases[] = {
+      {&kInstallVariant, "C:\\SKELVARD", 1, "C:\\SKELVARD"},
+      {&kInstallVariant, "  C:\\GAMES\\SKELVARD\r\nrest", 1, "C:\\GAMES\\SKELVARD"},
+      {&kInstallVariant, "C:", 0, ""},
+      {&kInstallVariant, "", 0, ""},
+      {&kVortanixVariant, "C:\\SKELVARD\\SKEL.EXE", 1, "C:\\SKELVARD"},
+      {&kVortanixVariant, "C:\\SKELVARD", 0, ""},  // names no program
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    ResetSetupState(*c.variant);
+    char word[kInstallPathSize] = {};
+    EXPECT_EQ(ParseInstallNote(c.note, std::strlen(c.note), word), c.taken);
+    if (c.taken) {
+      EXPECT_STREQ(word, c.word);
+    }
+  }
+  // Only the first bytes count, as ReadInstallPath reads no more.
+  ResetSetupState(kInstallVariant);
+  const std::string longNote = "C:\\SKELVARD" + std::string(kMaxInstallNoteBytes, ' ') + "X";
+  char word[kInstallPathSize] = {};
+  EXPECT_EQ(ParseInstallNote(longNote.c_str(), longNote.size(), word), 1);
+  setupPaths.base.clear();
+}
+
 class PathEditor : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -210,6 +210,23 @@ TEST_F(SettingsTest, StartRemovesWhatAKilledWriteLeftBehind) {
   EXPECT_EQ(musicVolume, 7);
 }
 
+// The in-memory reader and writer are the file's: same bytes, same fields.
+TEST_F(SettingsTest, BytesInMemoryAreTheFilesBytes) {
+  WriteBytes(ValidFile());
+  ASSERT_EQ(ReadSettingsFile(path_.c_str()), 1);
+  uint8_t written[kSettingsFileSize];
+  WriteSettingsBytes(written);
+  EXPECT_EQ(std::vector<uint8_t>(written, written + sizeof written), ValidFile());
+  ResetSettings();
+  const std::vector<uint8_t> file = ValidFile();
+  ReadSettingsBytes(file.data(), 3);
+  EXPECT_EQ(musicVolume, 7);
+  EXPECT_EQ(soundVolume, 165) << "half a field is not read";
+  ReadSettingsBytes(file.data(), file.size() + 10);
+  EXPECT_EQ(soundVolume, 9);
+  EXPECT_EQ(userScreenSize, 0.6);
+}
+
 TEST_F(SettingsTest, UnwritablePlaceReportsFailure) {
   const std::string inside = (dir_ / "missing_dir" / "settings.dat").string();
   EXPECT_EQ(WriteSettingsFile(inside.c_str()), 0);

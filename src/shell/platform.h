@@ -14,7 +14,7 @@ constexpr int kPlatformCdAudio = 1 << 2;
 constexpr int kPlatformNoJoystick = 1 << 3;
 
 // Starts the host (display, sound, keyboard, clock), sets the screen mode,
-// probes the joystick and resets the timer. Fails through PlatformError.
+// probes the joystick and resets the timer. A host that cannot be set up ends in HostSetupError.
 void StartPlatform(ScreenMode& mode, int options);
 // Restores the machine: safe to call more than once or before a start.
 void StopPlatform();

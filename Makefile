@@ -2,6 +2,8 @@
 BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 60
+FUZZ_KEEP ?= 0
 
 .PHONY: all deps configure build test run bench fuzz golden clean
 
@@ -25,8 +27,10 @@ run: build
 bench: build
 	@scripts/run-benchmarks $(BUILD)
 
+# Every fuzz target, one after the other, FUZZ_SECONDS each; FUZZ_KEEP=1 minimises
+# each corpus back into fuzz/corpus/.
 fuzz: deps
-	@scripts/run-fuzz build-fuzz $${FUZZ_SECONDS:-60}
+	@FUZZ_KEEP=$(FUZZ_KEEP) scripts/run-fuzz build-fuzz $(FUZZ_SECONDS)
 
 # Rewrites the reference frames under tests/golden/: only on purpose, then look at them.
 golden: build

@@ -1,15 +1,17 @@
 // Writes the level fuzzer's seeds: the loader tests' levels and a few
-// variants, into the directory given on the command line.
+// variants, into the directory given on the command line, and every level of
+// the generated sample game when its folder is given too.
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "level/level_fixture.h"
 #include "levelkit/level_writer.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: level_seeds DIR\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: level_seeds DIR [GAME_DATA_DIR]\n");
     return 2;
   }
   using skel::levelkit::LevelDesc;
@@ -34,6 +36,20 @@ int main(int argc, char** argv) {
     std::string error;
     if (!skel::levelkit::WriteLevelFile(seed.level, std::string(argv[1]) + "/" + seed.name, error)) {
       std::fprintf(stderr, "level_seeds: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  if (argc == 3) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(argv[2], error)) {
+      if (entry.path().extension() != ".qlv") continue;
+      const std::string name = "game_" + entry.path().filename().string();
+      std::filesystem::copy_file(entry.path(), std::filesystem::path(argv[1]) / name,
+                                 std::filesystem::copy_options::overwrite_existing, error);
+      if (error) break;
+    }
+    if (error) {
+      std::fprintf(stderr, "level_seeds: %s: %s\n", argv[2], error.message().c_str());
       return 1;
     }
   }

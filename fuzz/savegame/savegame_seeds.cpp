@@ -1,16 +1,31 @@
-// Writes saved games of the fuzzer's small level as its starting corpus: one
-// as loaded and one after the creature has moved rooms and changed state.
+// Writes saved games of the fuzzer's level as its starting corpus: one as
+// set up, one after the creature has moved rooms and changed state, and one
+// where the blocks were moved, the hole filled, the pod opened, a pick-up
+// taken and the gunmen killed.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <system_error>
 
 #include "frontend/savegame.h"
+#include "items/items.h"
 #include "save_level.h"
 #include "shell/loop/game_loop.h"
 #include "shell/loop/saved_game.h"
 
+namespace {
+
+int16_t ItemOfType(int16_t type) {
+  for (int16_t n = 0; n < skel::levelItemCount; ++n) {
+    if (skel::items[n].objectType == type) return n;
+  }
+  return skel::kNone;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  using namespace skel;
   if (argc != 2) {
     std::fprintf(stderr, "usage: savegame_seeds DIR\n");
     return 2;
@@ -21,20 +36,33 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "savegame_seeds: %s: %s\n", argv[1], error.message().c_str());
     return 1;
   }
-  skel::saveDirectory = argv[1];
-  skel::currentLevel = 1;
-  skel::ResetAllStartRecords();
-  skel::fuzz::SaveLevel level;
-  level.Load();
-  skel::BuildSaveBuffer();
-  if (!skel::WriteSaveSlot(0)) return 1;
-  skel::GameItem& wolf = skel::items[1];
-  wolf.pose.pos = {5000, -256, 1200};
-  skel::MoveItemToRoom(1, 1);
-  wolf.anim = 1;
-  wolf.frame = 12;
-  skel::flipSlots[3] = 0x3e00;
-  skel::BuildSaveBuffer();
-  if (!skel::WriteSaveSlot(1)) return 1;
+  saveDirectory = argv[1];
+  currentLevel = 1;
+  ResetAllStartRecords();
+  fuzz::SaveLevel level;
+  BuildSaveBuffer();
+  if (!WriteSaveSlot(0)) return 1;
+
+  const int16_t wolf = ItemOfType(Wolf);
+  items[wolf].pose.pos = {5000, -256, 1200};
+  MoveItemToRoom(wolf, 1);
+  items[wolf].anim = 1;
+  items[wolf].frame = 12;
+  flipSlots[3] = 0x3e00;
+  BuildSaveBuffer();
+  if (!WriteSaveSlot(1)) return 1;
+
+  level.Reset();
+  for (int16_t type : {PushableBlock1, RollingBlock}) {
+    GameItem& block = items[ItemOfType(type)];
+    block.pose.pos.x += 1024;
+    block.currentState = 1;
+  }
+  for (int16_t type : {PuzzleHole1, MutantPod, PistolClipsPickup}) {
+    SetItemStatus(items[ItemOfType(type)], kStatusDeactivated);
+  }
+  for (int16_t type : {Gunman1, Gunman2, Gunman3, Gunman4, Skateboarder}) items[ItemOfType(type)].hitPoints = 0;
+  BuildSaveBuffer();
+  if (!WriteSaveSlot(2)) return 1;
   return 0;
 }

@@ -42,6 +42,9 @@ int WriteSaveSlot(int32_t slot);
 // Reads a slot into the buffer and the loop's saved-game record; 1, or 0
 // when the file is missing, short or damaged (then nothing changes).
 int ReadSaveSlot(int32_t slot);
+// ReadSaveSlot's checks on a slot file's bytes already in memory: null when
+// taken, else why not (then nothing changes).
+const char* ReadSaveFile(const uint8_t* file, size_t size);
 
 // The buffer's fixed part to and from the loop's saved-game record.
 void EncodeSaveHeader(uint8_t* buffer);

@@ -81,6 +81,13 @@ const char* CheckSlotFile(const uint8_t* file, char* title) {
   return CheckSaveHeader(file + kSaveTitleSize + 4);
 }
 
+// A checked slot file's game becomes the one the next level start restores.
+void TakeSaveBuffer(const uint8_t* file) {
+  std::memcpy(saveBuffer, file + kSaveTitleSize + 4, kSaveBufferSize);
+  DecodeSaveHeader(saveBuffer);
+  saveBufferComplete = true;
+}
+
 }  // namespace
 
 const int16_t kQuestObjects[kQuestObjectCount] = {141, 142, 110, 111, 112, 113, 129, 130, 131, 132, 126};
@@ -156,6 +163,8 @@ void ScanSaveSlots() {
   highestSaveNumber = 0;
   newestSaveSlot = -1;
   for (int32_t slot = 0; slot < kSaveSlots; ++slot) {
+    // What a save killed half way left behind.
+    host::RemoveStaleTemporaries(SaveSlotPath(slot));
     char title[kSaveTitleSize];
     const SlotFile found = LoadSlotFile(slot, file);
     if (found == SlotFile::kMissing) {
@@ -202,6 +211,14 @@ int WriteSaveSlot(int32_t slot) {
   return 1;
 }
 
+const char* ReadSaveFile(const uint8_t* file, size_t size) {
+  if (size != kSlotFileSize) return "it is not complete";
+  char title[kSaveTitleSize];
+  if (const char* problem = CheckSlotFile(file, title)) return problem;
+  TakeSaveBuffer(file);
+  return nullptr;
+}
+
 int ReadSaveSlot(int32_t slot) {
   static uint8_t file[kSlotFileSize];
   if (LoadSlotFile(slot, file) != SlotFile::kWhole) {
@@ -223,9 +240,7 @@ int ReadSaveSlot(int32_t slot) {
     ShowMessageLine("Level file missing");
     return 0;
   }
-  std::memcpy(saveBuffer, buffer, kSaveBufferSize);
-  DecodeSaveHeader(saveBuffer);
-  saveBufferComplete = true;
+  TakeSaveBuffer(file);
   return 1;
 }
 

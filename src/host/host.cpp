@@ -3,11 +3,15 @@
 // with SKEL_CAPTURE every presented frame is saved as a numbered PNG.
 #include "host/host.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "host/audio.h"
 #include "host/audio_log.h"
@@ -52,20 +56,28 @@ uint32_t FollowClock(uint32_t ticks) {
   return ticks;
 }
 
+// Made absolute, so frames still land there after the program changes folder.
+bool PrepareCaptureFolder(std::string& folder, std::string& error) {
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder, ec);
+  if (!ec) std::filesystem::create_directories(absolute, ec);
+  if (!ec && !std::filesystem::is_directory(absolute, ec)) ec = std::make_error_code(std::errc::not_a_directory);
+  if (!ec && access(absolute.c_str(), W_OK | X_OK) != 0) ec = std::error_code(errno, std::generic_category());
+  if (ec) {
+    error = "cannot write into the capture folder '" + folder + "' (SKEL_CAPTURE): " + ec.message();
+    return false;
+  }
+  folder = absolute.lexically_normal().string();
+  return true;
+}
+
 }  // namespace
 
 bool Start(const char* windowTitle, std::string& error) {
   Stop();
   Options options;
   if (!ParseOptions([](const char* name) { return std::getenv(name); }, options, error)) return false;
-  if (!options.captureDir.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(options.captureDir, ec);
-    if (ec) {
-      error = "cannot create the capture folder '" + options.captureDir + "' (SKEL_CAPTURE): " + ec.message();
-      return false;
-    }
-  }
+  if (!options.captureDir.empty() && !PrepareCaptureFolder(options.captureDir, error)) return false;
   std::FILE* stateLog = nullptr;
   if (!options.stateLog.empty() && (stateLog = std::fopen(options.stateLog.c_str(), "w")) == nullptr) {
     error = "cannot write the state log '" + options.stateLog + "' (SKEL_STATE_LOG)";

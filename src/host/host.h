@@ -184,8 +184,14 @@ bool BoardReadFront(uint32_t* argb);
 
 // ---- Files ------------------------------------------------------------------
 
-// Writes `bytes` to `path` through a temporary file renamed over the old one,
-// so a crash never leaves half a file. Returns false on any failure.
-bool WriteFileAtomic(const std::string& path, const void* data, size_t bytes);
+// Writes `bytes` to `path`. A file is replaced through a temporary file
+// renamed over the old one, so a crash never leaves half a file; a symbolic
+// link is followed and its target replaced; a character device or FIFO is
+// written into as it is; a directory, block device or socket is refused.
+// Returns false on any failure, with the reason in `reason` when given.
+bool WriteFileAtomic(const std::string& path, const void* data, size_t bytes, std::string* reason = nullptr);
+// Removes the temporary files a write to `path` killed half way left behind
+// ("NAME.tmpXXXXXX" beside it). Returns how many went.
+int RemoveStaleTemporaries(const std::string& path);
 
 }  // namespace skel::host

@@ -41,8 +41,8 @@ bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, 
   bool ok = png_image_write_to_memory(&image, memory, &size, 0, pixels, width, colours) != 0;
   if (!ok) {
     error = std::string("PNG encoding failed: ") + image.message;
-  } else if (!WriteFileAtomic(path, memory, size)) {
-    error = "cannot write '" + path + "'";
+  } else if (std::string reason; !WriteFileAtomic(path, memory, size, &reason)) {
+    error = "cannot write '" + path + "': " + reason;
     ok = false;
   }
   std::free(memory);

@@ -5,10 +5,16 @@
 
 namespace skel {
 
-enum class LevelLoadOutcome { kLoaded, kRefused, kFatal };
+// kUnreadable: the path is no file that can be read (missing, a folder, no
+// permission); the loader did not run.
+enum class LevelLoadOutcome { kLoaded, kRefused, kFatal, kUnreadable };
 
 // S_LoadLevel with fatal errors caught; the pool must have been acquired.
 // Leaves the default fatal exit installed afterwards.
 LevelLoadOutcome LoadLevelCatchingFatal(const char* path, int level);
+
+// Why `path` cannot be read at all ("Is a directory", "Permission denied"),
+// or nullptr when it can. The loader would only say the file ends early.
+const char* UnreadableReason(const char* path);
 
 }  // namespace skel

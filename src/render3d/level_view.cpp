@@ -13,6 +13,7 @@
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "level/level_loader.h"
+#include "level/level_probe.h"
 #include "math/math.h"
 #include "math/matrix.h"
 #include "math/view.h"
@@ -43,12 +44,10 @@ bool InsideRoom(const RoomData& r, const Vec3& p) {
 }  // namespace
 
 bool LoadLevelForView(const std::string& path, std::string& error) {
-  std::FILE* probe = std::fopen(path.c_str(), "rb");
-  if (!probe) {
-    error = "cannot open " + path;
+  if (const char* reason = UnreadableReason(path.c_str())) {
+    error = reason;
     return false;
   }
-  std::fclose(probe);
   SetFatalHandler(ThrowFatal);
   soundEnabled = 0;
   bool loaded = false;

@@ -96,6 +96,12 @@ int WriteSoundConfig() {
       FormatSoundConfig(text, sizeof text, card.name, soundKit.deviceId, cardPort, cardDma, cardIrq,
                         card.ports != nullptr, card.dmas != nullptr, card.irqs != nullptr);
   if (length == 0) return 0;
+  // Installing, the file belongs inside the base folder; the sound set-up
+  // alone writes it where the program was started, as the installed copy is.
+  if (setupMode != kSoundSetupOnly && !InsideBase(kSoundConfigFile)) {
+    std::fprintf(stderr, "%s leads outside %s: not written\n", kSoundConfigFile, setupPaths.base.c_str());
+    return 0;
+  }
   if (!host::WriteFileAtomic(kSoundConfigFile, text, length)) {
     std::fprintf(stderr, "Cannot write %s\n", kSoundConfigFile);
     return 0;

@@ -56,7 +56,9 @@ void CopyFile(const std::string& source, const std::string& destination, uint8_t
     CopyFailed(source, EISDIR);
   }
   const std::string temporary = destination + ".part";
-  FILE* out = std::fopen(temporary.c_str(), "wb");
+  // Made afresh ("x": never through a link someone left under that name).
+  unlink(temporary.c_str());
+  FILE* out = std::fopen(temporary.c_str(), "wbx");
   if (out == nullptr) {
     const int reason = errno;
     std::fclose(in);
@@ -97,9 +99,21 @@ void WriteNote(const char* folder) {
   char note[kInstallPathSize + 16];
   std::snprintf(note, sizeof note, "%s%s", folder, setupVariant->noteNamesProgram ? kGameProgram : "");
   const std::string path = NoteFilePath();
-  if (path.empty() || !host::WriteFileAtomic(path, note, std::strlen(note))) {
+  if (!InsideBase(path) || !host::WriteFileAtomic(path, note, std::strlen(note))) {
     std::fprintf(stderr, "Cannot write the installation note %s\n", path.c_str());
   }
+}
+
+// Every file the steps write, checked before the first is copied.
+bool StepsStayInsideBase() {
+  for (int i = 0; i < setupVariant->stepCount; ++i) {
+    const char* destination = setupVariant->steps[i].destination;
+    if (!InsideBase(destination)) {
+      std::fprintf(stderr, "%s leads outside %s: nothing is copied\n", destination, setupPaths.base.c_str());
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -107,11 +121,18 @@ void WriteNote(const char* folder) {
 int InstallFiles() {
   char* mark = std::strchr(installPath, '~');
   if (mark != nullptr) std::memmove(mark, mark + 1, std::strlen(mark));
+  // Drive C:'s folder first: a failed installation leaves the program there,
+  // not where it was started, and hmiset.cfg is written to the current folder.
+  if (setupPaths.base.empty() || chdir(setupPaths.base.c_str()) != 0) return 0;
   const std::string folder = HostFolder(installPath);
   if (folder.empty()) return 0;
+  if (!InsideBase(folder)) {
+    std::fprintf(stderr, "%s leads outside %s\n", folder.c_str(), setupPaths.base.c_str());
+    return 0;
+  }
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  if (chdir(folder.c_str()) != 0) return 0;
+  if (chdir(folder.c_str()) != 0 || !StepsStayInsideBase()) return 0;
   ShowProgress(0);
   // Freed on every way out, the fatal exit of a missing file included.
   const std::unique_ptr<uint8_t, decltype(&std::free)> buffer(
@@ -131,20 +152,15 @@ int InstallFiles() {
   return 1;
 }
 
-int ReadInstallPath() {
-  const std::string notePath = NoteFilePath();
-  if (notePath.empty()) return 0;
-  FILE* file = std::fopen(notePath.c_str(), "rb");
-  if (file == nullptr) return 0;
-  char text[kInstallPathSize + 16] = {};
-  const size_t length = std::fread(text, 1, sizeof text - 1, file);
-  std::fclose(file);
+int ParseInstallNote(const char* note, size_t length, char word[kInstallPathSize]) {
+  char text[kMaxInstallNoteBytes + 1];
+  if (length > kMaxInstallNoteBytes) length = kMaxInstallNoteBytes;
+  if (length > 0) std::memcpy(text, note, length);
   text[length] = '\0';
   // One blank-delimited word.
   const size_t start = std::strspn(text, " \t\r\n");
   const size_t span = std::strcspn(text + start, " \t\r\n");
   if (span == 0 || span >= kInstallPathSize) return 0;
-  char word[kInstallPathSize];
   std::memcpy(word, text + start, span);
   word[span] = '\0';
   if (setupVariant->noteNamesProgram) {
@@ -153,8 +169,20 @@ int ReadInstallPath() {
     if (slash == nullptr) return 0;
     *slash = '\0';
   }
-  const std::string folder = HostFolder(word);
-  if (folder.empty() || chdir(folder.c_str()) != 0) return 0;
+  return HostFolder(word).empty() ? 0 : 1;
+}
+
+int ReadInstallPath() {
+  const std::string notePath = NoteFilePath();
+  if (notePath.empty()) return 0;
+  FILE* file = std::fopen(notePath.c_str(), "rb");
+  if (file == nullptr) return 0;
+  char text[kMaxInstallNoteBytes];
+  const size_t length = std::fread(text, 1, sizeof text, file);
+  std::fclose(file);
+  char word[kInstallPathSize];
+  if (!ParseInstallNote(text, length, word)) return 0;
+  if (chdir(HostFolder(word).c_str()) != 0) return 0;
   std::strcpy(installPath, word);
   return 1;
 }

@@ -1,7 +1,12 @@
 // The installation folder's name: what the path editor accepts, and where a
 // DOS path of drive letters and 8-letter folders lands on this machine.
-// Drive C: is the base folder; drive X: is the folder X inside it.
+// Drive C: is the base folder; drive X: is the folder X inside it. Whatever
+// is written must stay inside the base folder once links are followed.
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "setup/setup.h"
 
@@ -10,8 +15,33 @@ namespace skel {
 namespace {
 
 constexpr int kMaxComponentLetters = 8;
+// The kernel's own limit on links followed in one path.
+constexpr int kMaxLinks = 40;
 
 bool IsLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The absolute `path` with every symbolic link in it followed, dangling ones
+// too: a write through a link to a missing file creates that file. False on
+// a loop or an unreadable link.
+bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& out, int& links) {
+  std::filesystem::path result = "/";
+  for (const std::filesystem::path& part : path) {
+    if (part.empty() || part == "/" || part == ".") continue;
+    if (part == "..") {
+      result = result.parent_path();
+      continue;
+    }
+    result /= part;
+    struct stat info {};
+    if (lstat(result.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) continue;
+    std::error_code ec;
+    const std::filesystem::path target = std::filesystem::read_symlink(result, ec);
+    if (ec || ++links > kMaxLinks) return false;
+    if (!FollowLinks(target.is_absolute() ? target : result.parent_path() / target, result, links)) return false;
+  }
+  out = result;
+  return true;
+}
 
 }  // namespace
 
@@ -45,6 +75,16 @@ int IsValidInstallPath(const char* text) {
     }
   }
   return 1;
+}
+
+int IsCompleteInstallPath(const char* text) {
+  if (!IsSafeFolderName(text) || !IsValidInstallPath(text)) return 0;
+  int seen = 0;  // characters other than the cursor mark
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p == '~') continue;
+    if (++seen > 3 && IsLetter(*p)) return 1;
+  }
+  return 0;
 }
 
 int IsSafeFolderName(const char* text) {
@@ -81,6 +121,20 @@ std::string HostFolder(const char* dosPath) {
   // Installing into a drive's top folder would scatter the game among the
   // user's own files.
   return named ? folder : std::string();
+}
+
+bool InsideBase(const std::string& path) {
+  if (setupPaths.base.empty() || path.empty()) return false;
+  std::error_code ec;
+  const std::filesystem::path absoluteBase = std::filesystem::absolute(setupPaths.base, ec);
+  if (ec) return false;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, ec);
+  std::filesystem::path base;
+  std::filesystem::path resolved;
+  int links = 0;
+  if (ec || !FollowLinks(absoluteBase, base, links) || !FollowLinks(absolute, resolved, links)) return false;
+  const std::filesystem::path relative = resolved.lexically_relative(base);
+  return !relative.empty() && *relative.begin() != "..";
 }
 
 std::string NoteFilePath() {

@@ -23,6 +23,8 @@ void RemoveAt(int32_t index) {
 
 int32_t EditInstallPath() {
   if (menuEdge & kMenuSelect) {
+    // A path cut down to a drive letter would only fail later, out of sight.
+    if (!IsCompleteInstallPath(installPath)) return DirectoryMenu;
     menuCursor = 6;
     return SoundCardMenu;
   }

@@ -4,6 +4,7 @@
 // holds the programs' state (named as the menus use it) and their routines.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -94,9 +95,9 @@ extern uint32_t menuEdge;
 extern int32_t typedKey;
 
 // Where the DOS names land: drive C: is `base` (SKEL_INSTALL_ROOT, else
-// $HOME), another drive letter X: is base/X. `distribution` holds the files an
-// installation copies (the folder of the running program unless
-// SKEL_DISTRIBUTION names one).
+// $HOME, made absolute at start), another drive letter X: is base/X.
+// `distribution` holds the files an installation copies (the folder of the
+// running program unless SKEL_DISTRIBUTION names one).
 struct SetupPaths {
   std::string base;
   std::string distribution;
@@ -133,6 +134,9 @@ void DrawMenuFrame();
 // The character a scan code types, or 0.
 char TypedCharacter(int32_t code);
 int IsValidInstallPath(const char* text);
+// What the editor lets Enter through: a valid path with a drive, a colon and
+// at least one folder letter.
+int IsCompleteInstallPath(const char* text);
 // Extra checks for a folder name from outside (the note file or the editor):
 // not empty, no control characters, no "..". 1 when safe.
 int IsSafeFolderName(const char* text);
@@ -140,7 +144,16 @@ int IsSafeFolderName(const char* text);
 // is not a drive and folders the editor could have made.
 std::string HostFolder(const char* dosPath);
 std::string NoteFilePath();
+// Whether `path` (relative to the current folder), with every symbolic link
+// in it followed, stays inside the base folder: the only place the setup
+// programs write to, bar hmiset.cfg in the sound set-up mode.
+bool InsideBase(const std::string& path);
 
+// The note's first blank-delimited word, read as ReadInstallPath reads it
+// (at most kMaxInstallNoteBytes of it), into `word`: 1 when it names a folder
+// an installation can have been made in.
+constexpr size_t kMaxInstallNoteBytes = kInstallPathSize + 15;
+int ParseInstallNote(const char* note, size_t length, char word[kInstallPathSize]);
 int ReadInstallPath();
 int InstallFiles();
 int WriteSoundConfig();

@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "setup/setup.h"
 #include "setup/soundcfg/sound_config.h"
@@ -62,6 +64,12 @@ void ResolveSetupPaths(const char* programPath) {
   const char* root = std::getenv("SKEL_INSTALL_ROOT");
   if (root == nullptr || root[0] == '\0') root = std::getenv("HOME");
   setupPaths.base = root != nullptr ? root : "";
+  // The programs change folder: a relative root would move with them.
+  std::error_code ec;
+  if (!setupPaths.base.empty()) {
+    const std::filesystem::path absolute = std::filesystem::absolute(setupPaths.base, ec);
+    if (!ec) setupPaths.base = absolute.lexically_normal().string();
+  }
   while (setupPaths.base.size() > 1 && setupPaths.base.back() == '/') setupPaths.base.pop_back();
   const char* distribution = std::getenv("SKEL_DISTRIBUTION");
   if (distribution != nullptr && distribution[0] != '\0') {

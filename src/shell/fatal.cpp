@@ -1,6 +1,7 @@
 // The fatal-error exit: every unrecoverable condition ends here. Waits for the
 // select key to be released, returns the pool, restores the machine, prints
-// the program's banner and the message, and ends with exit code 0.
+// the program's banner and the message, and ends with exit code 0. The
+// host's own set-up errors, before the game runs, end with a code of their own.
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +80,14 @@ void PlatformError(const char* format, ...) {
   std::printf("%s\n", messageBuffer);
   std::fflush(stdout);
   std::exit(0);
+}
+
+void HostSetupError(const char* reason) {
+  std::snprintf(messageBuffer, sizeof messageBuffer, "Cannot start the machine: %s", reason);
+  if (fatalHandler != nullptr) fatalHandler(messageBuffer);
+  StopPlatform();
+  std::fprintf(stderr, "%s\n", messageBuffer);
+  std::exit(kHostSetupExitCode);
 }
 
 }  // namespace skel

@@ -36,7 +36,7 @@ bool PlatformStarted() { return started; }
 void StartPlatform(ScreenMode& mode, int options) {
   std::string error;
   const char* title = program == Program::kSkelfx ? "Skelvar (skelfx)" : "Skelvar";
-  if (!host::Start(title, error)) PlatformError("Cannot start the display: %s", error.c_str());
+  if (!host::Start(title, error)) HostSetupError(error.c_str());
   started = true;
   ResetKeyboard();
   InitSound(options);

@@ -27,6 +27,10 @@ constexpr int16_t kBuiltInSoundVolume = 165;
 
 int32_t DefaultDetailLevel() { return program == Program::kSkelfx ? 0 : 1; }
 
+// skel starts with the music off (its start-up forces 0); skelfx keeps the
+// built-in full volume.
+int16_t DefaultMusicVolume() { return program == Program::kSkelfx ? kBuiltInMusicVolume : 0; }
+
 int32_t ReadLe(const uint8_t* at, int bytes) {
   uint32_t value = 0;
   for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | at[i];
@@ -69,11 +73,17 @@ int ReadSettingsFile(const char* path) {
   uint8_t data[kSettingsFileSize];
   const size_t got = std::fread(data, 1, sizeof data, file);
   std::fclose(file);
+  ReadSettingsBytes(data, got);
+  return 1;
+}
+
+void ReadSettingsBytes(const uint8_t* data, size_t length) {
+  const size_t got = length < static_cast<size_t>(kSettingsFileSize) ? length : kSettingsFileSize;
   auto holds = [got](int at, int bytes) { return got >= static_cast<size_t>(at + bytes); };
 
   if (holds(kMusicAt, 2)) {
     const int32_t value = ReadLe(data + kMusicAt, 2);
-    musicVolume = static_cast<int16_t>(value >= 0 ? value : kBuiltInMusicVolume);
+    musicVolume = static_cast<int16_t>(value >= 0 ? value : DefaultMusicVolume());
   }
   if (holds(kSoundAt, 2)) {
     const int32_t value = ReadLe(data + kSoundAt, 2);
@@ -100,13 +110,21 @@ int ReadSettingsFile(const char* path) {
     // NaN fails both comparisons and takes the default too.
     userScreenSize = size >= kMinScreenSize && size <= kMaxScreenSize ? size : 1.0;
   }
-  return 1;
 }
 
-int ReadSettings() { return ReadSettingsFile(kSettingsFileName); }
+int ReadSettings() {
+  // What a write killed half way left behind.
+  host::RemoveStaleTemporaries(kSettingsFileName);
+  return ReadSettingsFile(kSettingsFileName);
+}
 
 int WriteSettingsFile(const char* path) {
   uint8_t data[kSettingsFileSize];
+  WriteSettingsBytes(data);
+  return host::WriteFileAtomic(path, data, sizeof data) ? 1 : 0;
+}
+
+void WriteSettingsBytes(uint8_t data[kSettingsFileSize]) {
   WriteLe(data + kMusicAt, musicVolume, 2);
   WriteLe(data + kSoundAt, soundVolume, 2);
   for (int i = 0; i < kActionCount; ++i) WriteLe(data + kKeysAt + 2 * i, keyLayout[kUserLayout][i], 2);
@@ -115,7 +133,6 @@ int WriteSettingsFile(const char* path) {
   uint64_t bits = 0;
   std::memcpy(&bits, &userScreenSize, sizeof bits);
   for (int i = 0; i < 8; ++i) data[kSizeAt + i] = static_cast<uint8_t>(bits >> (8 * i));
-  return host::WriteFileAtomic(path, data, sizeof data) ? 1 : 0;
 }
 
 int WriteSettings() { return WriteSettingsFile(kSettingsFileName); }

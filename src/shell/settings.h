@@ -3,6 +3,7 @@
 // level, chosen resolution (int32 each), screen size (IEEE double).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace skel {
@@ -31,8 +32,13 @@ void ResetSettings();
 // by their defaults.
 int ReadSettings();
 int ReadSettingsFile(const char* path);
+// The fields the first `length` bytes of a settings file hold, as
+// ReadSettingsFile takes them; a short file leaves the others as they are.
+void ReadSettingsBytes(const uint8_t* data, size_t length);
 // 0 if the file cannot be written. Written to a temporary file and renamed.
 int WriteSettings();
 int WriteSettingsFile(const char* path);
+// The file's bytes for the current settings.
+void WriteSettingsBytes(uint8_t data[kSettingsFileSize]);
 
 }  // namespace skel

@@ -3,9 +3,11 @@
 // changes nothing; the slot scan lists saved titles with their numbers.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -360,6 +362,39 @@ TEST_F(SaveGameTest, ScanListsSavedTitlesAndNumbersInSlotOrder) {
   EXPECT_EQ(saveSlots.savedGames, 2);
   EXPECT_EQ(nextSaveNumber, 3u);
   EXPECT_EQ(newestSaveSlot, 2);
+}
+
+TEST_F(SaveGameTest, ScanRemovesWhatAKilledSaveLeftBehind) {
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(3), 1);
+  const std::string half = SaveSlotPath(3) + ".tmpAb12Cd";
+  const std::string other = SaveSlotPath(3) + ".backup";
+  for (const std::string& path : {half, other}) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("half a save", file);
+    std::fclose(file);
+  }
+  ScanSaveSlots();
+  EXPECT_FALSE(std::filesystem::exists(half));
+  EXPECT_TRUE(std::filesystem::exists(other)) << "only our own naming goes";
+  EXPECT_EQ(std::string(saveSlots.text[3]), std::string(levelTitles[1]) + " 1");
+}
+
+// The reader's checks on bytes already in memory are the slot reader's.
+TEST_F(SaveGameTest, SlotFileBytesInMemoryAreCheckedAsOnDisk) {
+  BuildSaveBuffer();
+  ASSERT_EQ(WriteSaveSlot(1), 1);
+  std::ifstream in(SaveSlotPath(1), std::ios::binary);
+  std::vector<uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_EQ(file.size(), static_cast<size_t>(kSlotFileSize));
+  saveBufferComplete = false;
+  EXPECT_STREQ(ReadSaveFile(file.data(), file.size() - 1), "it is not complete");
+  EXPECT_FALSE(saveBufferComplete);
+  EXPECT_EQ(ReadSaveFile(file.data(), file.size()), nullptr);
+  EXPECT_TRUE(saveBufferComplete);
+  std::memset(file.data(), 'x', kSaveTitleSize);
+  EXPECT_STREQ(ReadSaveFile(file.data(), file.size()), "the title has no end");
 }
 
 TEST_F(SaveGameTest, SnapshotHoldsExactlyTheGroupsEachTypeAsksFor) {

@@ -132,5 +132,31 @@ TEST_F(HostCapture, CaptureFolderGetsEveryFrame) {
   EXPECT_FALSE(std::filesystem::exists(dir / "frame_000002.png"));
 }
 
+// The setup program changes folder after start: frames must not follow it.
+TEST_F(HostCapture, RelativeCaptureFolderStaysWhereItWas) {
+  const auto start = std::filesystem::current_path();
+  std::filesystem::create_directories(Scratch() / "elsewhere");
+  std::filesystem::current_path(Scratch());
+  setenv("SKEL_CAPTURE", "frames", 1);
+  StartHost();
+  std::filesystem::current_path(Scratch() / "elsewhere");
+  const Frame a = TestFrame(320, 200);
+  PresentFrame(a.pixels.data(), 320, 200, a.palette);
+  std::filesystem::current_path(start);
+  ExpectPngShows(Scratch() / "frames" / "frame_000000.png", a);
+  EXPECT_FALSE(std::filesystem::exists(Scratch() / "elsewhere" / "frames"));
+}
+
+TEST_F(HostCapture, CaptureFolderThatCannotBeWrittenStopsStart) {
+  std::ofstream(Scratch() / "plain") << "a file";
+  for (const auto& folder : {Scratch() / "plain", Scratch() / "plain" / "below"}) {
+    SCOPED_TRACE(folder.string());
+    setenv("SKEL_CAPTURE", folder.c_str(), 1);
+    std::string error;
+    EXPECT_FALSE(Start("test", error));
+    EXPECT_NE(error.find("SKEL_CAPTURE"), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace skel::host

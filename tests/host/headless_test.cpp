@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -99,6 +100,28 @@ TEST_F(HostHeadless, BadScriptStopsStartWithTheLine) {
   setenv("SKEL_SCRIPT", (Scratch() / "missing.txt").c_str(), 1);
   EXPECT_FALSE(Start("test", error));
   EXPECT_NE(error.find("SKEL_SCRIPT"), std::string::npos) << error;
+}
+
+TEST_F(HostHeadless, ScriptThatIsAFolderStopsStart) {
+  setenv("SKEL_SCRIPT", Scratch().c_str(), 1);
+  std::string error;
+  EXPECT_FALSE(Start("test", error));
+  EXPECT_NE(error.find("is a directory"), std::string::npos) << error;
+}
+
+// SIGTERM is the headless run's window close: a quit request, not a kill.
+TEST_F(HostHeadless, TerminateSignalAsksToQuit) {
+  StartHost();
+  EXPECT_FALSE(QuitRequested());
+  ASSERT_EQ(raise(SIGTERM), 0);
+  EXPECT_TRUE(QuitRequested());
+  Stop();
+  StartHost();
+  EXPECT_FALSE(QuitRequested()) << "a new start begins without the old request";
+  Stop();
+  struct sigaction now {};
+  ASSERT_EQ(sigaction(SIGTERM, nullptr, &now), 0);
+  EXPECT_EQ(now.sa_handler, SIG_DFL) << "the handler goes with the host";
 }
 
 TEST_F(HostHeadless, FullQueueDropsTheNewestBytes) {

@@ -1,7 +1,11 @@
 // Loading level files from disk with fatal errors caught (skeltool check and
 // info): a sound file loads, a refused one and a fatal one are told apart.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -41,6 +45,38 @@ TEST(LevelProbe, TellsLoadedRefusedAndFatalApart) {
             "Level 2 (" + fatal + ") is version 33 (this game code is version 32)");
 
   std::filesystem::remove_all(test::TestScratchDir());
+}
+
+// A folder or a file that cannot be read says so, not "ends early".
+TEST(LevelProbe, UnreadableInputSaysWhy) {
+  if (poolBase == nullptr) AcquirePool();
+  const std::filesystem::path dir = test::TestScratchDir();
+  std::filesystem::create_directories(dir / "level2.qlv");
+  const struct {
+    std::filesystem::path path;
+    const char* reason;
+  } cases[] = {{dir / "level2.qlv", "Is a directory"}, {dir / "missing.qlv", "No such file or directory"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path.string());
+    EXPECT_EQ(LoadLevelCatchingFatal(c.path.c_str(), 2), LevelLoadOutcome::kUnreadable);
+    EXPECT_STREQ(messageBuffer, c.reason);
+  }
+
+  // Root reads every file: the unreadable one is tried without privileges.
+  const std::string locked = WriteTemp(test::MinimalLevel(), "locked.qlv");
+  chmod(locked.c_str(), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const bool said = LoadLevelCatchingFatal(locked.c_str(), 2) == LevelLoadOutcome::kUnreadable &&
+                      std::strcmp(messageBuffer, "Permission denied") == 0;
+    _exit(said ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

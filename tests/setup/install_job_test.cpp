@@ -74,7 +74,9 @@ TEST_F(InstallJob, RefusedNamesChangeNothing) {
     SCOPED_TRACE(path);
     EXPECT_EQ(Install(path), 0);
     EXPECT_FALSE(std::filesystem::exists(base_ / "SKELPATH.TXT"));
-    EXPECT_EQ(std::filesystem::current_path(), previous_);
+    // Left in drive C:'s folder, where hmiset.cfg may be written next.
+    EXPECT_EQ(std::filesystem::current_path(), base_);
+    std::filesystem::current_path(previous_);
   }
   setupPaths.base.clear();
   EXPECT_EQ(Install("C:\\SKELVARD~"), 0);
@@ -161,8 +163,9 @@ TEST_F(InstallJob, AFailedInstallationDoesNotStartTheGame) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(RunMenu(InstallingMenu), kLeaveExit);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("Installation failed"), std::string::npos);
-  // The sound settings are kept all the same, where the program runs.
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "hmiset.cfg"));
+  // The sound settings are kept all the same, in drive C:'s folder.
+  EXPECT_TRUE(std::filesystem::exists(base_ / "hmiset.cfg"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "hmiset.cfg"));
 }
 
 TEST_F(InstallJob, SoundOnlyWritesTheConfigurationAndCopiesNothing) {

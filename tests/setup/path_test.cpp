@@ -66,6 +66,39 @@ TEST(InstallPath, HostFolders) {
   EXPECT_EQ(HostFolder("C:\\SKELVARD"), "");  // no base folder known
 }
 
+TEST(InstallPath, NotesAsEitherProgramReadsThem) {
+  setupPaths.base = "/base";
+  struct Case {
+    const SetupVariant* variant;
+    const char* note;
+    int taken;
+    const char* word;
+  };
+  const Case cases[] = {
+      {&kInstallVariant, "C:\\SKELVARD", 1, "C:\\SKELVARD"},
+      {&kInstallVariant, "  C:\\GAMES\\SKELVARD\r\nrest", 1, "C:\\GAMES\\SKELVARD"},
+      {&kInstallVariant, "C:", 0, ""},
+      {&kInstallVariant, "", 0, ""},
+      {&kVortanixVariant, "C:\\SKELVARD\\SKEL.EXE", 1, "C:\\SKELVARD"},
+      {&kVortanixVariant, "C:\\SKELVARD", 0, ""},  // names no program
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    ResetSetupState(*c.variant);
+    char word[kInstallPathSize] = {};
+    EXPECT_EQ(ParseInstallNote(c.note, std::strlen(c.note), word), c.taken);
+    if (c.taken) {
+      EXPECT_STREQ(word, c.word);
+    }
+  }
+  // Only the first bytes count, as ReadInstallPath reads no more.
+  ResetSetupState(kInstallVariant);
+  const std::string longNote = "C:\\SKELVARD" + std::string(kMaxInstallNoteBytes, ' ') + "X";
+  char word[kInstallPathSize] = {};
+  EXPECT_EQ(ParseInstallNote(longNote.c_str(), longNote.size(), word), 1);
+  setupPaths.base.clear();
+}
+
 class PathEditor : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -176,6 +209,30 @@ TEST_F(PathEditor, EscapeRestoresTheDefaultAndEnterMovesOn) {
   EXPECT_EQ(Frame(kMenuSelect), SoundCardMenu);
   EXPECT_EQ(menuCursor, 6);
   EXPECT_STREQ(installPath, "C:\\SKELVARD\\X~");
+}
+
+TEST_F(PathEditor, EnterRefusesAnIncompletePath) {
+  struct Case {
+    const char* path;
+    int32_t cursor;
+    int32_t next;
+  };
+  const Case cases[] = {
+      {"C~", 1, DirectoryMenu},    {"C:~", 2, DirectoryMenu},         {"C:\\~", 3, DirectoryMenu},
+      {"~", 0, DirectoryMenu},     {"C:\\\\~", 4, DirectoryMenu}, {"C:\\X~", 4, SoundCardMenu},
+      {"~C:\\X", 0, SoundCardMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    BuildMenu(DirectoryMenu);
+    std::strcpy(installPath, c.path);
+    pathCursor = c.cursor;
+    menuCursor = 2;
+    EXPECT_EQ(Frame(kMenuSelect), c.next);
+    EXPECT_EQ(menuCursor, c.next == DirectoryMenu ? 2 : 6);
+    EXPECT_STREQ(installPath, c.path);
+    ClearMenu();
+  }
 }
 
 }  // namespace

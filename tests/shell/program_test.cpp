@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -56,9 +59,10 @@ struct ProgramRun {
   int status = -1;
 };
 
-ProgramRun RunProgram(const std::string& program, const std::filesystem::path& directory) {
-  const std::string command = "cd '" + directory.string() + "' && SKEL_VIDEO=headless SKEL_AUDIO=none '" +
-                              std::string(SKEL_BIN_DIR) + "/" + program + "' 2>&1";
+ProgramRun RunProgram(const std::string& program, const std::filesystem::path& directory,
+                      const std::string& environment = "") {
+  const std::string command = "cd '" + directory.string() + "' && SKEL_VIDEO=headless SKEL_AUDIO=none " +
+                              environment + " '" + std::string(SKEL_BIN_DIR) + "/" + program + "' 2>&1";
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return run;
@@ -82,6 +86,68 @@ TEST(Programs, WithoutDataTheyStopOnTheMissingFile) {
         << run.output;
   }
   EXPECT_FALSE(std::filesystem::exists(directory / "settings.dat")) << "nothing written on a failed start";
+  std::filesystem::remove_all(directory);
+}
+
+// A headless run ended by SIGTERM leaves as closing the window does.
+TEST(Programs, TerminateSignalWritesSettingsAndExitsZero) {
+  const std::filesystem::path directory = test::ScratchDir("terminate_run");
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directories(directory);
+  std::filesystem::create_directory_symlink(std::filesystem::path(SKEL_BIN_DIR) / ".." / "data", directory / "data");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(3);
+    setenv("SKEL_VIDEO", "headless", 1);
+    setenv("SKEL_AUDIO", "none", 1);
+    setenv("SKEL_CAPTURE", "frames", 1);
+    const std::string path = std::string(SKEL_BIN_DIR) + "/skel";
+    execl(path.c_str(), "skel", static_cast<char*>(nullptr));
+    _exit(4);
+  }
+  // Running once the title is on the screen; a bound keeps a broken start from hanging the test.
+  for (int i = 0; i < 6000 && !std::filesystem::exists(directory / "frames" / "frame_000002.png"); ++i) {
+    usleep(10000);
+  }
+  EXPECT_TRUE(std::filesystem::exists(directory / "frames" / "frame_000002.png"));
+  ASSERT_EQ(kill(child, SIGTERM), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(std::filesystem::exists(directory / "settings.dat"));
+  std::filesystem::remove_all(directory);
+}
+
+// A machine that cannot be set up is no fatal error of the game: the exit code
+// says so, so scripts driving the programs notice.
+TEST(Programs, HostSetUpErrorsExitNonZero) {
+  const std::filesystem::path directory = test::ScratchDir("host_setup_errors");
+  std::filesystem::remove_all(directory);
+  std::filesystem::create_directories(directory / "folder");
+  FILE* file = std::fopen((directory / "bad.txt").c_str(), "w");
+  ASSERT_NE(file, nullptr);
+  std::fputs("0 1C\n5 zz\n", file);
+  std::fclose(file);
+  const struct {
+    const char* environment;
+    const char* message;
+  } cases[] = {
+      {"SKEL_VIDEO=vesa", "SKEL_VIDEO=vesa is not valid"},
+      {"SKEL_SCRIPT=bad.txt", "line 2"},
+      {"SKEL_SCRIPT=folder", "is a directory"},
+      {"SKEL_CAPTURE=bad.txt/frames", "capture folder"},
+  };
+  for (const char* program : {"skel", "skelfx", "install"}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(program) + " " + c.environment);
+      const ProgramRun run = RunProgram(program, directory, c.environment);
+      ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
+      EXPECT_EQ(WEXITSTATUS(run.status), kHostSetupExitCode);
+      EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+  }
   std::filesystem::remove_all(directory);
 }
 

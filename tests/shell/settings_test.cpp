@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "shell/keys.h"
+#include "shell/program.h"
 #include "shell/screen.h"
 #include "shell/settings.h"
 #include "support/scratch.h"
@@ -164,9 +165,66 @@ TEST_F(SettingsTest, DamagedValuesTakeTheirDefaults) {
     EXPECT_EQ(detailLevel, c.offset == 30 ? 1 : 2);
     EXPECT_EQ(userResolution, c.offset == 34 ? 0 : 1);
     EXPECT_EQ(userScreenSize, c.offset == 38 ? 1.0 : 0.6);
-    EXPECT_EQ(musicVolume, c.offset == 0 ? 255 : 7);
+    EXPECT_EQ(musicVolume, c.offset == 0 ? (program == Program::kSkelfx ? 255 : 0) : 7);
     EXPECT_EQ(keyLayout[kUserLayout][4], 0x14) << "neighbours are kept";
   }
+}
+
+// A damaged music volume must not turn the music on at full volume in skel,
+// whose music is off unless the file says otherwise.
+TEST_F(SettingsTest, NegativeMusicVolumeTakesTheProgramsDefault) {
+  const struct {
+    const char* name;
+    Program which;
+    int16_t expected;
+  } cases[] = {{"skel", Program::kSkel, 0}, {"skelfx", Program::kSkelfx, 255}};
+  const Program saved = program;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    program = c.which;
+    ResetSettings();
+    std::vector<uint8_t> bytes = ValidFile();
+    bytes[0] = 0xFF;
+    bytes[1] = 0xFF;
+    WriteBytes(bytes);
+    ASSERT_EQ(ReadSettingsFile(path_.c_str()), 1);
+    EXPECT_EQ(musicVolume, c.expected);
+    EXPECT_EQ(soundVolume, 9) << "the next field is still read";
+  }
+  program = saved;
+}
+
+TEST_F(SettingsTest, StartRemovesWhatAKilledWriteLeftBehind) {
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(dir_);
+  WriteBytes(ValidFile());
+  for (const char* name : {"settings.dat.tmpQ1w2E3", "settings.dat.backup"}) {
+    FILE* file = std::fopen(name, "wb");
+    ASSERT_NE(file, nullptr);
+    std::fclose(file);
+  }
+  EXPECT_EQ(ReadSettings(), 1);
+  std::filesystem::current_path(previous);
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "settings.dat.tmpQ1w2E3"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "settings.dat.backup"));
+  EXPECT_EQ(musicVolume, 7);
+}
+
+// The in-memory reader and writer are the file's: same bytes, same fields.
+TEST_F(SettingsTest, BytesInMemoryAreTheFilesBytes) {
+  WriteBytes(ValidFile());
+  ASSERT_EQ(ReadSettingsFile(path_.c_str()), 1);
+  uint8_t written[kSettingsFileSize];
+  WriteSettingsBytes(written);
+  EXPECT_EQ(std::vector<uint8_t>(written, written + sizeof written), ValidFile());
+  ResetSettings();
+  const std::vector<uint8_t> file = ValidFile();
+  ReadSettingsBytes(file.data(), 3);
+  EXPECT_EQ(musicVolume, 7);
+  EXPECT_EQ(soundVolume, 165) << "half a field is not read";
+  ReadSettingsBytes(file.data(), file.size() + 10);
+  EXPECT_EQ(soundVolume, 9);
+  EXPECT_EQ(userScreenSize, 0.6);
 }
 
 TEST_F(SettingsTest, UnwritablePlaceReportsFailure) {

@@ -1,6 +1,7 @@
 // The virtual clock and the scripted keyboard and joystick.
 #include "host/headless/headless_machine.h"
 
+#include <csignal>
 #include <vector>
 
 #include "host/headless/script.h"
@@ -20,15 +21,31 @@ struct HeadlessState {
 };
 HeadlessState headless;
 
+// SIGTERM asks to leave as closing the window does (the SDL backend gets it
+// from SDL as its quit event), so the game writes its settings and ends.
+volatile std::sig_atomic_t terminateSignalled = 0;
+struct sigaction previousTerminate {};
+
+void OnTerminate(int) { terminateSignalled = 1; }
+
 }  // namespace
 
 bool HeadlessStart(const Options& options, std::string& error) {
   headless = HeadlessState{};
-  if (!options.script.empty()) return LoadScript(options.script, headless.script, error, &headless.seed);
+  if (!options.script.empty() && !LoadScript(options.script, headless.script, error, &headless.seed)) return false;
+  terminateSignalled = 0;
+  struct sigaction action {};
+  action.sa_handler = OnTerminate;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGTERM, &action, &previousTerminate);
   return true;
 }
 
-void HeadlessStop() { headless = HeadlessState{}; }
+void HeadlessStop() {
+  sigaction(SIGTERM, &previousTerminate, nullptr);
+  terminateSignalled = 0;
+  headless = HeadlessState{};
+}
 
 uint32_t HeadlessTicks() { return headless.ticks; }
 
@@ -51,7 +68,7 @@ void HeadlessPumpEvents() {
   }
 }
 
-bool HeadlessQuitRequested() { return headless.quit; }
+bool HeadlessQuitRequested() { return headless.quit || terminateSignalled != 0; }
 
 JoystickState HeadlessJoystick() { return headless.joystick; }
 

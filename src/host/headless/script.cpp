@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -116,6 +117,12 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
 
 bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
                 std::optional<uint32_t>* seed) {
+  // A folder opens as an empty stream: it would play as a script of nothing.
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    error = "the input script '" + path + "' (SKEL_SCRIPT) is a directory";
+    return false;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = "cannot read the input script '" + path + "' (SKEL_SCRIPT)";

@@ -14,6 +14,7 @@
 
 #include "level/level_data.h"
 #include "level/level_loader.h"
+#include "setup/soundcfg/sound_config.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
 #include "support/scratch.h"
@@ -80,6 +81,11 @@ TEST(AudioLog, ShortRunPlaysStepsTheSecretAndShots) {
 
   const std::filesystem::path dir = TestScratchDir();
   std::filesystem::create_directory_symlink(SKEL_DATA_DIR, dir / "data");
+  // A sound card, as the set-up writes it: without one the game plays nothing.
+  char config[512];
+  const size_t length = FormatSoundConfig(config, sizeof config, "Sound Blaster 16/AWE32", 0xE016, 0x220, 1, 5, true,
+                                          true, true);
+  std::ofstream(dir / "hmiset.cfg", std::ios::binary).write(config, static_cast<std::streamsize>(length));
   // Music at 10: the secret's jingle is a music cue, silent with music off.
   std::ofstream(dir / "settings.dat", std::ios::binary) << '\x0a' << '\x00';
   const std::filesystem::path log = dir / "audio.log";

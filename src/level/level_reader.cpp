@@ -22,6 +22,7 @@ LevelReader::LevelReader(std::FILE* file) : file_(file) {
 }
 
 bool LevelReader::Fill() {
+  bufferAt_ += int64_t(tail_);
   head_ = 0;
   tail_ = std::fread(buffer_, 1, sizeof buffer_, file_);
   return tail_ > 0;
@@ -32,7 +33,6 @@ uint8_t LevelReader::SlowU8() {
     failed_ = true;
     return 0;
   }
-  ++offset_;
   return buffer_[head_++];
 }
 
@@ -53,14 +53,15 @@ void LevelReader::Bytes(void* out, int64_t bytes) {
   const size_t first = bytes < int64_t(buffered) ? size_t(bytes) : buffered;
   std::memcpy(dst, buffer_ + head_, first);
   head_ += first;
-  offset_ += int64_t(first);
   size_t rest = size_t(bytes) - first;
   if (rest == 0) return;
   dst += first;
-  // Large blocks bypass the buffer; small ones refill it.
+  // Large blocks bypass the buffer, which is left empty after them; small
+  // ones refill it.
   if (rest >= sizeof buffer_) {
     const size_t got = std::fread(dst, 1, rest, file_);
-    offset_ += int64_t(got);
+    bufferAt_ += int64_t(tail_ + got);
+    head_ = tail_ = 0;
     if (got < rest) {
       std::memset(dst + got, 0, rest - got);
       failed_ = true;
@@ -70,20 +71,18 @@ void LevelReader::Bytes(void* out, int64_t bytes) {
   if (!Fill() || tail_ < rest) {
     std::memcpy(dst, buffer_, tail_);
     std::memset(dst + tail_, 0, rest - tail_);
-    offset_ += int64_t(tail_);
     head_ = tail_;
     failed_ = true;
     return;
   }
   std::memcpy(dst, buffer_, rest);
   head_ = rest;
-  offset_ += int64_t(rest);
 }
 
 void LevelReader::Skip(int64_t bytes) {
   while (bytes-- > 0 && !failed_) U8();
 }
 
-void LevelReader::Sync() { std::fseek(file_, start_ + offset_, SEEK_SET); }
+void LevelReader::Sync() { std::fseek(file_, start_ + offset(), SEEK_SET); }
 
 }  // namespace skel

@@ -142,6 +142,10 @@ struct BoardState {
 // Opens the board: a hidden window with an OpenGL 3.3 context drawing into
 // 640x480 buffers. False with a reason when there is no display or no GL.
 bool BoardOpen(std::string& error);
+// The same board with no display at all: an off-screen OpenGL 3.3 context
+// (EGL without a surface), for measuring and testing. Its picture is never
+// shown, only read back.
+bool BoardOpenOffscreen(std::string& error);
 void BoardClose();
 bool BoardPresent();
 // Shows the board's picture in its window (on) or hides it (off).
@@ -151,6 +155,8 @@ void BoardGamma(float gamma);  // applied when shown, not in the buffers
 void BoardClear(uint32_t rgb, uint16_t depth);
 // The back buffer becomes the front buffer (shown when passthrough is on).
 void BoardSwap();
+// Waits until the board has drawn everything it was given.
+void BoardFinish();
 // Stores a width x height texture of 0xAARRGGBB texels (alpha 0 = keyed out)
 // under `handle`, with a mipmap chain when asked. False on a bad handle/size.
 bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps);

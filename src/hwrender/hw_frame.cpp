@@ -91,9 +91,9 @@ void ShowBoard() {
 
 }  // namespace
 
-int HwStartup() {
+int HwStartup(bool offscreen) {
   std::string error;
-  if (!host::BoardOpen(error)) return 0;
+  if (!(offscreen ? host::BoardOpenOffscreen(error) : host::BoardOpen(error))) return 0;
   ResetHwRenderer();
   host::BoardSetState(host::BoardState{});
   host::BoardPassthrough(false);
@@ -147,12 +147,20 @@ void HwFrameStart() {
   boardFaces = &kFaces;
 }
 
+void HwFinishFrame() {
+  boardFaces = nullptr;
+  if (!hwRenderer.active) return;
+  DrawSoftwareOverlay();
+  host::BoardSwap();
+  hwRenderer.selectedTexture = kNoTexture;
+  host::BoardSelectTexture(kNoTexture);
+}
+
 int32_t HwFrameEnd() {
   boardFaces = nullptr;
   if (!hwRenderer.active) return ShowFrame();
-  DrawSoftwareOverlay();
   if (!hwRenderer.displayOn) ShowBoard();
-  host::BoardSwap();
+  HwFinishFrame();
   int32_t elapsed = ReadTickCount() - lastFrameTicks;
   while (elapsed < 2) {
     WaitTimerTick();
@@ -161,8 +169,6 @@ int32_t HwFrameEnd() {
   lastFrameTicks = ReadTickCount();
   if (timerCallback == nullptr) timerCallback = WatchBoardFrames;
   wibblePhase = (wibblePhase + elapsed / 2) & 31;
-  hwRenderer.selectedTexture = kNoTexture;
-  host::BoardSelectTexture(kNoTexture);
   return elapsed;
 }
 

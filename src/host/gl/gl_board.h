@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include "host/host.h"
@@ -35,6 +36,9 @@ struct ShowProgram {
 struct Board {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  // The off-screen board has an EGL context instead of a window and its own.
+  EGLDisplay eglDisplay = EGL_NO_DISPLAY;
+  EGLContext eglContext = EGL_NO_CONTEXT;
   GLuint backFbo = 0;
   GLuint backColour = 0;
   GLuint backDepth = 0;
@@ -56,6 +60,13 @@ extern Board board;
 // True when the board is open and its context is current (another GL user in
 // the program, such as the window's renderer, may have taken the thread).
 bool Ready();
+
+// What follows the context's creation and precedes its end: programs,
+// buffers, vertex array and draw state; false with a reason.
+bool SetUpContext(std::string& error);
+void DeleteObjects();
+// Ends the off-screen board: its objects, its context and its display.
+void CloseOffscreen();
 
 // Compiles both programs; false with the compiler's words in `error`.
 bool BuildPrograms(std::string& error);

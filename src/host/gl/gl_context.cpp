@@ -108,7 +108,42 @@ void Show() {
 
 namespace gl {
 
+bool SetUpContext(std::string& error) {
+  if (!BuildPrograms(error)) return false;
+  if (!MakeBuffers()) {
+    error = "no board: the OpenGL frame buffers are incomplete";
+    return false;
+  }
+  MakeVertexArray();
+  glViewport(0, 0, kBoardWidth, kBoardHeight);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  board.state = BoardState{};
+  board.selected = -1;
+  ApplyState();
+  BoardClear(0, 0xFFFF);
+  return true;
+}
+
+void DeleteObjects() {
+  DeleteTextures();
+  DeletePrograms();
+  const GLuint textures[] = {board.backColour, board.frontColour, board.white};
+  glDeleteTextures(3, textures);
+  glDeleteRenderbuffers(1, &board.backDepth);
+  const GLuint fbos[] = {board.backFbo, board.frontFbo};
+  glDeleteFramebuffers(2, fbos);
+  glDeleteBuffers(1, &board.vbo);
+  glDeleteVertexArrays(1, &board.vao);
+}
+
 bool Ready() {
+  if (board.eglContext != EGL_NO_CONTEXT) {
+    if (eglGetCurrentContext() != board.eglContext) {
+      eglMakeCurrent(board.eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, board.eglContext);
+    }
+    return true;
+  }
   if (board.context == nullptr || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   if (SDL_GL_GetCurrentContext() != board.context) SDL_GL_MakeCurrent(board.window, board.context);
   return true;
@@ -145,20 +180,15 @@ bool BoardOpen(std::string& error) {
   SDL_GL_ResetAttributes();
   if (board.context == nullptr) return Fail(error, std::string("no board: no OpenGL 3.3 (") + SDL_GetError() + ")");
   SDL_GL_SetSwapInterval(1);
-  if (!gl::BuildPrograms(error)) return Fail(error, error);
-  if (!MakeBuffers()) return Fail(error, "no board: the OpenGL frame buffers are incomplete");
-  MakeVertexArray();
-  glViewport(0, 0, kBoardWidth, kBoardHeight);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  board.state = BoardState{};
-  board.selected = -1;
-  gl::ApplyState();
-  BoardClear(0, 0xFFFF);
+  if (!gl::SetUpContext(error)) return Fail(error, error);
   return true;
 }
 
 void BoardClose() {
+  if (board.eglContext != EGL_NO_CONTEXT) {
+    gl::CloseOffscreen();
+    return;
+  }
   // When SDL's video has already been shut down, the window and the context
   // went with it.
   const bool alive = SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -168,15 +198,7 @@ void BoardClose() {
   }
   if (board.context != nullptr) {
     SDL_GL_MakeCurrent(board.window, board.context);
-    gl::DeleteTextures();
-    gl::DeletePrograms();
-    const GLuint textures[] = {board.backColour, board.frontColour, board.white};
-    glDeleteTextures(3, textures);
-    glDeleteRenderbuffers(1, &board.backDepth);
-    const GLuint fbos[] = {board.backFbo, board.frontFbo};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteBuffers(1, &board.vbo);
-    glDeleteVertexArrays(1, &board.vao);
+    gl::DeleteObjects();
     SDL_GL_DeleteContext(board.context);
   }
   const bool hadWindow = board.window != nullptr;
@@ -185,7 +207,9 @@ void BoardClose() {
   if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool BoardPresent() { return board.context != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool BoardPresent() {
+  return board.eglContext != EGL_NO_CONTEXT || (board.context != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0);
+}
 
 void BoardPassthrough(bool on) {
   if (board.shown == on || !gl::Ready()) return;
@@ -221,6 +245,10 @@ void BoardSwap() {
                     GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   Show();
+}
+
+void BoardFinish() {
+  if (gl::Ready()) glFinish();
 }
 
 bool BoardReadFront(uint32_t* argb) {

@@ -137,6 +137,7 @@ struct BoardState {
   bool pointSample = false;   // nearest texel instead of bilinear
   int depthBias = 0;          // in 1/65536 of the depth range; negative is nearer
   uint32_t constantColour = 0x7F000000;  // 0xAARRGGBB
+  bool operator==(const BoardState&) const = default;
 };
 
 // Opens the board: a hidden window with an OpenGL 3.3 context drawing into
@@ -160,6 +161,9 @@ void BoardFinish();
 // Stores a width x height texture of 0xAARRGGBB texels (alpha 0 = keyed out)
 // under `handle`, with a mipmap chain when asked. False on a bad handle/size.
 bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps);
+// Replaces a width x height rectangle at x, y of a loaded texture without a
+// mipmap chain (argb packed row after row). False outside the texture.
+bool BoardUpdateTexture(int handle, int x, int y, int width, int height, const uint32_t* argb);
 // Forgets every texture.
 void BoardResetTextures();
 void BoardSelectTexture(int handle);

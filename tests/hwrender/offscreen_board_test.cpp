@@ -40,6 +40,57 @@ TEST(OffscreenBoard, DrawsReadsBackAndCloses) {
   EXPECT_FALSE(host::BoardReadFront(argb.data()));
 }
 
+host::BoardVertex Corner(float x, float y, float r, float g, float b) {
+  host::BoardVertex v;
+  v.x = x;
+  v.y = y;
+  v.r = r;
+  v.g = g;
+  v.b = b;
+  return v;
+}
+
+void Square(float x, float y, float size, float r, float g, float b) {
+  const host::BoardVertex quad[4] = {Corner(x, y, r, g, b), Corner(x + size, y, r, g, b),
+                                     Corner(x + size, y + size, r, g, b), Corner(x, y + size, r, g, b)};
+  host::BoardDrawPolygon(quad, 4);
+}
+
+// Polygons wait in a batch: more than it holds, and a change of state
+// between two of them, still draw every one in the order given.
+TEST(OffscreenBoard, BatchedPolygonsDrawInOrderAcrossStateChanges) {
+  std::string error;
+  if (!host::BoardOpenOffscreen(error)) GTEST_SKIP() << error;
+  host::BoardClear(0, 0xFFFF);
+  host::BoardState state;
+  state.combine = host::BoardCombine::kColour;
+  state.depthWrite = false;
+  host::BoardSetState(state);
+  // 64 x 48 squares of 10 pixels: 18432 batched vertices.
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) Square(float(x * 10), float(y * 10), 10, 0, 0, 255);
+  }
+  Square(0, 0, 20, 255, 0, 0);
+  state.blend = true;
+  state.combine = host::BoardCombine::kConstant;
+  state.constantColour = 0x80FFFFFF;  // white at about half
+  host::BoardSetState(state);
+  Square(10, 10, 20, 0, 0, 0);
+  host::BoardSwap();
+  std::vector<uint32_t> argb(host::kBoardWidth * host::kBoardHeight);
+  ASSERT_TRUE(host::BoardReadFront(argb.data()));
+  auto at = [&](int x, int y) { return argb[y * host::kBoardWidth + x]; };
+  EXPECT_EQ(at(635, 475), 0xFF0000FFu);  // the last square of the batch
+  EXPECT_EQ(at(5, 5), 0xFFFF0000u);      // red over blue
+  const uint32_t blended = at(15, 15);    // white half over red
+  EXPECT_EQ(blended >> 16 & 0xFF, 0xFFu);
+  EXPECT_NEAR(double(blended >> 8 & 0xFF), 128.0, 2.0);
+  const uint32_t overBlue = at(25, 25);   // white half over blue
+  EXPECT_NEAR(double(overBlue >> 16 & 0xFF), 128.0, 2.0);
+  EXPECT_EQ(overBlue & 0xFF, 0xFFu);
+  host::BoardClose();
+}
+
 TEST(OffscreenBoard, HardwareRendererStartsAndStopsOnIt) {
   std::string error;
   if (!host::BoardOpenOffscreen(error)) GTEST_SKIP() << error;

@@ -62,7 +62,7 @@ void MakeVertexArray() {
   glBindVertexArray(board.vao);
   glGenBuffers(1, &board.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, board.vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(BoardVertex) * kBoardMaxPolygon, nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, sizeof board.batch, nullptr, GL_STREAM_DRAW);
   const auto stride = static_cast<GLsizei>(sizeof(BoardVertex));
   auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(0);
@@ -82,6 +82,7 @@ void MakeVertexArray() {
 // The front buffer into the window, 4:3 with black bars, through the gamma.
 void Show() {
   if (!board.shown) return;
+  gl::Flush();
   int w = 0;
   int h = 0;
   SDL_GL_GetDrawableSize(board.window, &w, &h);
@@ -229,6 +230,7 @@ void BoardGamma(float gamma) {
 
 void BoardClear(uint32_t rgb, uint16_t depth) {
   if (!gl::Ready()) return;
+  gl::Flush();
   glDepthMask(GL_TRUE);
   glClearColor(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                static_cast<float>(rgb & 0xFF) / 255.0f, 0.0f);
@@ -239,6 +241,7 @@ void BoardClear(uint32_t rgb, uint16_t depth) {
 
 void BoardSwap() {
   if (!gl::Ready()) return;
+  gl::Flush();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, board.backFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, board.frontFbo);
   glBlitFramebuffer(0, 0, kBoardWidth, kBoardHeight, 0, 0, kBoardWidth, kBoardHeight, GL_COLOR_BUFFER_BIT,
@@ -248,11 +251,14 @@ void BoardSwap() {
 }
 
 void BoardFinish() {
-  if (gl::Ready()) glFinish();
+  if (!gl::Ready()) return;
+  gl::Flush();
+  glFinish();
 }
 
 bool BoardReadFront(uint32_t* argb) {
   if (argb == nullptr || !gl::Ready()) return false;
+  gl::Flush();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, board.frontFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, kBoardWidth, kBoardHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);

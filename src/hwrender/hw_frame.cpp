@@ -21,8 +21,9 @@ namespace skel {
 
 namespace {
 
-constexpr BoardFaceRoutines kFaces{HwRoomQuads,   HwRoomTriangles, HwTexturedQuads, HwTexturedTriangles,
-                                   HwColourQuads, HwColourTriangles, HwSprite,      HwShadow};
+constexpr BoardFaceRoutines kFaces{HwRoomQuads,   HwRoomTriangles,   HwTexturedQuads, HwTexturedTriangles,
+                                   HwColourQuads, HwColourTriangles, HwSprite,        HwShadow,
+                                   HwBox};
 constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
 
 int32_t lastFrameTicks = 0;

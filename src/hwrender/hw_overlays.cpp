@@ -81,4 +81,27 @@ bool HwShadow(const ProjectedVertex* vertices, [[maybe_unused]] int level) {
   return true;
 }
 
+bool HwBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (x1 >= x2 || y1 >= y2) return true;
+  const float oow = OneOverW(kBoxViewZ);
+  const float corners[4][2] = {{static_cast<float>(x1), static_cast<float>(y1)},
+                               {static_cast<float>(x2), static_cast<float>(y1)},
+                               {static_cast<float>(x2), static_cast<float>(y2)},
+                               {static_cast<float>(x1), static_cast<float>(y2)}};
+  host::BoardVertex quad[host::kBoardMaxPolygon];
+  for (int k = 0; k < 4; ++k) {
+    quad[k].x = BoardX(corners[k][0]);
+    quad[k].y = BoardY(corners[k][1]);
+    quad[k].oow = oow;
+  }
+  host::BoardState state;
+  state.combine = host::BoardCombine::kConstant;
+  state.constantColour = kShadowColour;
+  state.blend = true;
+  state.depthWrite = false;
+  host::BoardSetState(state);
+  DrawOnScreen(quad, 4);
+  return true;
+}
+
 }  // namespace skel

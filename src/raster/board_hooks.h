@@ -4,8 +4,8 @@
 // place of ShowFrame). `boardFaces` is set only while such a frame is open;
 // every face routine of the rasteriser then hands its list on (room faces to
 // the room pair, textured faces of meshes to the textured pair, coloured
-// faces to the coloured pair), and scene sprites and blob shadows are offered to the board
-// first. Screens drawn outside a board frame stay in software.
+// faces to the coloured pair), and scene sprites, blob shadows and the
+// overlays' darkening boxes are offered to the board first. Screens drawn outside a board frame stay in software.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ struct BoardFaceRoutines {
   // True when the board drew it; otherwise it is queued as usual.
   bool (*sprite)(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sprite, int32_t shade, int32_t key);
   bool (*shadow)(const ProjectedVertex* vertices, int level);
+  // A darkening box of the overlays, in window pixels.
+  bool (*box)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 };
 extern const BoardFaceRoutines* boardFaces;
 

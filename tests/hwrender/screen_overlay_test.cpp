@@ -1,15 +1,19 @@
-// The software overlay of a board frame on the off-screen board: bands of
-// drawn rows reach the picture, a band is sent again when its pixels or the
-// colours change, and what an earlier frame sent never shows once the frame
-// buffer no longer holds it. Skipped where EGL has no surfaceless platform.
+// The overlays of a board frame on the off-screen board. The software
+// overlay: bands of drawn rows reach the picture, a band is sent again when
+// its pixels or the colours change, and what an earlier frame sent never
+// shows once the frame buffer no longer holds it. The darkening box: the
+// board halves the picture under it, the software overlay stays on top.
+// Skipped where EGL has no surfaceless platform.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/host.h"
 #include "hwrender/hw_frame.h"
+#include "raster/board_hooks.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
 
@@ -31,6 +35,7 @@ class ScreenOverlay : public ::testing::Test {
     screen.width = kWidth;
     screen.height = kHeight;
     screen.frameBuffer = pixels.data();
+    gameWindow = GameWindow{0, 0, kWidth, kHeight};
     std::fill(std::begin(shownPalette), std::end(shownPalette), uint8_t{0});
     SetColour(5, 63, 0, 0);
     SetColour(6, 0, 63, 0);
@@ -38,6 +43,7 @@ class ScreenOverlay : public ::testing::Test {
   void TearDown() override {
     HwShutdown();
     screen = ScreenMode{};
+    gameWindow = GameWindow{};
   }
 
   static void SetColour(int index, uint8_t r, uint8_t g, uint8_t b) {
@@ -99,6 +105,47 @@ TEST_F(ScreenOverlay, WhatAnEarlierFrameSentNeverShowsAgain) {
   EXPECT_EQ(At(argb, 0, 300), 0xFF00FC00u);
   EXPECT_EQ(At(argb, 205, 300), 0xFF00FC00u);
   EXPECT_EQ(At(argb, 10, 302), kBlack);
+}
+
+// A wall of one colour across the screen, far away, written to depth.
+void Wall(float r, float g, float b) {
+  host::BoardState state;
+  state.combine = host::BoardCombine::kColour;
+  host::BoardSetState(state);
+  const float corners[4][2] = {{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}};
+  host::BoardVertex quad[4];
+  for (int k = 0; k < 4; ++k) {
+    quad[k].x = corners[k][0];
+    quad[k].y = corners[k][1];
+    quad[k].r = r;
+    quad[k].g = g;
+    quad[k].b = b;
+    quad[k].oow = 1.0f / 4096.0f;
+  }
+  host::BoardDrawPolygon(quad, 4);
+}
+
+TEST_F(ScreenOverlay, DarkBoxHalvesThePictureUnderItAndTextStaysOnTop) {
+  Fill(30, 25, 5, 5, 6);  // "text" inside the box
+  HwFrameStart();
+  Wall(200, 100, 40);
+  ASSERT_NE(boardFaces, nullptr);
+  EXPECT_TRUE(boardFaces->box(20, 20, 60, 40));
+  HwFinishFrame();
+  std::vector<uint32_t> argb(kWidth * kHeight);
+  ASSERT_TRUE(host::BoardReadFront(argb.data()));
+  // Black at alpha 127 over the wall: each channel times 128 / 255.
+  for (const auto& [x, y] : {std::pair{20, 20}, std::pair{59, 39}, std::pair{40, 22}}) {
+    SCOPED_TRACE(testing::Message() << x << "," << y);
+    const uint32_t c = At(argb, x, y);
+    EXPECT_NEAR(double(c >> 16 & 0xFF), 200 * 128 / 255.0, 1.5);
+    EXPECT_NEAR(double(c >> 8 & 0xFF), 100 * 128 / 255.0, 1.5);
+    EXPECT_NEAR(double(c & 0xFF), 40 * 128 / 255.0, 1.5);
+  }
+  EXPECT_EQ(At(argb, 19, 20), 0xFFC86428u);  // outside: the wall unchanged
+  EXPECT_EQ(At(argb, 60, 30), 0xFFC86428u);
+  EXPECT_EQ(At(argb, 40, 40), 0xFFC86428u);
+  EXPECT_EQ(At(argb, 32, 27), 0xFF00FC00u);  // the overlay over the box
 }
 
 }  // namespace

@@ -33,8 +33,7 @@ struct ShowProgram {
   GLint gamma = -1;
 };
 
-// The polygons drawn since the last state or texture change wait here as
-// triangles and go to GL in one upload and one draw.
+// Triangles waiting for one upload and one draw (see Flush).
 constexpr int kBatchVertices = 12288;
 
 struct Board {
@@ -56,8 +55,6 @@ struct Board {
   BoardTexture textures[kBoardTextures];
   int selected = -1;
   BoardState state;
-  BoardVertex batch[kBatchVertices];
-  int batched = 0;
   bool shown = false;
   float gamma = 1.0f;
 };
@@ -79,8 +76,9 @@ bool BuildPrograms(std::string& error);
 void DeletePrograms();
 // Puts the draw state into GL (program uniforms, depth, blend, filters).
 void ApplyState();
-// Draws the batched triangles; every change of state, texture or target
-// flushes first, so the board draws in the order it was given.
+// The polygons drawn since the last change of state, texture or target wait
+// as triangles; this draws them. Every such change flushes first, so the
+// board draws in the order it was given.
 void Flush();
 void DeleteTextures();
 

@@ -62,7 +62,7 @@ void MakeVertexArray() {
   glBindVertexArray(board.vao);
   glGenBuffers(1, &board.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, board.vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof board.batch, nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(BoardVertex) * gl::kBatchVertices, nullptr, GL_STREAM_DRAW);
   const auto stride = static_cast<GLsizei>(sizeof(BoardVertex));
   auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(0);

@@ -8,6 +8,9 @@ namespace gl {
 
 namespace {
 
+BoardVertex batch[kBatchVertices];
+int batched = 0;
+
 float Channel(uint32_t colour, int shift) { return static_cast<float>((colour >> shift) & 0xFF) / 255.0f; }
 
 void ApplyFilter(const BoardTexture& t, bool point) {
@@ -39,13 +42,13 @@ void BindSelected() {
 }  // namespace
 
 void Flush() {
-  if (board.batched == 0) return;
-  const auto bytes = static_cast<GLsizeiptr>(sizeof(BoardVertex) * board.batched);
+  if (batched == 0) return;
+  const auto bytes = static_cast<GLsizeiptr>(sizeof(BoardVertex) * batched);
   // A fresh store each time: the driver need not wait for the last draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof board.batch), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, board.batch);
-  glDrawArrays(GL_TRIANGLES, 0, board.batched);
-  board.batched = 0;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof batch), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch);
+  glDrawArrays(GL_TRIANGLES, 0, batched);
+  batched = 0;
 }
 
 void ApplyState() {
@@ -73,7 +76,7 @@ void ApplyState() {
 }
 
 void DeleteTextures() {
-  board.batched = 0;
+  batched = 0;
   for (BoardTexture& t : board.textures) {
     if (t.name != 0) glDeleteTextures(1, &t.name);
     t = BoardTexture{};
@@ -145,14 +148,14 @@ void BoardSetState(const BoardState& state) {
 
 void BoardDrawPolygon(const BoardVertex* vertices, int count) {
   if (vertices == nullptr || count < 3 || count > kBoardMaxPolygon || !gl::Ready()) return;
-  if (board.batched + 3 * (count - 2) > gl::kBatchVertices) gl::Flush();
-  BoardVertex* out = board.batch + board.batched;
+  if (gl::batched + 3 * (count - 2) > gl::kBatchVertices) gl::Flush();
+  BoardVertex* out = gl::batch + gl::batched;
   for (int k = 2; k < count; ++k) {
     *out++ = vertices[0];
     *out++ = vertices[k - 1];
     *out++ = vertices[k];
   }
-  board.batched += 3 * (count - 2);
+  gl::batched += 3 * (count - 2);
 }
 
 void BoardDrawLine(const BoardVertex& a, const BoardVertex& b) {

@@ -1,5 +1,7 @@
 // The level file reader: little-endian fields and blocks from an open file,
-// through a read-ahead buffer, with bounds checks. Every read past the end
+// through a read-ahead buffer, with bounds checks. A regular file is read
+// with positioned reads straight from its descriptor, past the stream's own
+// buffer; other streams (pipes, memory) through the stream. Every read past the end
 // of the file yields zeros and marks the reader failed, so a loader checks
 // failed() at its boundaries instead of after every field; remaining() lets
 // it refuse a count before taking pool memory for it.
@@ -56,11 +58,15 @@ class LevelReader {
 
  private:
   bool Fill();
+  // Up to `bytes` bytes at the reader's offset `at`; fewer only at the end
+  // of the file or on an error.
+  size_t Read(void* out, size_t bytes, int64_t at);
   uint8_t SlowU8();
   uint16_t SlowU16();
   int32_t SlowS32();
 
   std::FILE* file_;
+  int fd_ = -1;         // the regular file's descriptor, -1: read through the stream
   int64_t start_ = 0;   // file position the reader started at
   int64_t size_ = 0;    // bytes from start_ to the end of the file
   int64_t bufferAt_ = 0;  // bytes consumed before buffer_[0]

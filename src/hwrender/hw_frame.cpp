@@ -23,7 +23,7 @@ namespace {
 
 constexpr BoardFaceRoutines kFaces{HwRoomQuads,   HwRoomTriangles,   HwTexturedQuads, HwTexturedTriangles,
                                    HwColourQuads, HwColourTriangles, HwSprite,        HwShadow,
-                                   HwBox};
+                                   HwBox,         HwBeam};
 constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
 
 int32_t lastFrameTicks = 0;

@@ -1,5 +1,5 @@
 // Scene sprites and blob shadows on the board, with the depth of the point
-// they stand at, and the overlays' darkening boxes. Screen sprites and lines
+// they stand at, the overlays' darkening boxes and the bolt's segments. Screen sprites and lines
 // stay in the software list and are laid over the board's picture at the
 // frame's end.
 #pragma once
@@ -29,5 +29,10 @@ constexpr uint32_t kShadowColour = 0x7F000000;
 bool HwBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 constexpr int32_t kBoxViewZ = 250;
+
+// One bolt segment from its projected ends (window x, y, view z scaled by
+// 16384, width in pixels): two quads running from blue at both edges to
+// white along the middle, blended at the constant alpha 127.
+void HwBeam(int32_t x1, int32_t y1, int32_t z1, int32_t w1, int32_t x2, int32_t y2, int32_t z2, int32_t w2);
 
 }  // namespace skel

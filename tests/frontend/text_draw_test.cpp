@@ -195,8 +195,9 @@ bool TakeBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
   boardBoxes.push_back({x1, y1, x2, y2});
   return true;
 }
+void NoBeam(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 const BoardFaceRoutines kBoxTaker{NoFaces, NoFaces,  NoFaces,  NoFaces, NoFaces,
-                                  NoFaces, NoSprite, NoShadow, TakeBox};
+                                  NoFaces, NoSprite, NoShadow, TakeBox, NoBeam};
 
 TEST_F(TextDraw, OnTheBoardTheDarkBoxesGoToTheBoard) {
   boardBoxes.clear();

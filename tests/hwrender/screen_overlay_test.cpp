@@ -148,5 +148,34 @@ TEST_F(ScreenOverlay, DarkBoxHalvesThePictureUnderItAndTextStaysOnTop) {
   EXPECT_EQ(At(argb, 32, 27), 0xFF00FC00u);  // the overlay over the box
 }
 
+// A bolt segment straight down the screen over the red wall: blue at both
+// edges, white along the middle, each blended half and half with the wall.
+TEST_F(ScreenOverlay, BeamRunsFromBlueEdgesToAWhiteMiddleBlendedAtHalf) {
+  pixels.assign(pixels.size(), 0);
+  HwFrameStart();
+  Wall(255, 0, 0);
+  ASSERT_NE(boardFaces, nullptr);
+  const int32_t z = 100 * 16384;  // in front of the wall
+  boardFaces->beam(200, 100, z, 40, 200, 300, z, 40);
+  HwFinishFrame();
+  std::vector<uint32_t> argb(kWidth * kHeight);
+  ASSERT_TRUE(host::BoardReadFront(argb.data()));
+  auto channel = [&](int x, int y, int shift) { return double(At(argb, x, y) >> shift & 0xFF); };
+  // The middle: white over red.
+  EXPECT_NEAR(channel(220, 200, 16), 255.0, 4.0);
+  EXPECT_NEAR(channel(220, 200, 8), 127.0, 8.0);
+  EXPECT_NEAR(channel(220, 200, 0), 127.0, 8.0);
+  // Next to either edge: nearly blue over red.
+  for (const int x : {200, 239}) {
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(channel(x, 200, 16), 128.0, 10.0);
+    EXPECT_LT(channel(x, 200, 8), 12.0);
+    EXPECT_NEAR(channel(x, 200, 0), 127.0, 8.0);
+  }
+  EXPECT_EQ(At(argb, 199, 200), 0xFFFF0000u);  // outside: the wall
+  EXPECT_EQ(At(argb, 240, 200), 0xFFFF0000u);
+  EXPECT_EQ(At(argb, 220, 99), 0xFFFF0000u);
+}
+
 }  // namespace
 }  // namespace skel

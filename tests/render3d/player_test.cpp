@@ -145,9 +145,10 @@ bool PrintBox(int32_t, int32_t, int32_t, int32_t) {
   printed += 'B';
   return true;
 }
+void PrintBeam(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { printed += 'L'; }
 const BoardFaceRoutines kPrinter = {PrintRoomQuads, PrintRoomTriangles, PrintMeshQuads, PrintMeshTriangles,
                                     PrintMeshQuads, PrintMeshTriangles, PrintSprite,    PrintShadow,
-                                    PrintBox};
+                                    PrintBox,       PrintBeam};
 
 // The board does not sort and a shadow writes no depth, so in skelfx the
 // floor must be printed before the shadow lying on it; skel sorts its list

@@ -151,10 +151,11 @@ void BoardClose();
 bool BoardPresent();
 // Shows the board's picture in its window (on) or hides it (off).
 void BoardPassthrough(bool board);
-void BoardGamma(float gamma);  // applied when shown, not in the buffers
+void BoardGamma(float gamma);  // applied when shown (at once), not in the buffers
 // Clears the back buffer; depth 0xFFFF is the farthest.
 void BoardClear(uint32_t rgb, uint16_t depth);
-// The back buffer becomes the front buffer (shown when passthrough is on).
+// The back and front buffers change places (the front is shown when
+// passthrough is on); the back then holds an older picture.
 void BoardSwap();
 // Waits until the board has drawn everything it was given.
 void BoardFinish();

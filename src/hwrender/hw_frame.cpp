@@ -133,7 +133,6 @@ void HwFadeOut() {
   if (!hwRenderer.active) return;
   for (int step = 0; step < 20; ++step) {
     host::BoardGamma(kHwGamma - 0.075f * static_cast<float>(step));
-    host::BoardSwap();
     WaitTimerTick();
   }
   host::BoardClear(0, 0xFFFF);

@@ -91,6 +91,30 @@ TEST(OffscreenBoard, BatchedPolygonsDrawInOrderAcrossStateChanges) {
   host::BoardClose();
 }
 
+// The swap exchanges the buffers without copying: the front is the last
+// picture finished, a gamma change leaves it, and the back holds the older one.
+TEST(OffscreenBoard, SwapExchangesTheBuffers) {
+  std::string error;
+  if (!host::BoardOpenOffscreen(error)) GTEST_SKIP() << error;
+  std::vector<uint32_t> argb(host::kBoardWidth * host::kBoardHeight);
+  host::BoardClear(0xFF0000, 0xFFFF);
+  host::BoardSwap();
+  host::BoardClear(0x0000FF, 0xFFFF);
+  host::BoardSwap();
+  ASSERT_TRUE(host::BoardReadFront(argb.data()));
+  EXPECT_EQ(argb[1000], 0xFF0000FFu);
+  host::BoardGamma(1.2f);
+  ASSERT_TRUE(host::BoardReadFront(argb.data()));
+  EXPECT_EQ(argb[1000], 0xFF0000FFu);
+  // Drawn into the back buffer without a clear: over the older picture.
+  Square(0, 0, 10, 0, 255, 0);
+  host::BoardSwap();
+  ASSERT_TRUE(host::BoardReadFront(argb.data()));
+  EXPECT_EQ(argb[5 * host::kBoardWidth + 5], 0xFF00FF00u);
+  EXPECT_EQ(argb[1000], 0xFFFF0000u);
+  host::BoardClose();
+}
+
 TEST(OffscreenBoard, HardwareRendererStartsAndStopsOnIt) {
   std::string error;
   if (!host::BoardOpenOffscreen(error)) GTEST_SKIP() << error;

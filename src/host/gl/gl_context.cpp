@@ -48,10 +48,12 @@ bool MakeBuffers() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, board.backColour, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, board.backDepth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+  // The swap exchanges the two buffers, so both carry the depth buffer.
   board.frontColour = MakeColourTexture();
   glGenFramebuffers(1, &board.frontFbo);
   glBindFramebuffer(GL_FRAMEBUFFER, board.frontFbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, board.frontColour, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, board.backDepth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   return true;
@@ -225,7 +227,9 @@ void BoardPassthrough(bool on) {
 }
 
 void BoardGamma(float gamma) {
-  if (gamma > 0.0f) board.gamma = gamma;
+  if (gamma <= 0.0f) return;
+  board.gamma = gamma;
+  if (gl::Ready()) Show();  // the shown picture takes the new curve at once
 }
 
 void BoardClear(uint32_t rgb, uint16_t depth) {
@@ -242,10 +246,10 @@ void BoardClear(uint32_t rgb, uint16_t depth) {
 void BoardSwap() {
   if (!gl::Ready()) return;
   gl::Flush();
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, board.backFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, board.frontFbo);
-  glBlitFramebuffer(0, 0, kBoardWidth, kBoardHeight, 0, 0, kBoardWidth, kBoardHeight, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  // The buffers change places, as a double-buffered board's do: the new
+  // back buffer holds an older picture until it is cleared.
+  std::swap(board.backFbo, board.frontFbo);
+  std::swap(board.backColour, board.frontColour);
   glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   Show();
 }

@@ -6,36 +6,14 @@
 // are measured in thread CPU time: the machine is shared, wall time is noise.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "frame_floor.h"
 #include "render3d/level_view.h"
 
 namespace {
-
-double ThreadSeconds() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
-// Seconds per copy of a width x height frame buffer.
-double CopySeconds(int width, int height) {
-  std::vector<uint8_t> from(width * height, 1), to(width * height);
-  constexpr int kCopies = 2000;
-  const double start = ThreadSeconds();
-  for (int i = 0; i < kCopies; ++i) {
-    std::memcpy(to.data(), from.data(), to.size());
-    benchmark::DoNotOptimize(to.data());
-    benchmark::ClobberMemory();
-  }
-  return (ThreadSeconds() - start) / kCopies;
-}
 
 void BM_DrawStartView(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
@@ -48,14 +26,15 @@ void BM_DrawStartView(benchmark::State& state) {
   auto frame = std::make_unique<skel::ViewFrame>();
   skel::UseViewFrame(*frame, width, height);
   const skel::ViewCamera camera = skel::DefaultCamera();
-  const double start = ThreadSeconds();
+  const double start = bench::CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   for (auto _ : state) {
     skel::DrawViewFrame(camera);
     benchmark::DoNotOptimize(frame->pixels);
   }
-  const double perFrame = (ThreadSeconds() - start) / static_cast<double>(state.iterations());
+  const double perFrame =
+      (bench::CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start) / static_cast<double>(state.iterations());
   state.counters["ms_per_frame"] = perFrame * 1e3;
-  state.counters["ratio_to_copy"] = perFrame / CopySeconds(width, height);
+  state.counters["ratio_to_copy"] = perFrame / bench::CopySeconds(width, height);
 }
 
 BENCHMARK(BM_DrawStartView)->Args({320, 200})->Args({640, 480})->Unit(benchmark::kMicrosecond);

@@ -1,9 +1,10 @@
 // links: skel_level skel_levelkit
 // Level loading against its physical floor: BM_ReadLevelFile reads the file
 // into memory, BM_LoadLevel runs S_LoadLevel on it (every section, every
-// check). The target is a load within 3x of the read. Uses the sample level 2
-// when the build has generated it, else writes a level of similar size; and
-// a level of full-game size written here.
+// check). The goal is a load of level 2 within 1.5x of its read, both taken
+// from the same run. Uses the sample level 2 when the build has generated it,
+// else writes a level of similar size; and a level of full-game size written
+// here.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>

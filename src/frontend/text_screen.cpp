@@ -3,6 +3,7 @@
 #include "frontend/text_screen.h"
 
 #include "math/view.h"
+#include "raster/board_hooks.h"
 #include "raster/poly_list.h"
 #include "raster/textures.h"
 
@@ -31,6 +32,9 @@ void ScreenLine(int32_t x, int32_t y, int32_t z, int32_t dx, int32_t dy, int32_t
 }
 
 void ScreenDarkBox(int32_t x, int32_t y, int32_t z, int32_t w, int32_t h) {
+  // The board darkens the picture itself: the software list could only lay
+  // colour over it.
+  if (boardFaces && boardFaces->box(x, y, x + w, y + h)) return;
   const ScreenPoint corners[4] = {{x, y, 0}, {x + w, y, 0}, {x + w, y + h, 0}, {x, y + h, 0}};
   InsertDarkPolygon(corners, 4, kDarkBoxLevel, z * kDepthToKey);
 }

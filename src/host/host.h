@@ -154,23 +154,34 @@ struct BoardState {
   bool pointSample = false;   // nearest texel instead of bilinear
   int depthBias = 0;          // in 1/65536 of the depth range; negative is nearer
   uint32_t constantColour = 0x7F000000;  // 0xAARRGGBB
+  bool operator==(const BoardState&) const = default;
 };
 
 // Opens the board: a hidden window with an OpenGL 3.3 context drawing into
 // 640x480 buffers. False with a reason when there is no display or no GL.
 bool BoardOpen(std::string& error);
+// The same board with no display at all: an off-screen OpenGL 3.3 context
+// (EGL without a surface), for measuring and testing. Its picture is never
+// shown, only read back.
+bool BoardOpenOffscreen(std::string& error);
 void BoardClose();
 bool BoardPresent();
 // Shows the board's picture in its window (on) or hides it (off).
 void BoardPassthrough(bool board);
-void BoardGamma(float gamma);  // applied when shown, not in the buffers
+void BoardGamma(float gamma);  // applied when shown (at once), not in the buffers
 // Clears the back buffer; depth 0xFFFF is the farthest.
 void BoardClear(uint32_t rgb, uint16_t depth);
-// The back buffer becomes the front buffer (shown when passthrough is on).
+// The back and front buffers change places (the front is shown when
+// passthrough is on); the back then holds an older picture.
 void BoardSwap();
+// Waits until the board has drawn everything it was given.
+void BoardFinish();
 // Stores a width x height texture of 0xAARRGGBB texels (alpha 0 = keyed out)
 // under `handle`, with a mipmap chain when asked. False on a bad handle/size.
 bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps);
+// Replaces a width x height rectangle at x, y of a loaded texture without a
+// mipmap chain (argb packed row after row). False outside the texture.
+bool BoardUpdateTexture(int handle, int x, int y, int width, int height, const uint32_t* argb);
 // Forgets every texture.
 void BoardResetTextures();
 void BoardSelectTexture(int handle);

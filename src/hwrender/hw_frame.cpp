@@ -1,21 +1,19 @@
 // Start-up, display, frames and fades of the hardware renderer. The software
 // polygon list still runs in a board frame for what is not sent to the board
 // (screen sprites, text, lines, overlay boxes, the lightning bolt): it fills
-// the 8-bit frame buffer, which is then laid over the board's picture with
-// colour 0 transparent.
+// the 8-bit frame buffer, which is then laid over the board's picture.
 #include "hwrender/hw_frame.h"
 
 #include "host/host.h"
 #include "hwrender/hw_faces.h"
 #include "hwrender/hw_overlays.h"
+#include "hwrender/hw_screen_overlay.h"
 #include "hwrender/hw_state.h"
 #include "hwrender/hw_vertex.h"
 #include "hwrender/texture_pages.h"
 #include "raster/board_hooks.h"
 #include "render3d/draw_rooms.h"
 #include "shell/input.h"
-#include "shell/palette.h"
-#include "shell/screen.h"
 #include "shell/show_frame.h"
 #include "shell/timer.h"
 
@@ -23,12 +21,10 @@ namespace skel {
 
 namespace {
 
-constexpr BoardFaceRoutines kFaces{HwRoomQuads,   HwRoomTriangles, HwTexturedQuads, HwTexturedTriangles,
-                                   HwColourQuads, HwColourTriangles, HwSprite,      HwShadow};
+constexpr BoardFaceRoutines kFaces{HwRoomQuads,   HwRoomTriangles,   HwTexturedQuads, HwTexturedTriangles,
+                                   HwColourQuads, HwColourTriangles, HwSprite,        HwShadow,
+                                   HwBox,         HwBeam};
 constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
-
-// Nearer than any scene face (1/w of a point one world unit away).
-constexpr float kOverlayOow = 1.0f;
 
 int32_t lastFrameTicks = 0;
 bool boardRequested = false;
@@ -43,45 +39,6 @@ void WatchBoardFrames() {
   if (hwRenderer.displayOn && tickCount - lastFrameTicks > kBoardIdleTicks) HwDisplayOff();
 }
 
-uint32_t overlayTexels[kFrameBufferSize];
-
-// Lays the software frame buffer over the board's picture; nothing when the
-// software list drew nothing.
-void DrawSoftwareOverlay() {
-  const uint8_t* pixels = screen.frameBuffer;
-  const int width = screen.width;
-  const int height = screen.height;
-  if (pixels == nullptr || width <= 0 || height <= 0 || width * height > kFrameBufferSize) return;
-  bool any = false;
-  for (int i = 0; i < width * height && !any; ++i) any = pixels[i] != 0;
-  if (!any) return;
-  uint32_t table[256];
-  BuildPaletteTable(shownPalette, table);
-  ConvertTexels(pixels, width * height, table, overlayTexels);
-  if (!host::BoardLoadTexture(kHwOverlayHandle, width, height, overlayTexels, false)) return;
-  host::BoardState state;
-  state.depthWrite = false;
-  state.pointSample = true;
-  host::BoardSetState(state);
-  host::BoardSelectTexture(kHwOverlayHandle);
-  hwRenderer.selectedTexture = kHwOverlayHandle;
-  const float sx = static_cast<float>(host::kBoardWidth) / static_cast<float>(width);
-  const float sy = static_cast<float>(host::kBoardHeight) / static_cast<float>(height);
-  host::BoardVertex quad[4];
-  const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  for (int k = 0; k < 4; ++k) {
-    const float u = corners[k][0] * static_cast<float>(width);
-    const float v = corners[k][1] * static_cast<float>(height);
-    quad[k].x = u * sx;
-    quad[k].y = v * sy;
-    quad[k].r = quad[k].g = quad[k].b = 255.0f;
-    quad[k].oow = kOverlayOow;
-    quad[k].sow = u * kOverlayOow;
-    quad[k].tow = v * kOverlayOow;
-  }
-  host::BoardDrawPolygon(quad, 4);
-}
-
 // The board's picture on screen at the normal gamma.
 void ShowBoard() {
   host::BoardPassthrough(true);
@@ -91,9 +48,9 @@ void ShowBoard() {
 
 }  // namespace
 
-int HwStartup() {
+int HwStartup(bool offscreen) {
   std::string error;
-  if (!host::BoardOpen(error)) return 0;
+  if (!(offscreen ? host::BoardOpenOffscreen(error) : host::BoardOpen(error))) return 0;
   ResetHwRenderer();
   host::BoardSetState(host::BoardState{});
   host::BoardPassthrough(false);
@@ -147,12 +104,20 @@ void HwFrameStart() {
   boardFaces = &kFaces;
 }
 
+void HwFinishFrame() {
+  boardFaces = nullptr;
+  if (!hwRenderer.active) return;
+  HwDrawScreenOverlay();
+  host::BoardSwap();
+  hwRenderer.selectedTexture = kNoTexture;
+  host::BoardSelectTexture(kNoTexture);
+}
+
 int32_t HwFrameEnd() {
   boardFaces = nullptr;
   if (!hwRenderer.active) return ShowFrame();
-  DrawSoftwareOverlay();
   if (!hwRenderer.displayOn) ShowBoard();
-  host::BoardSwap();
+  HwFinishFrame();
   int32_t elapsed = ReadTickCount() - lastFrameTicks;
   while (elapsed < 2) {
     WaitTimerTick();
@@ -161,8 +126,6 @@ int32_t HwFrameEnd() {
   lastFrameTicks = ReadTickCount();
   if (timerCallback == nullptr) timerCallback = WatchBoardFrames;
   wibblePhase = (wibblePhase + elapsed / 2) & 31;
-  hwRenderer.selectedTexture = kNoTexture;
-  host::BoardSelectTexture(kNoTexture);
   return elapsed;
 }
 
@@ -170,7 +133,6 @@ void HwFadeOut() {
   if (!hwRenderer.active) return;
   for (int step = 0; step < 20; ++step) {
     host::BoardGamma(kHwGamma - 0.075f * static_cast<float>(step));
-    host::BoardSwap();
     WaitTimerTick();
   }
   host::BoardClear(0, 0xFFFF);

@@ -8,8 +8,9 @@
 namespace skel {
 
 // 1 when the board is usable and the hardware renderer is now active; 0
-// (silently) otherwise, and the software rasteriser draws.
-int HwStartup();
+// (silently) otherwise, and the software rasteriser draws. The off-screen
+// board needs no display and is never shown (benchmarks, tests).
+int HwStartup(bool offscreen = false);
 // What skelfx calls at start: the board is opened (HwStartup) at the first 3D
 // frame, once the platform's window is up, since SDL's video starting again
 // would not leave an earlier board standing. Until then, and for the whole
@@ -25,6 +26,8 @@ void HwFrameStart();
 // the board's picture, the swap, then pacing as ShowFrame: returns the
 // elapsed timer ticks, at least 2.
 int32_t HwFrameEnd();
+// HwFrameEnd without showing or pacing: the overlay and the swap.
+void HwFinishFrame();
 // 20 steps of falling gamma, one per timer tick, then a cleared frame.
 void HwFadeOut();
 

@@ -81,4 +81,57 @@ bool HwShadow(const ProjectedVertex* vertices, [[maybe_unused]] int level) {
   return true;
 }
 
+bool HwBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  if (x1 >= x2 || y1 >= y2) return true;
+  const float oow = OneOverW(kBoxViewZ);
+  const float corners[4][2] = {{static_cast<float>(x1), static_cast<float>(y1)},
+                               {static_cast<float>(x2), static_cast<float>(y1)},
+                               {static_cast<float>(x2), static_cast<float>(y2)},
+                               {static_cast<float>(x1), static_cast<float>(y2)}};
+  host::BoardVertex quad[host::kBoardMaxPolygon];
+  for (int k = 0; k < 4; ++k) {
+    quad[k].x = BoardX(corners[k][0]);
+    quad[k].y = BoardY(corners[k][1]);
+    quad[k].oow = oow;
+  }
+  host::BoardState state;
+  state.combine = host::BoardCombine::kConstant;
+  state.constantColour = kShadowColour;
+  state.blend = true;
+  state.depthWrite = false;
+  host::BoardSetState(state);
+  DrawOnScreen(quad, 4);
+  return true;
+}
+
+void HwBeam(int32_t x1, int32_t y1, int32_t z1, int32_t w1, int32_t x2, int32_t y2, int32_t z2, int32_t w2) {
+  struct Corner {
+    int32_t x, y, z;
+    bool white;
+  };
+  const Corner halves[2][4] = {
+      {{x1, y1, z1, false}, {x1 + w1 / 2, y1, z1, true}, {x2 + w2 / 2, y2, z2, true}, {x2, y2, z2, false}},
+      {{x1 + w1 / 2, y1, z1, true}, {x1 + w1, y1, z1, false}, {x2 + w2, y2, z2, false}, {x2 + w2 / 2, y2, z2, true}},
+  };
+  host::BoardState state;
+  state.combine = host::BoardCombine::kColour;
+  state.blend = true;
+  state.depthBias = hwRenderer.depthBias;
+  host::BoardSetState(state);
+  for (const auto& half : halves) {
+    host::BoardVertex quad[host::kBoardMaxPolygon];
+    for (int k = 0; k < 4; ++k) {
+      const Corner& c = half[k];
+      quad[k].x = BoardX(static_cast<float>(c.x));
+      quad[k].y = BoardY(static_cast<float>(c.y));
+      quad[k].oow = OneOverW(c.z);
+      const float rg = c.white ? 255.0f : 0.0f;
+      quad[k].r = rg;
+      quad[k].g = rg;
+      quad[k].b = 255.0f;
+    }
+    DrawOnScreen(quad, 4);
+  }
+}
+
 }  // namespace skel

@@ -27,6 +27,7 @@ struct HwRenderer {
   int32_t depthBias = 0;
   bool meshBiasPending = false;  // a room's geometry was drawn: its meshes take the mesh bias
   uint64_t sentPagesHash = 0;  // what HwSyncTexturePages last sent
+  bool overlaySent = false;    // the board holds the screen overlay's texture
 };
 extern HwRenderer hwRenderer;
 

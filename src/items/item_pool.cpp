@@ -36,8 +36,11 @@ void ResetItemPool(int16_t count) {
   nextFreeItem = kNone;
   if (items == nullptr) return;
   if (count > kMaxItems) count = kMaxItems;
+  // Copied from a blank kept aside: a fresh GameItem{} per item is built on
+  // the stack and read back across its own stores, which stalls.
+  static const GameItem kBlank{};
   for (int16_t i = count - 1; i >= levelItemCount && i >= 0; --i) {
-    items[i] = GameItem{};
+    items[i] = kBlank;
     items[i].roomLink = nextFreeItem;
     nextFreeItem = i;
   }

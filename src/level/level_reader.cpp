@@ -1,6 +1,9 @@
 // The buffered, bounds-checked little-endian reader of level files.
 #include "level/level_reader.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstring>
 
@@ -11,7 +14,12 @@ static_assert(std::endian::native == std::endian::little,
 
 LevelReader::LevelReader(std::FILE* file) : file_(file) {
   start_ = std::ftell(file);
-  if (start_ >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
+  const int fd = start_ >= 0 ? fileno(file) : -1;
+  struct stat st;
+  if (fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    fd_ = fd;
+    size_ = st.st_size >= start_ ? st.st_size - start_ : 0;
+  } else if (start_ >= 0 && std::fseek(file, 0, SEEK_END) == 0) {
     const long end = std::ftell(file);
     size_ = end >= start_ ? end - start_ : 0;
     std::fseek(file, start_, SEEK_SET);
@@ -21,9 +29,22 @@ LevelReader::LevelReader(std::FILE* file) : file_(file) {
   }
 }
 
+size_t LevelReader::Read(void* out, size_t bytes, int64_t at) {
+  if (fd_ < 0) return std::fread(out, 1, bytes, file_);
+  auto* dst = static_cast<uint8_t*>(out);
+  size_t got = 0;
+  while (got < bytes) {
+    const ssize_t n = pread(fd_, dst + got, bytes - got, start_ + at + int64_t(got));
+    if (n <= 0) break;
+    got += size_t(n);
+  }
+  return got;
+}
+
 bool LevelReader::Fill() {
+  bufferAt_ += int64_t(tail_);
   head_ = 0;
-  tail_ = std::fread(buffer_, 1, sizeof buffer_, file_);
+  tail_ = Read(buffer_, sizeof buffer_, bufferAt_);
   return tail_ > 0;
 }
 
@@ -32,7 +53,6 @@ uint8_t LevelReader::SlowU8() {
     failed_ = true;
     return 0;
   }
-  ++offset_;
   return buffer_[head_++];
 }
 
@@ -53,14 +73,15 @@ void LevelReader::Bytes(void* out, int64_t bytes) {
   const size_t first = bytes < int64_t(buffered) ? size_t(bytes) : buffered;
   std::memcpy(dst, buffer_ + head_, first);
   head_ += first;
-  offset_ += int64_t(first);
   size_t rest = size_t(bytes) - first;
   if (rest == 0) return;
   dst += first;
-  // Large blocks bypass the buffer; small ones refill it.
+  // Large blocks bypass the buffer, which is left empty after them; small
+  // ones refill it.
   if (rest >= sizeof buffer_) {
-    const size_t got = std::fread(dst, 1, rest, file_);
-    offset_ += int64_t(got);
+    const size_t got = Read(dst, rest, bufferAt_ + int64_t(tail_));
+    bufferAt_ += int64_t(tail_ + got);
+    head_ = tail_ = 0;
     if (got < rest) {
       std::memset(dst + got, 0, rest - got);
       failed_ = true;
@@ -70,20 +91,18 @@ void LevelReader::Bytes(void* out, int64_t bytes) {
   if (!Fill() || tail_ < rest) {
     std::memcpy(dst, buffer_, tail_);
     std::memset(dst + tail_, 0, rest - tail_);
-    offset_ += int64_t(tail_);
     head_ = tail_;
     failed_ = true;
     return;
   }
   std::memcpy(dst, buffer_, rest);
   head_ = rest;
-  offset_ += int64_t(rest);
 }
 
 void LevelReader::Skip(int64_t bytes) {
   while (bytes-- > 0 && !failed_) U8();
 }
 
-void LevelReader::Sync() { std::fseek(file_, start_ + offset_, SEEK_SET); }
+void LevelReader::Sync() { std::fseek(file_, start_ + offset(), SEEK_SET); }
 
 }  // namespace skel

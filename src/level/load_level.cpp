@@ -69,7 +69,10 @@ int LoadLevelFromFile(std::FILE* file, const char* path, int level) {
   ForgetLevelTables();
   LevelReader reader(file);
   const int32_t version = reader.S32();
-  if (EndedEarly(reader, "S_LoadLevel")) return 0;
+  if (EndedEarly(reader, "S_LoadLevel")) {
+    reader.Sync();
+    return 0;
+  }
   if (version != kLevelVersion) {
     FatalError("Level %d (%s) is version %d (this game code is version %d)", level, path, version,
                kLevelVersion);

@@ -23,31 +23,60 @@ int Bad(const char* what, int number, const char* why) {
   return Refuse("%s %d %s", what, number, why);
 }
 
+// Whether every face of a list is in range: each corner word at most
+// lastVertex, the word after the corners at most lastWord. Blocks of eight
+// faces are compared word by word against a block of limits, a loop of fixed
+// length the compiler turns into vector compares; the last faces one by one.
+template <int kCorners>
+bool FacesInRange(const uint16_t* w, int count, uint16_t lastVertex, uint16_t lastWord) {
+  constexpr int kStride = kCorners + 1;
+  constexpr int kBlockFaces = 8;
+  constexpr int kBlock = kBlockFaces * kStride;
+  uint16_t over = 0;
+  int f = 0;
+  if (count >= kBlockFaces) {
+    uint16_t last[kBlock];
+    for (int i = 0; i < kBlock; ++i) last[i] = i % kStride == kCorners ? lastWord : lastVertex;
+    for (; f + kBlockFaces <= count; f += kBlockFaces, w += kBlock) {
+      for (int i = 0; i < kBlock; ++i) over |= uint16_t(w[i] > last[i]);
+    }
+  }
+  for (; f < count; ++f, w += kStride) {
+    for (int c = 0; c < kCorners; ++c) over |= uint16_t(w[c] > lastVertex);
+    over |= uint16_t(w[kCorners] > lastWord);
+  }
+  return over == 0;
+}
+
 // A face list: count, then per face `corners` vertex indices and a word that
-// is a texture number when textured. The faces are scanned without branches;
-// only a bad list is looked at again for its message.
+// is a texture number when textured. Only a list that fails the fast scan is
+// walked again to name its fault.
 int CheckFaces(MeshWalk& m, const char* what, int number, int corners, int vertices, bool textured) {
   if (!m.Has(1)) return Bad(what, number, "ends before a face count");
   const int16_t count = m.words[m.at++];
   if (count < 0 || !m.Has(int64_t{count} * (corners + 1))) return Bad(what, number, "has a face list past its end");
-  const auto* w = reinterpret_cast<const uint16_t*>(m.words + m.at);
+  const auto* faces = reinterpret_cast<const uint16_t*>(m.words + m.at);
   const int stride = corners + 1;
-  const uint32_t textures = textured ? uint32_t(objectTextureCount) : 0x10000u;
-  bool badVertex = false;
-  bool badTexture = false;
-  for (int f = 0; f < count; ++f, w += stride) {
-    for (int c = 0; c < corners; ++c) badVertex |= w[c] >= uint32_t(vertices);
-    badTexture |= w[corners] >= textures;
-  }
   m.at += count * stride;
-  if (badVertex) return Bad(what, number, "has a face with a vertex it does not hold");
-  if (badTexture) {
-    w = reinterpret_cast<const uint16_t*>(m.words + m.at) - count * stride;
-    for (int f = 0; f < count; ++f, w += stride) {
-      if (w[corners] >= textures) {
-        return Refuse("%s %d has a face with object texture %d of %d", what, number, w[corners],
-                      objectTextureCount);
-      }
+  const uint32_t textures = textured ? uint32_t(objectTextureCount) : 0x10000u;
+  if (vertices > 0 && textures > 0) {
+    const auto lastVertex = uint16_t(vertices - 1);
+    const auto lastWord = uint16_t(textures - 1);
+    if (corners == 4 ? FacesInRange<4>(faces, count, lastVertex, lastWord)
+                     : FacesInRange<3>(faces, count, lastVertex, lastWord)) {
+      return 1;
+    }
+  }
+  const uint16_t* end = faces + count * stride;
+  for (const uint16_t* w = faces; w < end; w += stride) {
+    for (int c = 0; c < corners; ++c) {
+      if (w[c] >= uint32_t(vertices)) return Bad(what, number, "has a face with a vertex it does not hold");
+    }
+  }
+  for (const uint16_t* w = faces; w < end; w += stride) {
+    if (w[corners] >= textures) {
+      return Refuse("%s %d has a face with object texture %d of %d", what, number, w[corners],
+                    objectTextureCount);
     }
   }
   return 1;

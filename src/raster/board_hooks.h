@@ -4,8 +4,9 @@
 // place of ShowFrame). `boardFaces` is set only while such a frame is open;
 // every face routine of the rasteriser then hands its list on (room faces to
 // the room pair, textured faces of meshes to the textured pair, coloured
-// faces to the coloured pair), and scene sprites and blob shadows are offered to the board
-// first. Screens drawn outside a board frame stay in software.
+// faces to the coloured pair), and scene sprites, blob shadows and the
+// overlays' darkening boxes are offered to the board first; bolt segments
+// go to the board alone. Screens drawn outside a board frame stay in software.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,11 @@ struct BoardFaceRoutines {
   // True when the board drew it; otherwise it is queued as usual.
   bool (*sprite)(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t sprite, int32_t shade, int32_t key);
   bool (*shadow)(const ProjectedVertex* vertices, int level);
+  // A darkening box of the overlays, in window pixels.
+  bool (*box)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+  // One bolt segment from its projected ends: window x, y, view z (scaled
+  // by 16384) and width in pixels.
+  void (*beam)(int32_t x1, int32_t y1, int32_t z1, int32_t w1, int32_t x2, int32_t y2, int32_t z2, int32_t w2);
 };
 extern const BoardFaceRoutines* boardFaces;
 

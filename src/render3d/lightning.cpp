@@ -5,6 +5,7 @@
 
 #include "items/anim.h"
 #include "items/objects.h"
+#include "raster/board_hooks.h"
 #include "raster/poly_list.h"
 #include "render3d/draw_objects.h"
 #include "render3d/draw_rooms.h"
@@ -104,6 +105,10 @@ void DrawBoltSegment(int32_t x1, int32_t y1, int32_t z1, int32_t x2, int32_t y2,
   const int32_t sx2 = x2 / d2 + w.centreX, sy2 = y2 / d2 + w.centreY;
   const int32_t sw1 = static_cast<int32_t>(int64_t{width} * 16384 / d1);
   const int32_t sw2 = static_cast<int32_t>(int64_t{width} * 16384 / d2);
+  if (boardFaces) {
+    boardFaces->beam(sx1, sy1, z1, sw1, sx2, sy2, z2, sw2);
+    return;
+  }
   const int32_t minX = std::min(sx1, sx2), maxX = std::max(sx1, sx2);
   const int32_t minY = std::min(sy1, sy2), maxY = std::max(sy1, sy2);
   if (maxX < w.clipLeft || minX > w.clipRight || maxY < w.clipTop || minY > w.clipBottom) return;

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <vector>
 
 #include "frontend/text.h"
 #include "frontend/text_fixture.h"
 #include "frontend/text_screen.h"
 #include "items/objects.h"
 #include "levelkit/font.h"
+#include "raster/board_hooks.h"
 #include "raster/textures.h"
 #include "shell/timer.h"
 
@@ -200,6 +202,39 @@ TEST_F(TextDraw, BoxStylesQueueTheirRecords) {
     EXPECT_EQ(lines, c.lines);
     EXPECT_EQ(sprites, 1);
   }
+}
+
+// With the board drawing, the darkening boxes go to it (the software list
+// could only lay colour over the board's picture); the rest stays queued.
+std::vector<std::vector<int32_t>> boardBoxes;
+const int16_t* NoFaces(const int16_t* faces, int) { return faces; }
+bool NoSprite(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }
+bool NoShadow(const ProjectedVertex*, int) { return false; }
+bool TakeBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+  boardBoxes.push_back({x1, y1, x2, y2});
+  return true;
+}
+void NoBeam(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+const BoardFaceRoutines kBoxTaker{NoFaces, NoFaces,  NoFaces,  NoFaces, NoFaces,
+                                  NoFaces, NoSprite, NoShadow, TakeBox, NoBeam};
+
+TEST_F(TextDraw, OnTheBoardTheDarkBoxesGoToTheBoard) {
+  boardBoxes.clear();
+  TextString* s = TextCreate(40, 60, 0, "AA");
+  TextBackground(s, 0, 0, 0, 0, 0, 0, nullptr, 0);
+  boardFaces = &kBoxTaker;
+  DrawFrame([] { DrawTexts(); });
+  boardFaces = nullptr;
+  // Box: x 38..66 (width 28), y 45..61 (height 16), as in software.
+  ASSERT_EQ(boardBoxes.size(), 1u);
+  EXPECT_EQ(boardBoxes[0], (std::vector<int32_t>{38, 45, 66, 61}));
+  int dark = 0, lines = 0;
+  for (int i = 0; i < polyList.sortCount; ++i) {
+    dark += polyList.sortList[i].record[0] == kPolyDarken;
+    lines += polyList.sortList[i].record[0] == kPolyLine;
+  }
+  EXPECT_EQ(dark, 0);
+  EXPECT_EQ(lines, 8);  // the frame's lines stay in the software list
 }
 
 TEST_F(TextDraw, GivenBoxWidthIsCentredOnTheTextAndShifted) {

@@ -194,15 +194,15 @@ LevelDesc TinyLevel() {
   return l;
 }
 
-LoadResult LoadBytes(const std::vector<uint8_t>& bytes, bool sound) {
+namespace {
+
+// Loads from the stream's position; the stream is closed afterwards.
+LoadResult LoadStream(FILE* f, bool sound) {
   LoadResult r;
   if (poolBase == nullptr) AcquirePool();
   SetFatalHandler(ThrowFatal);
   soundEnabled = sound ? 1 : 0;
   messageBuffer[0] = '\0';
-  std::vector<uint8_t> copy = bytes;
-  if (copy.empty()) copy.push_back(0);  // fmemopen needs a buffer
-  FILE* f = fmemopen(copy.data(), bytes.size(), "rb");
   try {
     r.result = LoadLevelFromFile(f, "test.qlv", 2);
   } catch (const FatalErrorThrown& e) {
@@ -213,6 +213,21 @@ LoadResult LoadBytes(const std::vector<uint8_t>& bytes, bool sound) {
   r.message = messageBuffer;
   soundEnabled = 1;
   return r;
+}
+
+}  // namespace
+
+LoadResult LoadBytes(const std::vector<uint8_t>& bytes, bool sound) {
+  std::vector<uint8_t> copy = bytes;
+  if (copy.empty()) copy.push_back(0);  // fmemopen needs a buffer
+  return LoadStream(fmemopen(copy.data(), bytes.size(), "rb"), sound);
+}
+
+LoadResult LoadFile(const std::string& path, long skip, bool sound) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return LoadResult{};
+  std::fseek(f, skip, SEEK_SET);
+  return LoadStream(f, sound);
 }
 
 LoadResult LoadDesc(const LevelDesc& level, bool sound) { return LoadBytes(WriteLevel(level), sound); }

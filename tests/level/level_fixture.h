@@ -40,5 +40,7 @@ struct LoadResult {
 // Writes the level into memory and loads it, with sound on or off.
 LoadResult LoadBytes(const std::vector<uint8_t>& bytes, bool sound = true);
 LoadResult LoadDesc(const levelkit::LevelDesc& level, bool sound = true);
+// Loads from a file on disc, starting `skip` bytes into it.
+LoadResult LoadFile(const std::string& path, long skip, bool sound = true);
 
 }  // namespace skel::test

@@ -141,8 +141,14 @@ bool PrintShadow(const ProjectedVertex*, int) {
   printed += 'S';
   return true;
 }
+bool PrintBox(int32_t, int32_t, int32_t, int32_t) {
+  printed += 'B';
+  return true;
+}
+void PrintBeam(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { printed += 'L'; }
 const BoardFaceRoutines kPrinter = {PrintRoomQuads, PrintRoomTriangles, PrintMeshQuads, PrintMeshTriangles,
-                                    PrintMeshQuads, PrintMeshTriangles, PrintSprite,    PrintShadow};
+                                    PrintMeshQuads, PrintMeshTriangles, PrintSprite,    PrintShadow,
+                                    PrintBox,       PrintBeam};
 
 // The board does not sort and a shadow writes no depth, so in skelfx the
 // floor must be printed before the shadow lying on it; skel sorts its list

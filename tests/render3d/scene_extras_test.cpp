@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "items/effects.h"
 #include "items/objects.h"
+#include "raster/board_hooks.h"
 #include "raster/poly_list.h"
 #include "raster/textures.h"
 #include "render3d/draw_objects.h"
@@ -91,6 +93,44 @@ TEST(LightningTest, SegmentQueuesRibbonAndCentreLine) {
   EXPECT_EQ(ribbon->record[1], 33);
   EXPECT_EQ(line->record[0], kPolyLine);
   EXPECT_EQ(line->key, ribbon->key - 2);
+}
+
+// With the board drawing, a segment goes to it as its two projected ends and
+// nothing is queued; the board clips it, so the off-screen guard does not apply.
+std::vector<int32_t> beamArgs;
+const int16_t* NoFaces(const int16_t* faces, int) { return faces; }
+bool NoSprite(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) { return false; }
+bool NoShadow(const ProjectedVertex*, int) { return false; }
+bool NoBox(int32_t, int32_t, int32_t, int32_t) { return false; }
+void TakeBeam(int32_t x1, int32_t y1, int32_t z1, int32_t w1, int32_t x2, int32_t y2, int32_t z2, int32_t w2) {
+  beamArgs = {x1, y1, z1, w1, x2, y2, z2, w2};
+}
+const BoardFaceRoutines kBeamTaker{NoFaces, NoFaces,  NoFaces,  NoFaces, NoFaces,
+                                   NoFaces, NoSprite, NoShadow, NoBox,   TakeBeam};
+
+TEST(LightningTest, OnTheBoardASegmentIsABeamAndNothingIsQueued) {
+  Scene scene;
+  scene.AimAlongZ();
+  ResetSortList();
+  SetPolyClipToWindow();
+  const ViewWindow& w = viewWindow;
+  const int32_t z1 = 2048 * 16384, z2 = 1024 * 16384;
+  const int32_t d1 = z1 / w.focalLength, d2 = z2 / w.focalLength;
+  const struct {
+    const char* name;
+    int32_t x2;
+  } cases[] = {{"on screen", 0}, {"one end far off screen", 100000 * 16384}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    beamArgs.clear();
+    boardFaces = &kBeamTaker;
+    DrawBoltSegment(0, -100 * 16384, z1, c.x2, 100 * 16384, z2, 20);
+    boardFaces = nullptr;
+    EXPECT_EQ(polyList.sortCount, 0);
+    EXPECT_EQ(beamArgs, (std::vector<int32_t>{w.centreX, -100 * 16384 / d1 + w.centreY, z1, 20 * 16384 / d1,
+                                              c.x2 / d2 + w.centreX, 100 * 16384 / d2 + w.centreY, z2,
+                                              20 * 16384 / d2}));
+  }
 }
 
 TEST(LightningTest, SegmentFarOffScreenIsNotDrawnAtAll) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include "host/host.h"
@@ -32,9 +33,15 @@ struct ShowProgram {
   GLint gamma = -1;
 };
 
+// Triangles waiting for one upload and one draw (see Flush).
+constexpr int kBatchVertices = 12288;
+
 struct Board {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  // The off-screen board has an EGL context instead of a window and its own.
+  EGLDisplay eglDisplay = EGL_NO_DISPLAY;
+  EGLContext eglContext = EGL_NO_CONTEXT;
   GLuint backFbo = 0;
   GLuint backColour = 0;
   GLuint backDepth = 0;
@@ -57,11 +64,22 @@ extern Board board;
 // the program, such as the window's renderer, may have taken the thread).
 bool Ready();
 
+// What follows the context's creation and precedes its end: programs,
+// buffers, vertex array and draw state; false with a reason.
+bool SetUpContext(std::string& error);
+void DeleteObjects();
+// Ends the off-screen board: its objects, its context and its display.
+void CloseOffscreen();
+
 // Compiles both programs; false with the compiler's words in `error`.
 bool BuildPrograms(std::string& error);
 void DeletePrograms();
 // Puts the draw state into GL (program uniforms, depth, blend, filters).
 void ApplyState();
+// The polygons drawn since the last change of state, texture or target wait
+// as triangles; this draws them. Every such change flushes first, so the
+// board draws in the order it was given.
+void Flush();
 void DeleteTextures();
 
 }  // namespace skel::host::gl

@@ -49,10 +49,12 @@ bool MakeBuffers() {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, board.backColour, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, board.backDepth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
+  // The swap exchanges the two buffers, so both carry the depth buffer.
   board.frontColour = MakeColourTexture();
   glGenFramebuffers(1, &board.frontFbo);
   glBindFramebuffer(GL_FRAMEBUFFER, board.frontFbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, board.frontColour, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, board.backDepth);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   return true;
@@ -63,7 +65,7 @@ void MakeVertexArray() {
   glBindVertexArray(board.vao);
   glGenBuffers(1, &board.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, board.vbo);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(BoardVertex) * kBoardMaxPolygon, nullptr, GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(BoardVertex) * gl::kBatchVertices, nullptr, GL_STREAM_DRAW);
   const auto stride = static_cast<GLsizei>(sizeof(BoardVertex));
   auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(0);
@@ -83,6 +85,7 @@ void MakeVertexArray() {
 // The front buffer into the window, 4:3 with black bars, through the gamma.
 void Show() {
   if (!board.shown) return;
+  gl::Flush();
   int w = 0;
   int h = 0;
   SDL_GL_GetDrawableSize(board.window, &w, &h);
@@ -109,7 +112,42 @@ void Show() {
 
 namespace gl {
 
+bool SetUpContext(std::string& error) {
+  if (!BuildPrograms(error)) return false;
+  if (!MakeBuffers()) {
+    error = "no board: the OpenGL frame buffers are incomplete";
+    return false;
+  }
+  MakeVertexArray();
+  glViewport(0, 0, kBoardWidth, kBoardHeight);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  board.state = BoardState{};
+  board.selected = -1;
+  ApplyState();
+  BoardClear(0, 0xFFFF);
+  return true;
+}
+
+void DeleteObjects() {
+  DeleteTextures();
+  DeletePrograms();
+  const GLuint textures[] = {board.backColour, board.frontColour, board.white};
+  glDeleteTextures(3, textures);
+  glDeleteRenderbuffers(1, &board.backDepth);
+  const GLuint fbos[] = {board.backFbo, board.frontFbo};
+  glDeleteFramebuffers(2, fbos);
+  glDeleteBuffers(1, &board.vbo);
+  glDeleteVertexArrays(1, &board.vao);
+}
+
 bool Ready() {
+  if (board.eglContext != EGL_NO_CONTEXT) {
+    if (eglGetCurrentContext() != board.eglContext) {
+      eglMakeCurrent(board.eglDisplay, EGL_NO_SURFACE, EGL_NO_SURFACE, board.eglContext);
+    }
+    return true;
+  }
   if (board.context == nullptr || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
   if (SDL_GL_GetCurrentContext() != board.context) SDL_GL_MakeCurrent(board.window, board.context);
   return true;
@@ -146,20 +184,15 @@ bool BoardOpen(std::string& error) {
   SDL_GL_ResetAttributes();
   if (board.context == nullptr) return Fail(error, std::string("no board: no OpenGL 3.3 (") + SDL_GetError() + ")");
   SDL_GL_SetSwapInterval(1);
-  if (!gl::BuildPrograms(error)) return Fail(error, error);
-  if (!MakeBuffers()) return Fail(error, "no board: the OpenGL frame buffers are incomplete");
-  MakeVertexArray();
-  glViewport(0, 0, kBoardWidth, kBoardHeight);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  board.state = BoardState{};
-  board.selected = -1;
-  gl::ApplyState();
-  BoardClear(0, 0xFFFF);
+  if (!gl::SetUpContext(error)) return Fail(error, error);
   return true;
 }
 
 void BoardClose() {
+  if (board.eglContext != EGL_NO_CONTEXT) {
+    gl::CloseOffscreen();
+    return;
+  }
   // When SDL's video has already been shut down, the window and the context
   // went with it.
   const bool alive = SDL_WasInit(SDL_INIT_VIDEO) != 0;
@@ -169,15 +202,7 @@ void BoardClose() {
   }
   if (board.context != nullptr) {
     SDL_GL_MakeCurrent(board.window, board.context);
-    gl::DeleteTextures();
-    gl::DeletePrograms();
-    const GLuint textures[] = {board.backColour, board.frontColour, board.white};
-    glDeleteTextures(3, textures);
-    glDeleteRenderbuffers(1, &board.backDepth);
-    const GLuint fbos[] = {board.backFbo, board.frontFbo};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteBuffers(1, &board.vbo);
-    glDeleteVertexArrays(1, &board.vao);
+    gl::DeleteObjects();
     SDL_GL_DeleteContext(board.context);
   }
   const bool hadWindow = board.window != nullptr;
@@ -186,7 +211,9 @@ void BoardClose() {
   if (hadWindow) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-bool BoardPresent() { return board.context != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0; }
+bool BoardPresent() {
+  return board.eglContext != EGL_NO_CONTEXT || (board.context != nullptr && SDL_WasInit(SDL_INIT_VIDEO) != 0);
+}
 
 void BoardPassthrough(bool on) {
   if (board.shown == on || !gl::Ready()) return;
@@ -205,11 +232,14 @@ void BoardPassthrough(bool on) {
 }
 
 void BoardGamma(float gamma) {
-  if (gamma > 0.0f) board.gamma = gamma;
+  if (gamma <= 0.0f) return;
+  board.gamma = gamma;
+  if (gl::Ready()) Show();  // the shown picture takes the new curve at once
 }
 
 void BoardClear(uint32_t rgb, uint16_t depth) {
   if (!gl::Ready()) return;
+  gl::Flush();
   glDepthMask(GL_TRUE);
   glClearColor(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                static_cast<float>(rgb & 0xFF) / 255.0f, 0.0f);
@@ -220,16 +250,24 @@ void BoardClear(uint32_t rgb, uint16_t depth) {
 
 void BoardSwap() {
   if (!gl::Ready()) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, board.backFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, board.frontFbo);
-  glBlitFramebuffer(0, 0, kBoardWidth, kBoardHeight, 0, 0, kBoardWidth, kBoardHeight, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  gl::Flush();
+  // The buffers change places, as a double-buffered board's do: the new
+  // back buffer holds an older picture until it is cleared.
+  std::swap(board.backFbo, board.frontFbo);
+  std::swap(board.backColour, board.frontColour);
   glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   Show();
 }
 
+void BoardFinish() {
+  if (!gl::Ready()) return;
+  gl::Flush();
+  glFinish();
+}
+
 bool BoardReadFront(uint32_t* argb) {
   if (argb == nullptr || !gl::Ready()) return false;
+  gl::Flush();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, board.frontFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, kBoardWidth, kBoardHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);

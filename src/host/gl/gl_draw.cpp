@@ -8,6 +8,9 @@ namespace gl {
 
 namespace {
 
+BoardVertex batch[kBatchVertices];
+int batched = 0;
+
 float Channel(uint32_t colour, int shift) { return static_cast<float>((colour >> shift) & 0xFF) / 255.0f; }
 
 void ApplyFilter(const BoardTexture& t, bool point) {
@@ -38,7 +41,18 @@ void BindSelected() {
 
 }  // namespace
 
+void Flush() {
+  if (batched == 0) return;
+  const auto bytes = static_cast<GLsizeiptr>(sizeof(BoardVertex) * batched);
+  // A fresh store each time: the driver need not wait for the last draw.
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof batch), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch);
+  glDrawArrays(GL_TRIANGLES, 0, batched);
+  batched = 0;
+}
+
 void ApplyState() {
+  Flush();
   const BoardState& s = board.state;
   glUseProgram(board.draw.program);
   glUniform2f(board.draw.screen, static_cast<float>(kBoardWidth), static_cast<float>(kBoardHeight));
@@ -62,6 +76,7 @@ void ApplyState() {
 }
 
 void DeleteTextures() {
+  batched = 0;
   for (BoardTexture& t : board.textures) {
     if (t.name != 0) glDeleteTextures(1, &t.name);
     t = BoardTexture{};
@@ -76,6 +91,7 @@ using gl::board;
 bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps) {
   if (!gl::Ready() || handle < 0 || handle >= kBoardTextures || argb == nullptr) return false;
   if (width <= 0 || height <= 0 || width > 1024 || height > 1024) return false;
+  gl::Flush();
   gl::BoardTexture& t = board.textures[handle];
   if (t.name == 0) glGenTextures(1, &t.name);
   t.width = width;
@@ -93,32 +109,58 @@ bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, b
   return true;
 }
 
+bool BoardUpdateTexture(int handle, int x, int y, int width, int height, const uint32_t* argb) {
+  if (!gl::Ready() || handle < 0 || handle >= kBoardTextures || argb == nullptr) return false;
+  const gl::BoardTexture& t = board.textures[handle];
+  if (t.name == 0 || t.mipmaps || x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > t.width ||
+      y + height > t.height) {
+    return false;
+  }
+  gl::Flush();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, t.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
+  gl::ApplyState();
+  return true;
+}
+
 void BoardResetTextures() {
   if (!gl::Ready()) return;
+  gl::Flush();
   gl::DeleteTextures();
   gl::ApplyState();
 }
 
 void BoardSelectTexture(int handle) {
   if (!gl::Ready()) return;
-  board.selected = handle >= 0 && handle < kBoardTextures ? handle : -1;
+  const int selected = handle >= 0 && handle < kBoardTextures ? handle : -1;
+  if (selected == board.selected) return;
+  board.selected = selected;
   gl::ApplyState();
 }
 
 void BoardSetState(const BoardState& state) {
-  if (!gl::Ready()) return;
+  if (!gl::Ready() || state == board.state) return;
   board.state = state;
   gl::ApplyState();
 }
 
 void BoardDrawPolygon(const BoardVertex* vertices, int count) {
   if (vertices == nullptr || count < 3 || count > kBoardMaxPolygon || !gl::Ready()) return;
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(BoardVertex) * count), vertices);
-  glDrawArrays(GL_TRIANGLE_FAN, 0, count);
+  if (gl::batched + 3 * (count - 2) > gl::kBatchVertices) gl::Flush();
+  BoardVertex* out = gl::batch + gl::batched;
+  for (int k = 2; k < count; ++k) {
+    *out++ = vertices[0];
+    *out++ = vertices[k - 1];
+    *out++ = vertices[k];
+  }
+  gl::batched += 3 * (count - 2);
 }
 
 void BoardDrawLine(const BoardVertex& a, const BoardVertex& b) {
   if (!gl::Ready()) return;
+  gl::Flush();
   // Pixel centres: a line along row y lights row y, not the edge above it.
   BoardVertex ends[2] = {a, b};
   for (BoardVertex& v : ends) {

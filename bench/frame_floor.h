@@ -1,0 +1,36 @@
+// What the frame benchmarks measure with: CPU time (the machine is shared,
+// wall time is noise) and the floor of any frame, one copy of its 8-bit
+// frame buffer.
+#pragma once
+
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace bench {
+
+// `clock`: CLOCK_THREAD_CPUTIME_ID for a draw on this thread alone,
+// CLOCK_PROCESS_CPUTIME_ID when other threads (a GL driver's) do the work.
+inline double CpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Seconds per copy of a width x height frame buffer.
+inline double CopySeconds(int width, int height) {
+  std::vector<uint8_t> from(size_t(width) * size_t(height), 1), to(from.size());
+  constexpr int kCopies = 2000;
+  const double start = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+  for (int i = 0; i < kCopies; ++i) {
+    std::memcpy(to.data(), from.data(), to.size());
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+  return (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start) / kCopies;
+}
+
+}  // namespace bench

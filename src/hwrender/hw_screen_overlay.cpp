@@ -1,0 +1,149 @@
+// The software overlay of a board frame: the frame buffer's drawn rows found
+// in bands, each band's rectangle converted and sent when it differs from the
+// board's copy, then drawn as one point-sampled quad.
+#include "hwrender/hw_screen_overlay.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#include "host/host.h"
+#include "hwrender/hw_state.h"
+#include "hwrender/texture_pages.h"
+#include "shell/palette.h"
+#include "shell/screen.h"
+
+namespace skel {
+namespace {
+
+// Nearer than any scene face (1/w of a point one world unit away).
+constexpr float kOverlayOow = 1.0f;
+// Rows this close together share a band: a line of text is one band, not
+// one per row of glyphs.
+constexpr int kBandGapRows = 16;
+constexpr int kMaxBands = 8;
+
+struct Band {
+  int top = 0;
+  int bottom = 0;  // past the last row
+  int left = 0;
+  int right = 0;   // past the last column
+};
+
+// The frame's pixels as the board's overlay texture holds them, and the
+// colours they were converted with.
+uint8_t sentPixels[kFrameBufferSize];
+uint32_t sentTable[256];
+int sentWidth = 0;
+int sentHeight = 0;
+uint32_t texels[kFrameBufferSize];
+
+// First and one past the last non-zero byte of a row; false when all zero.
+bool RowSpan(const uint8_t* row, int width, int& left, int& right) {
+  int x = 0;
+  for (; x + 8 <= width; x += 8) {
+    uint64_t word;
+    std::memcpy(&word, row + x, 8);
+    if (word != 0) break;
+  }
+  while (x < width && row[x] == 0) ++x;
+  if (x == width) return false;
+  left = x;
+  right = width;
+  while (row[right - 1] == 0) --right;
+  return true;
+}
+
+int FindBands(const uint8_t* pixels, int width, int height, Band* bands) {
+  int count = 0;
+  for (int y = 0; y < height; ++y) {
+    int left = 0;
+    int right = 0;
+    if (!RowSpan(pixels + y * width, width, left, right)) continue;
+    if (count > 0 && (y - bands[count - 1].bottom < kBandGapRows || count == kMaxBands)) {
+      Band& b = bands[count - 1];
+      b.bottom = y + 1;
+      b.left = std::min(b.left, left);
+      b.right = std::max(b.right, right);
+    } else {
+      bands[count++] = Band{y, y + 1, left, right};
+    }
+  }
+  return count;
+}
+
+// A fresh overlay texture, all keyed out, whenever the board lost it or the
+// frame's size or colours changed.
+bool PrepareTexture(int width, int height, const uint32_t table[256]) {
+  if (hwRenderer.overlaySent && sentWidth == width && sentHeight == height &&
+      std::memcmp(sentTable, table, sizeof sentTable) == 0) {
+    return true;
+  }
+  std::fill_n(texels, width * height, table[0]);
+  if (!host::BoardLoadTexture(kHwOverlayHandle, width, height, texels, false)) return false;
+  std::fill_n(sentPixels, width * height, uint8_t{0});
+  std::memcpy(sentTable, table, sizeof sentTable);
+  sentWidth = width;
+  sentHeight = height;
+  hwRenderer.overlaySent = true;
+  return true;
+}
+
+// Sends the band's rectangle when any of its pixels differ from the board's.
+void SendBand(const uint8_t* pixels, int width, const Band& b, const uint32_t table[256]) {
+  const int w = b.right - b.left;
+  bool changed = false;
+  for (int y = b.top; y < b.bottom && !changed; ++y) {
+    changed = std::memcmp(pixels + y * width + b.left, sentPixels + y * width + b.left, size_t(w)) != 0;
+  }
+  if (!changed) return;
+  for (int y = b.top; y < b.bottom; ++y) {
+    const uint8_t* row = pixels + y * width + b.left;
+    ConvertTexels(row, w, table, texels + (y - b.top) * w);
+    std::memcpy(sentPixels + y * width + b.left, row, size_t(w));
+  }
+  host::BoardUpdateTexture(kHwOverlayHandle, b.left, b.top, w, b.bottom - b.top, texels);
+}
+
+void DrawBand(const Band& b, float sx, float sy) {
+  host::BoardVertex quad[4];
+  const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  for (int k = 0; k < 4; ++k) {
+    const float u = static_cast<float>(corners[k][0] != 0 ? b.right : b.left);
+    const float v = static_cast<float>(corners[k][1] != 0 ? b.bottom : b.top);
+    quad[k].x = u * sx;
+    quad[k].y = v * sy;
+    quad[k].r = quad[k].g = quad[k].b = 255.0f;
+    quad[k].oow = kOverlayOow;
+    quad[k].sow = u * kOverlayOow;
+    quad[k].tow = v * kOverlayOow;
+  }
+  host::BoardDrawPolygon(quad, 4);
+}
+
+}  // namespace
+
+void HwDrawScreenOverlay() {
+  const uint8_t* pixels = screen.frameBuffer;
+  const int width = screen.width;
+  const int height = screen.height;
+  if (pixels == nullptr || width <= 0 || height <= 0 || width * height > kFrameBufferSize) return;
+  Band bands[kMaxBands];
+  const int count = FindBands(pixels, width, height, bands);
+  if (count == 0) return;
+  uint32_t table[256];
+  BuildPaletteTable(shownPalette, table);
+  if (!PrepareTexture(width, height, table)) return;
+  for (int i = 0; i < count; ++i) SendBand(pixels, width, bands[i], table);
+  host::BoardState state;
+  state.depthWrite = false;
+  state.pointSample = true;
+  host::BoardSetState(state);
+  host::BoardSelectTexture(kHwOverlayHandle);
+  hwRenderer.selectedTexture = kHwOverlayHandle;
+  const float sx = static_cast<float>(host::kBoardWidth) / static_cast<float>(width);
+  const float sy = static_cast<float>(host::kBoardHeight) / static_cast<float>(height);
+  for (int i = 0; i < count; ++i) DrawBand(bands[i], sx, sy);
+}
+
+}  // namespace skel

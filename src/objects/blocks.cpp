@@ -1,6 +1,9 @@
 // Pushable and rolling blocks: the floor shift that makes a block a solid
 // step of its sector (and blocks its navigation box), the push and pull
 // checks, the player's side of moving a block, and the blocks' ticks.
+#include <algorithm>
+#include <cstdint>
+
 #include "objects/objects.h"
 #include "objects/object_routines.h"
 #include "objects/object_util.h"
@@ -85,8 +88,10 @@ void ShiftFloorUnderItem(int16_t itemNumber, int32_t delta) {
   FloorCell* cell = FloorUnder(*item, &room);
   if (cell == nullptr) return;
   int16_t upper = item->room;
-  const FloorCell* second = FindFloorCell(item->pose.pos.x, item->pose.pos.y + delta - kSectorSize,
-                                          item->pose.pos.z, &upper);
+  // The sector above the block's new top; a damaged saved position far out
+  // of the level must not overflow the sum.
+  const int64_t above = std::clamp<int64_t>(int64_t{item->pose.pos.y} + delta - kSectorSize, INT32_MIN, INT32_MAX);
+  const FloorCell* second = FindFloorCell(item->pose.pos.x, static_cast<int32_t>(above), item->pose.pos.z, &upper);
   if (cell->floor == kSolidClicks) {
     cell->floor = Clicks(second->ceiling + delta / 256);
   } else {

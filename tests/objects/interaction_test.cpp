@@ -218,6 +218,15 @@ TEST_F(BlockTest, BlockRaisedToTheCeilingFillsTheSector) {
   EXPECT_EQ(Cell(0, 3, 3).floor, 0);
 }
 
+TEST_F(BlockTest, BlockAtTheTopOfTheRangeShiftsItsFloorWithoutOverflow) {
+  // A saved game may put a block at any height; the sector above it is still
+  // looked up (under UBSan the old sum stopped the program here).
+  const int16_t n = Place(PushableBlock2, 0, Centre(3), 0, Centre(3), 0);
+  Item(n).pose.pos.y = INT32_MIN;
+  ShiftFloorUnderItem(n, -1024);
+  EXPECT_EQ(Cell(0, 3, 3).floor, -4);
+}
+
 TEST_F(BlockTest, RaisedFloorBlocksOnlyABlockableBox) {
   EXPECT_FALSE(boxes[0].overlapWord & kBoxBlocked) << "room 0's box is not blockable";
   const int16_t n = Place(PushableBlock3, 1, kRoom1X + Centre(2), 0, Centre(3));

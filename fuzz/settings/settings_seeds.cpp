@@ -1,9 +1,9 @@
 // Writes settings files as the programs leave them (the built-in values, a
 // changed layout and volumes, a short file) as the settings fuzzer's seeds.
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
+
+#include "../seed_files.h"
 
 #include "shell/keys.h"
 #include "shell/screen.h"
@@ -11,17 +11,8 @@
 
 int main(int argc, char** argv) {
   using namespace skel;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: settings_seeds DIR\n");
-    return 2;
-  }
-  const std::string dir = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) {
-    std::fprintf(stderr, "settings_seeds: %s: %s\n", dir.c_str(), error.message().c_str());
-    return 1;
-  }
+  const std::string dir = skel::fuzz::SeedFolder(argc, argv, "settings_seeds");
+  if (dir.empty()) return 2;
   uint8_t bytes[3][kSettingsFileSize];
   ResetSettings();
   WriteSettingsBytes(bytes[0]);
@@ -36,10 +27,7 @@ int main(int argc, char** argv) {
   WriteSettingsBytes(bytes[2]);
   const size_t sizes[] = {sizeof bytes[0], sizeof bytes[1], 20};
   for (int i = 0; i < 3; ++i) {
-    const std::string path = dir + "/seed" + std::to_string(i) + ".dat";
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out || std::fwrite(bytes[i], 1, sizes[i], out) != sizes[i]) return 1;
-    std::fclose(out);
+    if (!skel::fuzz::WriteSeed(dir, i, "dat", bytes[i], sizes[i])) return 1;
   }
   return 0;
 }

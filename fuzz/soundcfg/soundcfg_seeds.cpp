@@ -2,26 +2,17 @@
 // every setting, one without IRQ, no card) and a BLASTER-style line, as the
 // sound configuration fuzzer's starting corpus.
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <system_error>
+
+#include "../seed_files.h"
 
 #include "setup/soundcfg/sound_cards.h"
 #include "setup/soundcfg/sound_config.h"
 
 int main(int argc, char** argv) {
   using namespace skel;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: soundcfg_seeds DIR\n");
-    return 2;
-  }
-  const std::string dir = argv[1];
-  std::error_code error;
-  std::filesystem::create_directories(dir, error);
-  if (error) {
-    std::fprintf(stderr, "soundcfg_seeds: %s: %s\n", dir.c_str(), error.message().c_str());
-    return 1;
-  }
+  const std::string dir = skel::fuzz::SeedFolder(argc, argv, "soundcfg_seeds");
+  if (dir.empty()) return 2;
   struct Seed {
     int row;
     int32_t port, dma, irq;
@@ -33,10 +24,7 @@ int main(int argc, char** argv) {
     char text[kMaxSoundConfigBytes];
     const size_t n = FormatSoundConfig(text, sizeof text, card.name, card.deviceId, s.port, s.dma, s.irq,
                                        card.ports != nullptr, card.dmas != nullptr, card.irqs != nullptr);
-    const std::string path = dir + "/seed" + std::to_string(index++) + ".cfg";
-    FILE* out = std::fopen(path.c_str(), "wb");
-    if (!out || std::fwrite(text, 1, n, out) != n) return 1;
-    std::fclose(out);
+    if (!skel::fuzz::WriteSeed(dir, index++, "cfg", text, n)) return 1;
   }
   const std::string path = dir + "/blaster.txt";
   FILE* out = std::fopen(path.c_str(), "wb");

@@ -39,11 +39,6 @@ class SaveLevel {
     AcquirePool();
     // As the game's start-up connects them.
     ConnectSubsystems();
-    RegisterDrawRoutines();
-    RegisterEffectRoutines();
-    RegisterCollisionRoutines();
-    RegisterObjectRoutines();
-    RegisterCreatureRoutines();
     // Set-up routines start some items on a fixed frame of their first
     // animation (a wolf lying down): every animation is long enough.
     for (int i = 0; i < kAnimCount; ++i) {

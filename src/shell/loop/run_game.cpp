@@ -72,11 +72,6 @@ void StartupSystem() {
   drawOverlays = DrawStatusOverlay;
   quitHandler = QuitFromWindow;
   ConnectSubsystems();
-  RegisterDrawRoutines();
-  RegisterEffectRoutines();
-  RegisterCollisionRoutines();
-  RegisterObjectRoutines();
-  RegisterCreatureRoutines();
   CheckObjectRoutines();
   CheckSubsystemsConnected();
   StartPlatform(screen, options);

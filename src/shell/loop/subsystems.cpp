@@ -10,13 +10,16 @@
 #include "camera/camera.h"
 #include "creatures/boxes.h"
 #include "creatures/creature_slots.h"
+#include "creatures/creatures.h"
 #include "creatures/game_links.h"
 #include "frontend/text.h"
 #include "host/host.h"
 #include "items/anim.h"
+#include "items/effects.h"
 #include "items/objects.h"
 #include "items/routines.h"
 #include "level/level_data.h"
+#include "objects/objects.h"
 #include "player/player_hooks.h"
 #include "player/weapons.h"
 #include "render3d/draw_objects.h"
@@ -29,6 +32,7 @@
 #include "shell/screen.h"
 #include "shell/show_frame.h"
 #include "shell/timer.h"
+#include "world/collide.h"
 
 namespace skel {
 
@@ -147,6 +151,11 @@ void ConnectSoundHooks() {
 }  // namespace
 
 void ConnectSubsystems() {
+  RegisterDrawRoutines();
+  RegisterEffectRoutines();
+  RegisterCollisionRoutines();
+  RegisterObjectRoutines();
+  RegisterCreatureRoutines();
   RegisterPlayerRoutines();
   ConnectPlayerHooks();
   RegisterCameraRoutines();

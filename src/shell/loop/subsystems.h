@@ -19,8 +19,9 @@
 
 namespace skel {
 
-// Registers the player's and the camera's object-table routines and fills
-// every cross-subsystem hook. Runs once at start-up, before any level loads.
+// Registers every object-table routine (drawing, effects, collision, objects,
+// creatures, the player, the camera) and fills every cross-subsystem hook.
+// Runs once at start-up, before any level loads.
 void ConnectSubsystems();
 // Stops the program, naming the hook, when start-up left one of the hooks
 // between the subsystems as it was when the program started.

@@ -109,7 +109,11 @@ void VisitPlayerState(const PlayerInfo& p, Visit&& visit) {
         p.moveAngle, p.headRot, p.torsoRot);
   VisitArmState(p.leftArm, visit);
   VisitArmState(p.rightArm, visit);
-  for (const AmmoInfo* a : {&p.pistols, &p.magnums, &p.uzis, &p.shotgun}) visit(a->ammo, a->hits, a->misses);
+  const auto visitAmmo = [&visit](const AmmoInfo& a) { visit(a.ammo, a.hits, a.misses); };
+  visitAmmo(p.pistols);
+  visitAmmo(p.magnums);
+  visitAmmo(p.uzis);
+  visitAmmo(p.shotgun);
   const RouteData& r = p.route;
   visit(r.queueHead, r.queueTail, r.searchNumber, r.blockMask, r.maxRise, r.maxFall, r.flySpeed, r.zoneBoxCount,
         r.targetBox, r.wantedBox, r.target);

@@ -14,6 +14,7 @@
 #include "level/level_fixture.h"
 #include "levelkit/level_writer.h"
 #include "sound/sound_effects.h"
+#include "support/run_command.h"
 #include "support/scratch.h"
 
 namespace skel {
@@ -21,24 +22,13 @@ namespace {
 
 using levelkit::LevelDesc;
 
-struct ToolRun {
-  int status = -1;
-  std::string output;
-};
+using ToolRun = test::CommandRun;
 
 ToolRun Check(const LevelDesc& level) {
   const std::string path = (test::TestScratchDir() / "level.qlv").string();
   std::string error;
   EXPECT_TRUE(levelkit::WriteLevelFile(level, path, error)) << error;
-  ToolRun run;
-  const std::string command = "'" + std::string(SKEL_BIN_DIR) + "/skeltool' check '" + path + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return test::RunCommand("'" + std::string(SKEL_BIN_DIR) + "/skeltool' check '" + path + "' 2>&1");
 }
 
 // Effects 10 and up play the level's one sample info.

@@ -9,27 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "support/run_command.h"
 #include "support/scratch.h"
 
 namespace skel::test {
 namespace {
 
-struct ReplayRun {
-  std::string output;
-  int status = -1;
-};
+using ReplayRun = test::CommandRun;
 
 ReplayRun Replay(const std::string& arguments) {
   const std::string command = std::string(SKEL_BIN_DIR) + "/skeltool replay " + arguments + " --data '" +
                               SKEL_DATA_DIR + "' 2>&1";
-  ReplayRun run;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[512];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
+  return test::RunCommand(command);
 }
 
 std::vector<std::string> Lines(const std::filesystem::path& path) {

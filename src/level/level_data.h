@@ -117,6 +117,11 @@ struct SampleInfo {
   int16_t chance = 0;  // 0 always
   uint16_t flags = 0;  // bits 0-1 mode, 2-5 alternatives, 0x1000 no pan, 0x2000 pitch, 0x4000 volume
 };
+// How many samples an info chooses from (its first and the ones after it).
+inline int SampleAlternatives(const SampleInfo& info) {
+  const int alternatives = (info.flags >> 2) & 15;
+  return alternatives > 1 ? alternatives : 1;
+}
 extern int16_t sampleMap[kSampleMapSize];  // effect -> first sample info, negative none
 extern SampleInfo* sampleInfos;            // "Sample Infos"
 extern int32_t sampleInfoCount;

@@ -20,8 +20,7 @@ int CheckSampleTables() {
   }
   for (int i = 0; i < sampleInfoCount; ++i) {
     const SampleInfo& info = sampleInfos[i];
-    const int alternatives = (info.flags >> 2) & 15;
-    const int last = info.sample + (alternatives > 1 ? alternatives : 1) - 1;
+    const int last = info.sample + SampleAlternatives(info) - 1;
     if (info.sample < 0 || last >= sampleCount) {
       return Refuse("LoadSamples(): sample info %d plays samples %d..%d of %d", i, info.sample, last,
                     sampleCount);

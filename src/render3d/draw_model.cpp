@@ -49,6 +49,18 @@ void DrawSkeleton(const ObjectClass& object, const GameItem& item, ModelWalk& wa
 
 void DrawNothing(GameItem*) {}
 
+void DrawModelKeyFrame(int16_t type, const int16_t* frame) {
+  if (type < 0 || type >= kObjectTypeCount || !frame || objects[type].meshCount <= 0) return;
+  GameItem shown;
+  shown.shownMeshes = ~0u;
+  ModelWalk walk;
+  walk.frame0 = frame;
+  walk.clip = 1;
+  const Matrix3x4* entry = matrixStack.top;
+  DrawSkeleton(objects[type], shown, walk);
+  while (matrixStack.top > entry) PopMatrix();
+}
+
 void DrawAnimatedModel(GameItem* item) {
   if (item->objectType < 0 || item->objectType >= kObjectTypeCount) return;
   const ObjectClass& object = objects[item->objectType];

@@ -50,6 +50,9 @@ void DrawPushableBlock(GameItem* item);
 void DrawSkateboarder(GameItem* item);
 void DrawPlayerDouble(GameItem* item);
 void DrawNothing(GameItem* item);
+// A model alone in one key frame, every mesh shown, with the top matrix as
+// its base (the tools' model sheets; lighting as set by the caller).
+void DrawModelKeyFrame(int16_t type, const int16_t* frame);
 void DrawPlayer(GameItem* item);
 
 // ---- Interpolation ----------------------------------------------------------------------

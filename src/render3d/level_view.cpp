@@ -4,6 +4,7 @@
 #include "render3d/level_view.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -41,26 +42,8 @@ bool InsideRoom(const RoomData& r, const Vec3& p) {
          p.z < r.z + r.zSectors * kSectorSize && p.y >= top && p.y <= bottom;
 }
 
-}  // namespace
-
-bool LoadLevelForView(const std::string& path, std::string& error) {
-  if (const char* reason = UnreadableReason(path.c_str())) {
-    error = reason;
-    return false;
-  }
-  SetFatalHandler(ThrowFatal);
-  soundEnabled = 0;
-  bool loaded = false;
-  try {
-    if (!poolBase) AcquirePool();
-    RegisterDrawRoutines();
-    loaded = S_LoadLevel(path.c_str(), 2) == 1;
-    if (!loaded) error = messageBuffer;
-  } catch (const std::exception& e) {
-    error = e.what();
-  }
-  if (!loaded) return false;
-  // Every look starts from the same state, so views repeat pixel for pixel.
+// Every look starts from the same state, so views repeat pixel for pixel.
+void PrepareLoadedView() {
   SeedEffectRandom(kEffectSeed);
   InitWaterTables();
   wibblePhase = 0;
@@ -75,7 +58,59 @@ bool LoadLevelForView(const std::string& path, std::string& error) {
     }
   }
   ResetPlayerDraw(player);
-  return true;
+}
+
+// Runs one load with fatal errors turned into the message.
+template <typename Load>
+bool LoadCatching(Load&& load, std::string& error) {
+  SetFatalHandler(ThrowFatal);
+  soundEnabled = 0;
+  bool loaded = false;
+  try {
+    if (!poolBase) AcquirePool();
+    RegisterDrawRoutines();
+    loaded = load() == 1;
+    if (!loaded) error = messageBuffer;
+  } catch (const std::exception& e) {
+    error = e.what();
+  }
+  if (loaded) PrepareLoadedView();
+  return loaded;
+}
+
+}  // namespace
+
+bool LoadLevelForView(const std::string& path, std::string& error) {
+  if (const char* reason = UnreadableReason(path.c_str())) {
+    error = reason;
+    return false;
+  }
+  return LoadCatching([&] { return S_LoadLevel(path.c_str(), 2); }, error);
+}
+
+bool LoadLevelBytesForView(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
+  std::vector<uint8_t> copy = bytes;
+  if (copy.empty()) copy.push_back(0);  // fmemopen wants a buffer even for no bytes
+  std::FILE* file = fmemopen(copy.data(), bytes.size(), "rb");
+  if (file == nullptr) {
+    error = std::strerror(errno);
+    return false;
+  }
+  const bool loaded = LoadCatching(
+      [&] {
+        ResetPool();
+        return LoadLevelFromFile(file, name.c_str(), 2);
+      },
+      error);
+  std::fclose(file);
+  return loaded;
+}
+
+int16_t RoomHolding(const Vec3& point) {
+  for (int r = 0; r < roomCount; ++r) {
+    if (InsideRoom(rooms[r], point)) return RoomAt(point, static_cast<int16_t>(r));
+  }
+  return kNone;
 }
 
 int16_t RoomAt(const Vec3& point, int16_t room) {

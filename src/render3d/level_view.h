@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/types.h"
 
@@ -15,6 +16,8 @@ namespace skel {
 // player's body and the bolt colours. Returns false with a message on a
 // missing or damaged file; never ends the program.
 bool LoadLevelForView(const std::string& path, std::string& error);
+// The same from a level file's bytes in memory; `name` goes into messages.
+bool LoadLevelBytesForView(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error);
 
 struct ViewCamera {
   Vec3 position;
@@ -29,6 +32,8 @@ ViewCamera DefaultCamera();
 ViewCamera RoomCamera(int16_t room);
 // The room holding a point, starting the search from `room` (-1: from every room).
 int16_t RoomAt(const Vec3& point, int16_t room);
+// The room holding a point, or kNone when the point lies outside every room.
+int16_t RoomHolding(const Vec3& point);
 
 // A frame buffer of at most 640 x 480 and the view window over it.
 struct ViewFrame {

@@ -1,11 +1,13 @@
 // skeltool render: draws one frame of a level headless, as the game's draw
-// phase would from a camera, and writes it as a PNG with the level palette.
+// phase would from a camera, and writes it as a PNG with the level palette;
+// with --overlay the marks of what play hides go over it.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "levelview/overlay.h"
 #include "render3d/level_view.h"
 #include "world/rooms.h"
 #include "skeltool/command.h"
@@ -42,7 +44,7 @@ bool ParseSize(const char* text, int32_t& width, int32_t& height) {
 int Usage(const char* why) {
   std::fprintf(stderr,
                "skeltool render: %s\nusage: skeltool render LEVEL OUT.png [--room R] [--camera x,y,z] "
-               "[--target x,y,z] [--size 320x200|640x480]\n",
+               "[--target x,y,z] [--size 320x200|640x480] [--overlay]\n",
                why);
   return 2;
 }
@@ -54,6 +56,7 @@ int RunRender(int argc, char** argv) {
   bool haveCamera = false, haveTarget = false;
   skel::Vec3 camera, target;
   int32_t width = 320, height = 200;
+  bool overlay = false;
   for (int i = 3; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--room") && hasValue) {
@@ -68,6 +71,8 @@ int RunRender(int argc, char** argv) {
       haveTarget = true;
     } else if (!std::strcmp(argv[i], "--size") && hasValue) {
       if (!ParseSize(argv[++i], width, height)) return Usage("--size is 320x200 or 640x480");
+    } else if (!std::strcmp(argv[i], "--overlay")) {
+      overlay = true;
     } else {
       return Usage((std::string("unknown option ") + argv[i]).c_str());
     }
@@ -89,10 +94,17 @@ int RunRender(int argc, char** argv) {
     view.room = skel::RoomAt(camera, static_cast<int16_t>(room));
   }
   if (haveTarget) view.target = target;
+  // From outside every room the portal walk finds nothing: say so rather than draw black.
+  if (skel::RoomHolding(view.position) == skel::kNone) {
+    std::fprintf(stderr, "skeltool render: the camera at %d,%d,%d is outside every room of %s\n", view.position.x,
+                 view.position.y, view.position.z, levelPath.c_str());
+    return 1;
+  }
 
   auto frame = std::make_unique<skel::ViewFrame>();
   skel::UseViewFrame(*frame, width, height);
   skel::DrawViewFrame(view);
+  if (overlay) skel::levelview::DrawLevelOverlay(*frame);
   if (!skel::WriteViewPng(*frame, outPath, error)) {
     std::fprintf(stderr, "skeltool render: %s: %s\n", outPath.c_str(), error.c_str());
     return 1;
@@ -105,5 +117,5 @@ int RunRender(int argc, char** argv) {
 
 }  // namespace
 
-SKELTOOL_COMMAND(render, "render", "LEVEL OUT.png [--room R --camera x,y,z --target x,y,z --size 320x200|640x480]",
-                 "draw one frame of a level and write it as a PNG", RunRender);
+SKELTOOL_COMMAND(render, "render", "LEVEL OUT.png [--room R --camera x,y,z --target x,y,z --size 320x200|640x480 --overlay]",
+                 "draw one frame of a level and write it as a PNG (--overlay: triggers, boxes, portals, items)", RunRender);

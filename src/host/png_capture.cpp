@@ -17,6 +17,15 @@ bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, 
     error = "no frame to capture";
     return false;
   }
+  return WritePalettePicture(path, pixels, width, height, palette, error);
+}
+
+bool WritePalettePicture(const std::string& path, const uint8_t* pixels, int width, int height,
+                         const uint8_t palette[768], std::string& error) {
+  if (pixels == nullptr || width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
+    error = "no picture to write";
+    return false;
+  }
   uint8_t colours[768];
   for (int i = 0; i < 768; ++i) colours[i] = ExpandComponent(palette[i]);
 

@@ -11,4 +11,10 @@ namespace skel::host {
 bool WritePalettePng(const std::string& path, const uint8_t* pixels, int width, int height,
                      const uint8_t palette[768], std::string& error);
 
+// The same for a picture that is no frame (the tools' contact sheets), each
+// side up to kMaxPictureSide pixels.
+constexpr int kMaxPictureSide = 16384;
+bool WritePalettePicture(const std::string& path, const uint8_t* pixels, int width, int height,
+                         const uint8_t palette[768], std::string& error);
+
 }  // namespace skel::host

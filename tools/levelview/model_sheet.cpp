@@ -33,11 +33,13 @@ void DrawCell(int type, uint8_t* cell, int32_t pitch) {
   SetViewWindow(0, 0, kCellWidth, kCellPicture, 10, 20480, 50, pitch, cell);
   const int16_t* box = objects[type].modelFrames;  // min x, max x, min y, max y, min z, max z
   const int32_t cx = (box[0] + box[1]) / 2, cy = (box[2] + box[3]) / 2, cz = (box[4] + box[5]) / 2;
-  const int32_t extent = std::max({box[1] - box[0], box[3] - box[2], box[5] - box[4], 64});
-  // A 50 degree view takes in a box this wide at a bit more than its size away.
-  const int32_t distance = extent * 2;
-  // From the front (models face +z) and a little to the right, a little above.
-  AimView(cx + distance / 3, cy - distance / 3, cz + distance, cx, cy, cz, 0);
+  const int32_t dx = box[1] - box[0], dy = box[3] - box[2], dz = box[5] - box[4];
+  // Far enough for the box's enclosing sphere to fit the 50 degree view
+  // (radius / sin 25 degrees is about 2.4 radii), with a margin for perspective.
+  const int32_t radius = std::max<int32_t>(IntSqrt(dx * dx + dy * dy + dz * dz) / 2, 32);
+  const int32_t d = radius * 14 / 5;
+  // Three quarters from the front (models face +z), a little above.
+  AimView(cx + d * 5 / 8, cy - d * 3 / 8, cz + d * 5 / 8, cx, cy, cz, 0);
   ResetSortList();
   lightDivisor = 0;
   ambientShade = kSheetLight;
@@ -78,7 +80,7 @@ ModelSheet DrawModelSheet(const std::vector<int>& types) {
     label.height = kCellHeight - kCellPicture;
     std::memset(label.pixels, 0, static_cast<size_t>(label.width) * label.height);
     const char* name = levelkit::ObjectTypeName(types[k]);
-    const std::string text = name ? name : std::to_string(types[k]);
+    const std::string text = name ? name : "type " + std::to_string(types[k]);
     DrawToolText(label, std::max(1, (kCellWidth - ToolTextWidth(text)) / 2), 1, text, colours.text, colours.shadow);
     for (int y = 0; y < label.height; ++y) {
       std::memcpy(cell + static_cast<size_t>(kCellPicture + y) * sheet.width, &label.pixels[y * label.width],

@@ -27,8 +27,8 @@ int RunModels(int argc, char** argv) {
     return 1;
   }
   const skel::levelview::ModelSheet sheet = skel::levelview::DrawModelSheet(types);
-  if (!skel::host::WritePalettePng(argv[2], sheet.pixels.data(), sheet.width, sheet.height, skel::ViewPalette(),
-                                   error)) {
+  if (!skel::host::WritePalettePicture(argv[2], sheet.pixels.data(), sheet.width, sheet.height,
+                                       skel::ViewPalette(), error)) {
     std::fprintf(stderr, "skeltool models: %s: %s\n", argv[2], error.c_str());
     return 1;
   }

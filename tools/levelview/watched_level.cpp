@@ -36,6 +36,11 @@ bool ReadViewedLevel(const std::string& path, std::vector<uint8_t>& bytes, std::
   return true;
 }
 
+bool LoadViewedLevel(const std::string& path, std::string& error) {
+  std::vector<uint8_t> bytes;
+  return ReadViewedLevel(path, bytes, error) && LoadLevelBytesForView(bytes, path, error);
+}
+
 namespace {
 
 bool LoadWatched(const std::string& path, WatchedLevel& level, std::string& error) {

@@ -21,7 +21,10 @@ struct FileStamp {
 FileStamp StampOf(const std::string& path);
 
 // Turns a path into level file bytes: a level file is read as it stands.
+// Every command that shows a level reads it through here.
 bool ReadViewedLevel(const std::string& path, std::vector<uint8_t>& bytes, std::string& error);
+// Reads and loads a level for drawing (LoadLevelBytesForView).
+bool LoadViewedLevel(const std::string& path, std::string& error);
 
 struct WatchedLevel {
   std::string path;

@@ -6,6 +6,7 @@
 #include "host/png_capture.h"
 #include "levelview/model_sheet.h"
 #include "render3d/draw_rooms.h"
+#include "levelview/watched_level.h"
 #include "render3d/level_view.h"
 #include "skeltool/command.h"
 
@@ -17,7 +18,7 @@ int RunModels(int argc, char** argv) {
     return 2;
   }
   std::string error;
-  if (!skel::LoadLevelForView(argv[1], error)) {
+  if (!skel::levelview::LoadViewedLevel(argv[1], error)) {
     std::fprintf(stderr, "skeltool models: %s: %s\n", argv[1], error.c_str());
     return 1;
   }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "levelview/overlay.h"
+#include "levelview/watched_level.h"
 #include "render3d/level_view.h"
 #include "world/rooms.h"
 #include "skeltool/command.h"
@@ -79,7 +80,7 @@ int RunRender(int argc, char** argv) {
   }
 
   std::string error;
-  if (!skel::LoadLevelForView(levelPath, error)) {
+  if (!skel::levelview::LoadViewedLevel(levelPath, error)) {
     std::fprintf(stderr, "skeltool render: %s: %s\n", levelPath.c_str(), error.c_str());
     return 1;
   }

@@ -28,7 +28,8 @@ LevelDesc ViewFixture() {
   EXPECT_TRUE(BuildRooms({a, b}, tiles, level, error)) << error;
   level.items.push_back({0, 0, 1 * 1024 + 512, 0, 1 * 1024 + 512, 0, -1, 0});
   level.items.push_back({7, 1, 8 * 1024 + 512, 0, 3 * 1024 + 512, -16384, -1, 0});
-  content::AddSounds(level, {{kFixtureEffects[0], SoundShape::kStep, 10000}, {kFixtureEffects[1], SoundShape::kShot, 20000}});
+  content::AddSounds(level, {{kFixtureEffects[0], SoundShape::kStep, 10000},
+                             {kFixtureEffects[1], SoundShape::kShot, 20000}});
   EXPECT_TRUE(content::FinishLevel(level, error)) << error;
   return level;
 }

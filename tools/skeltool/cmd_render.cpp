@@ -118,5 +118,7 @@ int RunRender(int argc, char** argv) {
 
 }  // namespace
 
-SKELTOOL_COMMAND(render, "render", "LEVEL OUT.png [--room R --camera x,y,z --target x,y,z --size 320x200|640x480 --overlay]",
-                 "draw one frame of a level and write it as a PNG (--overlay: triggers, boxes, portals, items)", RunRender);
+SKELTOOL_COMMAND(render, "render",
+                 "LEVEL OUT.png [--room R --camera x,y,z --target x,y,z --size 320x200|640x480 --overlay]",
+                 "draw one frame of a level and write it as a PNG (--overlay: triggers, boxes, portals, items)",
+                 RunRender);

@@ -65,7 +65,7 @@ void OnKey(Viewer& v, int key, skel::ViewFrame& frame) {
   } else if (key == kEnter && !v.typed.empty()) {
     JumpToRoom(v, std::strtol(v.typed.c_str(), nullptr, 10));
     v.typed.clear();
-  } else if (key == kLeftBracket || key == kRightBracket) {
+  } else if ((key == kLeftBracket || key == kRightBracket) && skel::roomCount > 0) {
     const int step = key == kLeftBracket ? -1 : 1;
     JumpToRoom(v, (v.camera.room + step + skel::roomCount) % skel::roomCount);
   } else if (key == kO) {

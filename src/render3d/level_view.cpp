@@ -62,9 +62,9 @@ void PrepareLoadedView() {
 
 // Runs one load with fatal errors turned into the message.
 template <typename Load>
-bool LoadCatching(Load&& load, std::string& error) {
+bool LoadCatching(Load&& load, bool sounds, std::string& error) {
   SetFatalHandler(ThrowFatal);
-  soundEnabled = 0;
+  soundEnabled = sounds ? 1 : 0;
   bool loaded = false;
   try {
     if (!poolBase) AcquirePool();
@@ -85,10 +85,11 @@ bool LoadLevelForView(const std::string& path, std::string& error) {
     error = reason;
     return false;
   }
-  return LoadCatching([&] { return S_LoadLevel(path.c_str(), 2); }, error);
+  return LoadCatching([&] { return S_LoadLevel(path.c_str(), 2); }, false, error);
 }
 
-bool LoadLevelBytesForView(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
+bool LoadLevelBytesForView(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error,
+                           bool sounds) {
   std::vector<uint8_t> copy = bytes;
   if (copy.empty()) copy.push_back(0);  // fmemopen wants a buffer even for no bytes
   std::FILE* file = fmemopen(copy.data(), bytes.size(), "rb");
@@ -101,7 +102,7 @@ bool LoadLevelBytesForView(const std::vector<uint8_t>& bytes, const std::string&
         ResetPool();
         return LoadLevelFromFile(file, name.c_str(), 2);
       },
-      error);
+      sounds, error);
   std::fclose(file);
   return loaded;
 }

@@ -17,7 +17,9 @@ namespace skel {
 // missing or damaged file; never ends the program.
 bool LoadLevelForView(const std::string& path, std::string& error);
 // The same from a level file's bytes in memory; `name` goes into messages.
-bool LoadLevelBytesForView(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error);
+// With `sounds` the sample sections are loaded too.
+bool LoadLevelBytesForView(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error,
+                           bool sounds = false);
 
 struct ViewCamera {
   Vec3 position;

@@ -91,8 +91,9 @@ TEST(Overlay, EveryKindOfMarkHasAColourOfItsOwnInTheGamePalette) {
   std::string error;
   ASSERT_TRUE(LoadLevelForView(path.string(), error)) << error;
   const levelview::OverlayColours c = levelview::PickOverlayColours(ViewPalette());
-  std::vector<uint8_t> used(std::begin(c.trigger), std::end(c.trigger));
-  used.insert(used.end(), std::begin(c.zone), std::end(c.zone));
+  std::vector<uint8_t> used;
+  for (uint8_t colour : c.trigger) used.push_back(colour);
+  for (uint8_t colour : c.zone) used.push_back(colour);
   used.push_back(c.portal);
   used.push_back(c.item);
   std::string listed;

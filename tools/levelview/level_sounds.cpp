@@ -8,8 +8,8 @@
 
 #include "host/host.h"
 #include "level/level_data.h"
-#include "level/level_probe.h"
-#include "shell/memory.h"
+#include "levelview/watched_level.h"
+#include "render3d/level_view.h"
 #include "sound/sample_bank.h"
 
 namespace skel::levelview {
@@ -50,18 +50,8 @@ std::vector<uint8_t> WaveOf(const SampleDescriptor& d) {
 }  // namespace
 
 bool LoadLevelWithSounds(const std::string& path, std::string& error) {
-  if (const char* reason = UnreadableReason(path.c_str())) {
-    error = reason;
-    return false;
-  }
-  if (!poolBase) AcquirePool();
-  soundEnabled = 1;
-  const LevelLoadOutcome outcome = LoadLevelCatchingFatal(path.c_str(), 0);
-  if (outcome != LevelLoadOutcome::kLoaded) {
-    error = messageBuffer;
-    return false;
-  }
-  return true;
+  std::vector<uint8_t> bytes;
+  return ReadViewedLevel(path, bytes, error) && LoadLevelBytesForView(bytes, path, error, true);
 }
 
 bool WriteLevelSounds(const std::string& dir, std::vector<std::string>& written, std::string& error) {

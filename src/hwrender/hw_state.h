@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "host/host.h"
 #include "raster/textures.h"
 
 namespace skel {
@@ -14,6 +15,8 @@ namespace skel {
 // the frame overlay and backgrounds.
 constexpr int kHwPageHandles = kMaxTexturePages;
 constexpr int kHwOverlayHandle = kHwPageHandles;
+constexpr int kHwBackgroundHandle = kHwOverlayHandle + 1;
+static_assert(kHwBackgroundHandle < host::kBoardTextures);
 constexpr int kNoTexture = -1;
 
 struct HwRenderer {

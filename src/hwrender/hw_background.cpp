@@ -23,14 +23,13 @@ constexpr float kBackgroundOow = 1.0f / 16384.0f;
 int stillWidth = 0;
 int stillHeight = 0;
 bool stillIsPicture = false;
-uint32_t front[host::kBoardWidth * host::kBoardHeight];
-uint32_t texels[kFrameBufferSize];
 
 bool GrabPicture() {
   const uint8_t* pixels = screen.frameBuffer;
   const int width = screen.width;
   const int height = screen.height;
-  if (pixels == nullptr || width <= 0 || height <= 0 || width * height > kFrameBufferSize) return false;
+  if (pixels == nullptr || width <= 0 || height <= 0 || width * height > kHwScratchTexels) return false;
+  uint32_t* texels = HwScratchTexels();
   // The level's palette, which the software fades the picture in to; the
   // board shows it at once.
   uint32_t table[256];
@@ -42,16 +41,22 @@ bool GrabPicture() {
   return true;
 }
 
+// The samples are gathered in place: each lands at or before where it was
+// read, after everything read earlier.
 bool GrabFront() {
-  if (!host::BoardReadFront(front)) return false;
-  std::fill_n(texels, kGrabSize * kGrabSize, 0xFF000000u);
+  uint32_t* texels = HwScratchTexels();
+  if (!host::BoardReadFront(texels)) return false;
   for (int y = 0; y < kGrabRows; ++y) {
-    const uint32_t* row = front + 2 * y * host::kBoardWidth;
+    const uint32_t* row = texels + 2 * y * host::kBoardWidth;
     uint32_t* to = texels + y * kGrabSize;
     for (int x = 0; x < kGrabColumns; ++x) to[x] = row[3 * x];
     to[kGrabColumns] = to[kGrabColumns - 1];  // bilinear edges blend with themselves
   }
   std::copy_n(texels + (kGrabRows - 1) * kGrabSize, kGrabSize, texels + kGrabRows * kGrabSize);
+  std::fill(texels + (kGrabRows + 1) * kGrabSize, texels + kGrabSize * kGrabSize, 0xFF000000u);
+  for (int y = 0; y <= kGrabRows; ++y) {
+    std::fill(texels + y * kGrabSize + kGrabColumns + 1, texels + (y + 1) * kGrabSize, 0xFF000000u);
+  }
   if (!host::BoardLoadTexture(kHwBackgroundHandle, kGrabSize, kGrabSize, texels, false)) return false;
   stillWidth = kGrabColumns;
   stillHeight = kGrabRows;

@@ -37,4 +37,10 @@ extern HwRenderer hwRenderer;
 // Back to the start: not active, no handles, nothing selected.
 void ResetHwRenderer();
 
+// Texels on their way to the board, a whole screen's worth: the software
+// overlay and the backgrounds take turns with it, each filling and sending
+// it in one go.
+constexpr int kHwScratchTexels = host::kBoardWidth * host::kBoardHeight;
+uint32_t* HwScratchTexels();
+
 }  // namespace skel

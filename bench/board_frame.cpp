@@ -7,7 +7,9 @@
 // 640x480 and the floor of any frame, one copy of the 8-bit frame buffer.
 // Times are process CPU: the driver draws on threads of its own, and the
 // machine is shared, so wall time is noise. Goals: a board frame within 3 ms
-// and within 6x the software draw.
+// and within 6x the software draw. The same frames shown in the board's
+// window (960x720, through the gamma curve) run where there is a display
+// (xvfb-run bench/board_frame), and are skipped elsewhere.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -40,7 +42,10 @@ double SoftwareSeconds(const skel::ViewCamera& camera, int64_t frames) {
   return (bench::CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start) / static_cast<double>(frames);
 }
 
-void BM_BoardStartView(benchmark::State& state) {
+// The start view on a board, `window` shown in its window at the default
+// size (the present path: the picture scaled into the window through the
+// gamma curve) or off-screen.
+void BoardFrames(benchmark::State& state, bool window) {
   const std::string level = std::string(SKEL_DATA_DIR) + "/level2.qlv";
   std::string error;
   if (!std::filesystem::exists(level) || !skel::LoadLevelForView(level, error)) {
@@ -57,9 +62,13 @@ void BM_BoardStartView(benchmark::State& state) {
   skel::TextCreate(20, 440, 0, "Skelvar");
   skel::drawOverlays = DrawStatusAndText;
   const skel::ViewCamera camera = skel::DefaultCamera();
-  if (!skel::HwStartup(true)) {
-    state.SkipWithError("no off-screen OpenGL board (EGL surfaceless)");
+  if (!skel::HwStartup(!window)) {
+    state.SkipWithError(window ? "no OpenGL board window (no display?)" : "no off-screen OpenGL board (EGL surfaceless)");
     return;
+  }
+  if (window) {
+    skel::host::BoardPassthrough(true);
+    skel::host::BoardGamma(skel::kHwGamma);
   }
   // The first frame uploads the texture pages.
   skel::DrawViewFrame(camera);
@@ -85,6 +94,31 @@ void BM_BoardStartView(benchmark::State& state) {
   state.counters["board_fps"] = 1.0 / board;
 }
 
+// The present path alone: the board's picture shown in its window (scaled,
+// through the gamma curve) and swapped, with nothing drawn.
+void BM_BoardPresent(benchmark::State& state) {
+  if (!skel::HwStartup(false)) {
+    state.SkipWithError("no OpenGL board window (no display?)");
+    return;
+  }
+  skel::host::BoardPassthrough(true);
+  skel::host::BoardGamma(skel::kHwGamma);
+  skel::host::BoardFinish();
+  const double start = bench::CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  for (auto _ : state) {
+    skel::host::BoardSwap();
+    skel::host::BoardFinish();
+  }
+  const double present = (bench::CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - start) / static_cast<double>(state.iterations());
+  skel::HwShutdown();
+  state.counters["present_ms"] = present * 1e3;
+}
+
+void BM_BoardStartView(benchmark::State& state) { BoardFrames(state, false); }
+void BM_BoardStartViewInWindow(benchmark::State& state) { BoardFrames(state, true); }
+
 BENCHMARK(BM_BoardStartView)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BoardStartViewInWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BoardPresent)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

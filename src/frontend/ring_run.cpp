@@ -9,7 +9,9 @@
 #include "hwrender/texture_pages.h"
 #include "math/view.h"
 #include "player/player.h"
+#include "raster/board_hooks.h"
 #include "raster/poly_list.h"
+#include "render3d/backdrop.h"
 #include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
@@ -283,8 +285,9 @@ void Texts() {
 }
 
 void DrawFrame() {
-  DrawBackground();
   ResetSortList();
+  if (boardFrame) boardFrame->start();
+  DrawBackdrop();
   DrawRingObjects(ring);
   Texts();
   DrawTexts();
@@ -339,7 +342,7 @@ int32_t RunInventoryRing(int32_t mode) {
   SetFieldOfView(kRingFieldOfView);
   ringMode = mode;
   ResetRingObjects();
-  CaptureBackground(mode != kRingTitle);
+  CaptureBackdrop(mode != kRingTitle, mode == kRingTitle);
   StopAmbientSounds();
   StopAllSounds();
   if (mode != kRingTitle) SetMusicVolume(0);
@@ -359,7 +362,7 @@ int32_t RunInventoryRing(int32_t mode) {
     const int32_t held = inputBits;
     for (int32_t t = 0; t < ticks; ++t) Tick(held);
     DrawFrame();
-    ticks = ShowFrame();
+    ticks = boardFrame ? boardFrame->end() : ShowFrame();
     if (forceSelect) ringEdgeInput = InputSelect;
     if (!ring.rotating) ActOnStatus(held);
   }

@@ -5,6 +5,7 @@
 #include "hwrender/hw_frame.h"
 
 #include "host/host.h"
+#include "hwrender/hw_background.h"
 #include "hwrender/hw_faces.h"
 #include "hwrender/hw_overlays.h"
 #include "hwrender/hw_screen_overlay.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr BoardFaceRoutines kFaces{HwRoomQuads,   HwRoomTriangles,   HwTexturedQuads, HwTexturedTriangles,
                                    HwColourQuads, HwColourTriangles, HwSprite,        HwShadow,
                                    HwBox,         HwBeam};
-constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd};
+constexpr BoardFrameRoutines kFrame{HwFrameStart, HwFrameEnd, HwGrabBackground, HwDrawBackground};
 
 int32_t lastFrameTicks = 0;
 bool boardRequested = false;
@@ -91,11 +92,15 @@ void HwShutdown() {
   hwRenderer.active = false;
 }
 
-void HwFrameStart() {
+void HwOpenRequestedBoard() {
   if (boardRequested && !openTried && !hwRenderer.active) {
     openTried = true;
     HwStartup();
   }
+}
+
+void HwFrameStart() {
+  HwOpenRequestedBoard();
   if (!hwRenderer.active) return;
   HwSyncTexturePages();
   host::BoardClear(0, 0xFFFF);

@@ -16,6 +16,8 @@ int HwStartup(bool offscreen = false);
 // would not leave an earlier board standing. Until then, and for the whole
 // run if it fails, the frames are the software rasteriser's.
 void HwRequestBoard();
+// Opens the board asked for by HwRequestBoard, once.
+void HwOpenRequestedBoard();
 void HwDisplayOn();
 void HwDisplayOff();
 void HwShutdown();

@@ -36,7 +36,6 @@ uint8_t sentPixels[kFrameBufferSize];
 uint32_t sentTable[256];
 int sentWidth = 0;
 int sentHeight = 0;
-uint32_t texels[kFrameBufferSize];
 
 // First and one past the last non-zero byte of a row; false when all zero.
 bool RowSpan(const uint8_t* row, int width, int& left, int& right) {
@@ -79,6 +78,7 @@ bool PrepareTexture(int width, int height, const uint32_t table[256]) {
       std::memcmp(sentTable, table, sizeof sentTable) == 0) {
     return true;
   }
+  uint32_t* texels = HwScratchTexels();
   std::fill_n(texels, width * height, table[0]);
   if (!host::BoardLoadTexture(kHwOverlayHandle, width, height, texels, false)) return false;
   std::fill_n(sentPixels, width * height, uint8_t{0});
@@ -97,6 +97,7 @@ void SendBand(const uint8_t* pixels, int width, const Band& b, const uint32_t ta
     changed = std::memcmp(pixels + y * width + b.left, sentPixels + y * width + b.left, size_t(w)) != 0;
   }
   if (!changed) return;
+  uint32_t* texels = HwScratchTexels();
   for (int y = b.top; y < b.bottom; ++y) {
     const uint8_t* row = pixels + y * width + b.left;
     ConvertTexels(row, w, table, texels + (y - b.top) * w);

@@ -5,6 +5,11 @@ namespace skel {
 
 HwRenderer hwRenderer;
 
+uint32_t* HwScratchTexels() {
+  static uint32_t texels[kHwScratchTexels];
+  return texels;
+}
+
 void ResetHwRenderer() {
   hwRenderer = HwRenderer{};
   for (int16_t& h : hwRenderer.textureHandles) h = kNoTexture;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "host/host.h"
 #include "raster/textures.h"
 
 namespace skel {
@@ -14,6 +15,8 @@ namespace skel {
 // the frame overlay and backgrounds.
 constexpr int kHwPageHandles = kMaxTexturePages;
 constexpr int kHwOverlayHandle = kHwPageHandles;
+constexpr int kHwBackgroundHandle = kHwOverlayHandle + 1;
+static_assert(kHwBackgroundHandle < host::kBoardTextures);
 constexpr int kNoTexture = -1;
 
 struct HwRenderer {
@@ -33,5 +36,11 @@ extern HwRenderer hwRenderer;
 
 // Back to the start: not active, no handles, nothing selected.
 void ResetHwRenderer();
+
+// Texels on their way to the board, a whole screen's worth: the software
+// overlay and the backgrounds take turns with it, each filling and sending
+// it in one go.
+constexpr int kHwScratchTexels = host::kBoardWidth * host::kBoardHeight;
+uint32_t* HwScratchTexels();
 
 }  // namespace skel

@@ -48,6 +48,25 @@ bool LevelReader::Fill() {
   return tail_ > 0;
 }
 
+bool LevelReader::Gather(size_t bytes) {
+  const size_t left = tail_ - head_;
+  std::memmove(buffer_, buffer_ + head_, left);
+  bufferAt_ += int64_t(head_);
+  head_ = 0;
+  tail_ = left + Read(buffer_ + left, sizeof buffer_ - left, bufferAt_ + int64_t(left));
+  return tail_ - head_ >= bytes;
+}
+
+const uint8_t* LevelReader::ShortRecord(size_t size) {
+  static uint8_t record[sizeof buffer_];
+  const size_t left = tail_ - head_ < size ? tail_ - head_ : size;
+  std::memcpy(record, buffer_ + head_, left);
+  std::memset(record + left, 0, size - left);
+  head_ += left;
+  failed_ = true;
+  return record;
+}
+
 uint8_t LevelReader::SlowU8() {
   if (!Fill()) {
     failed_ = true;

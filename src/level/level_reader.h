@@ -43,6 +43,34 @@ class LevelReader {
     return v;
   }
 
+  // Hands each of `count` records of `size` bytes (at most the buffer's
+  // size) to decode(const uint8_t* record) straight from the buffer, so a
+  // record is decoded whole from memory rather than field by field. Past the
+  // end of the file a record reads as zeros and the reader is failed.
+  template <class Decode>
+  void Records(int64_t count, size_t size, Decode decode) {
+    for (int64_t i = 0; i < count; ++i) {
+      if (tail_ - head_ < size && !Gather(size)) {
+        decode(ShortRecord(size));
+        continue;
+      }
+      decode(buffer_ + head_);
+      head_ += size;
+    }
+  }
+  // Fields of a record in memory, little-endian at byte `at`.
+  static uint16_t U16At(const uint8_t* record, size_t at) {
+    uint16_t v;
+    std::memcpy(&v, record + at, 2);
+    return v;
+  }
+  static int16_t S16At(const uint8_t* record, size_t at) { return static_cast<int16_t>(U16At(record, at)); }
+  static int32_t S32At(const uint8_t* record, size_t at) {
+    int32_t v;
+    std::memcpy(&v, record + at, 4);
+    return v;
+  }
+
   // Block reads straight into place; arrays of 16/32-bit values are stored
   // little-endian in the file and in memory alike.
   void Bytes(void* out, int64_t bytes);
@@ -58,6 +86,11 @@ class LevelReader {
 
  private:
   bool Fill();
+  // Moves the unread bytes to the buffer's start and reads behind them;
+  // false when fewer than `bytes` are then buffered.
+  bool Gather(size_t bytes);
+  // What is left of the file as one zero-padded record; fails the reader.
+  const uint8_t* ShortRecord(size_t size);
   // Up to `bytes` bytes at the reader's offset `at`; fewer only at the end
   // of the file or on an error.
   size_t Read(void* out, size_t bytes, int64_t at);

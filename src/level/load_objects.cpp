@@ -2,7 +2,6 @@
 // records (into the object type table), the static types and the object
 // textures. Every index a record carries is checked against the arrays
 // already read before anything uses it.
-#include <span>
 
 #include "items/anim.h"
 #include "items/objects.h"
@@ -52,21 +51,23 @@ int ReadAnims(LevelReader& file) {
   if (!CountFits(file, kLoader, "animations", n, 32)) return 0;
   anims = TakeRecords<AnimData>(n, kAnimsLabel);
   animCount = n;
-  for (AnimData& a : std::span(anims, n)) {
-    a.frames = reinterpret_cast<int16_t*>(uintptr_t{uint32_t(file.S32())});
-    a.frameRate = file.S16();
-    a.state = file.S16();
-    a.speed = file.S32();
-    a.speedChange = file.S32();
-    a.firstFrame = file.S16();
-    a.lastFrame = file.S16();
-    a.nextAnim = file.S16();
-    a.nextFrame = file.S16();
-    a.changeCount = file.S16();
-    a.firstChange = file.S16();
-    a.commandCount = file.S16();
-    a.firstCommand = file.S16();
-  }
+  AnimData* a = anims;
+  file.Records(n, 32, [&a](const uint8_t* r) {
+    a->frames = reinterpret_cast<int16_t*>(uintptr_t{uint32_t(LevelReader::S32At(r, 0))});
+    a->frameRate = LevelReader::S16At(r, 4);
+    a->state = LevelReader::S16At(r, 6);
+    a->speed = LevelReader::S32At(r, 8);
+    a->speedChange = LevelReader::S32At(r, 12);
+    a->firstFrame = LevelReader::S16At(r, 16);
+    a->lastFrame = LevelReader::S16At(r, 18);
+    a->nextAnim = LevelReader::S16At(r, 20);
+    a->nextFrame = LevelReader::S16At(r, 22);
+    a->changeCount = LevelReader::S16At(r, 24);
+    a->firstChange = LevelReader::S16At(r, 26);
+    a->commandCount = LevelReader::S16At(r, 28);
+    a->firstCommand = LevelReader::S16At(r, 30);
+    ++a;
+  });
   return 1;
 }
 
@@ -75,21 +76,25 @@ int ReadChangesAndRanges(LevelReader& file) {
   if (!CountFits(file, kLoader, "state changes", n, 6)) return 0;
   animChanges = TakeRecords<StateChange>(n, kStructsLabel);
   animChangeCount = n;
-  for (StateChange& c : std::span(animChanges, n)) {
-    c.wantedState = file.S16();
-    c.rangeCount = file.S16();
-    c.firstRange = file.S16();
-  }
+  StateChange* c = animChanges;
+  file.Records(n, 6, [&c](const uint8_t* r) {
+    c->wantedState = LevelReader::S16At(r, 0);
+    c->rangeCount = LevelReader::S16At(r, 2);
+    c->firstRange = LevelReader::S16At(r, 4);
+    ++c;
+  });
   n = file.S32();
   if (!CountFits(file, kLoader, "animation ranges", n, 8)) return 0;
   animRanges = TakeRecords<AnimRange>(n, kRangesLabel);
   animRangeCount = n;
-  for (AnimRange& r : std::span(animRanges, n)) {
-    r.lowFrame = file.S16();
-    r.highFrame = file.S16();
-    r.linkAnim = file.S16();
-    r.linkFrame = file.S16();
-  }
+  AnimRange* range = animRanges;
+  file.Records(n, 8, [&range](const uint8_t* r) {
+    range->lowFrame = LevelReader::S16At(r, 0);
+    range->highFrame = LevelReader::S16At(r, 2);
+    range->linkAnim = LevelReader::S16At(r, 4);
+    range->linkFrame = LevelReader::S16At(r, 6);
+    ++range;
+  });
   return 1;
 }
 

@@ -6,7 +6,9 @@
 // the room pair, textured faces of meshes to the textured pair, coloured
 // faces to the coloured pair), and scene sprites, blob shadows and the
 // overlays' darkening boxes are offered to the board first; bolt segments
-// go to the board alone. Screens drawn outside a board frame stay in software.
+// go to the board alone. Screens drawn outside a board frame stay in software;
+// the ring and the text screens open board frames of their own over a still
+// the board keeps (render3d/backdrop.h).
 #pragma once
 
 #include <cstdint>
@@ -36,6 +38,12 @@ extern const BoardFaceRoutines* boardFaces;
 struct BoardFrameRoutines {
   void (*start)();
   int32_t (*end)();  // elapsed timer ticks, as ShowFrame
+  // The still behind the ring and the text screens, kept on the board: its
+  // last picture, or with `picture` the frame buffer's (the title picture).
+  void (*grabBackground)(bool picture);
+  // Draws the still over the whole screen in an open board frame; shade 0
+  // is the picture unchanged, 4096 half as bright.
+  void (*drawBackground)(int32_t shade);
 };
 extern const BoardFrameRoutines* boardFrame;
 

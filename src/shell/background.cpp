@@ -14,8 +14,8 @@ const uint8_t* backgroundShadeTable = nullptr;
 
 namespace {
 
-constexpr int32_t kUnchanged = 16 << 16;
-constexpr int32_t kDarkened = 24 << 16;
+constexpr int32_t kUnchanged = kBackgroundUnchanged << 16;
+constexpr int32_t kDarkened = kBackgroundDarkened << 16;
 constexpr int32_t kDarkenStep = 0x8000;  // half a level per frame
 constexpr int kShadeRows = 32;
 
@@ -67,18 +67,22 @@ void DrawBackground() {
     return;
   }
   FitPictureToScreen();
-  if (fadeCurrent < fadeTarget) {
-    fadeCurrent = fadeCurrent + fadeStep < fadeTarget ? fadeCurrent + fadeStep : fadeTarget;
-  } else if (fadeCurrent > fadeTarget) {
-    fadeCurrent = fadeCurrent - fadeStep > fadeTarget ? fadeCurrent - fadeStep : fadeTarget;
-  }
-  const int level = fadeCurrent >> 16;
-  if (level == 16 || backgroundShadeTable == nullptr || level < 0 || level >= kShadeRows) {
+  const int level = StepBackgroundFade();
+  if (level == kBackgroundUnchanged || backgroundShadeTable == nullptr || level < 0 || level >= kShadeRows) {
     std::memcpy(screen.frameBuffer, backgroundPicture, pixels);
     return;
   }
   const uint8_t* row = backgroundShadeTable + level * 256;
   for (size_t i = 0; i < pixels; ++i) screen.frameBuffer[i] = row[backgroundPicture[i]];
+}
+
+int StepBackgroundFade() {
+  if (fadeCurrent < fadeTarget) {
+    fadeCurrent = fadeCurrent + fadeStep < fadeTarget ? fadeCurrent + fadeStep : fadeTarget;
+  } else if (fadeCurrent > fadeTarget) {
+    fadeCurrent = fadeCurrent - fadeStep > fadeTarget ? fadeCurrent - fadeStep : fadeTarget;
+  }
+  return fadeCurrent >> 16;
 }
 
 void ResetBackgroundFade() {

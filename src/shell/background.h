@@ -19,6 +19,11 @@ extern const uint8_t* backgroundShadeTable;
 void CaptureBackground(bool darken);
 // Steps the darkening and draws the picture into the frame buffer.
 void DrawBackground();
+// Steps the darkening alone and returns its level: 16 is the unchanged
+// picture, 24 the darkest the menus go (the 3D board darkens its own copy).
+int StepBackgroundFade();
+constexpr int kBackgroundUnchanged = 16;
+constexpr int kBackgroundDarkened = 24;
 void ResetBackgroundFade();
 
 }  // namespace skel

@@ -7,6 +7,9 @@
 #include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "host/host.h"
 
 namespace skel::host::gl {
@@ -30,7 +33,7 @@ struct DrawProgram {
 
 struct ShowProgram {
   GLuint program = 0;
-  GLint gamma = -1;
+  GLint levels = -1;  // the gamma curve: 256 shown levels, one per 8-bit level
 };
 
 // Triangles waiting for one upload and one draw (see Flush).
@@ -50,6 +53,7 @@ struct Board {
   GLuint vao = 0;
   GLuint vbo = 0;
   GLuint white = 0;  // stands in for a handle with no texture
+  float curveGamma = 0.0f;  // the gamma the show program's curve was made for
   DrawProgram draw;
   ShowProgram show;
   BoardTexture textures[kBoardTextures];
@@ -81,5 +85,9 @@ void ApplyState();
 // board draws in the order it was given.
 void Flush();
 void DeleteTextures();
+
+// The window's picture as last shown (its front buffer), 0xFFRRGGBB top row
+// first, for tests; false when the board has no shown window.
+bool ReadShown(std::vector<uint32_t>& pixels, int& width, int& height);
 
 }  // namespace skel::host::gl

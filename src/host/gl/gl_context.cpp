@@ -2,7 +2,9 @@
 // buffer (colour and depth) and the front buffer as framebuffer objects of
 // 640x480, the swap, showing the front buffer in the window through the gamma
 // curve, and reading it back.
+#include <cmath>
 #include <cstddef>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -82,30 +84,69 @@ void MakeVertexArray() {
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, &texel);
 }
 
-// The front buffer into the window, 4:3 with black bars, through the gamma.
+// The curve is made once per gamma (the show program must be in use), so
+// showing costs a look-up per channel.
+void UpdateCurve() {
+  if (board.curveGamma == board.gamma) return;
+  float levels[256];
+  for (int i = 0; i < 256; ++i) {
+    const double shown = std::pow(static_cast<double>(i) / 255.0, 1.0 / static_cast<double>(board.gamma));
+    levels[i] = static_cast<float>(std::round(shown * 255.0) / 255.0);
+  }
+  glUniform1fv(board.show.levels, 256, levels);
+  board.curveGamma = board.gamma;
+}
+
+// Blacks out the window around the picture: only the bars, not the whole
+// window, since the picture covers the rest.
+void ClearBars(int w, int h, const DisplayRect& r) {
+  const int bottom = h - r.y - r.h;  // GL rows run bottom up
+  const int bars[4][4] = {{0, 0, r.x, h},
+                          {r.x + r.w, 0, w - r.x - r.w, h},
+                          {r.x, 0, r.w, bottom},
+                          {r.x, bottom + r.h, r.w, h - bottom - r.h}};
+  glClearColor(0, 0, 0, 1);
+  glEnable(GL_SCISSOR_TEST);
+  for (const auto& b : bars) {
+    if (b[2] <= 0 || b[3] <= 0) continue;
+    glScissor(b[0], b[1], b[2], b[3]);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+// The front buffer into the window's back buffer, 4:3 with black bars,
+// through the gamma.
+void DrawShown(int w, int h) {
+  const DisplayRect r = FitDisplay(w, h);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  ClearBars(w, h, r);
+  glViewport(r.x, h - r.y - r.h, r.w, r.h);
+  glUseProgram(board.show.program);
+  UpdateCurve();
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, board.frontColour);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
+
+// Back to drawing into the board's own buffers.
+void EndShown() {
+  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
+  glViewport(0, 0, kBoardWidth, kBoardHeight);
+  gl::ApplyState();
+}
+
 void Show() {
   if (!board.shown) return;
   gl::Flush();
   int w = 0;
   int h = 0;
   SDL_GL_GetDrawableSize(board.window, &w, &h);
-  const DisplayRect r = FitDisplay(w, h);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, w, h);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
-  glClearColor(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glViewport(r.x, h - r.y - r.h, r.w, r.h);
-  glUseProgram(board.show.program);
-  glUniform1f(board.show.gamma, board.gamma);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, board.frontColour);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  DrawShown(w, h);
   SDL_GL_SwapWindow(board.window);
-  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
-  glViewport(0, 0, kBoardWidth, kBoardHeight);
-  gl::ApplyState();
+  EndShown();
 }
 
 }  // namespace
@@ -119,6 +160,7 @@ bool SetUpContext(std::string& error) {
     return false;
   }
   MakeVertexArray();
+  board.curveGamma = 0.0f;
   glViewport(0, 0, kBoardWidth, kBoardHeight);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
@@ -139,6 +181,24 @@ void DeleteObjects() {
   glDeleteFramebuffers(2, fbos);
   glDeleteBuffers(1, &board.vbo);
   glDeleteVertexArrays(1, &board.vao);
+}
+
+bool ReadShown(std::vector<uint32_t>& pixels, int& width, int& height) {
+  if (!board.shown || !Ready()) return false;
+  Flush();
+  SDL_GL_GetDrawableSize(board.window, &width, &height);
+  pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  // Drawn again without the swap: the window's back buffer then holds what
+  // the last swap showed.
+  DrawShown(width, height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels.data());
+  EndShown();
+  for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(pixels.begin() + top * width, pixels.begin() + (top + 1) * width, pixels.begin() + bottom * width);
+  }
+  for (uint32_t& p : pixels) p |= 0xFF000000u;
+  return true;
 }
 
 bool Ready() {

@@ -44,9 +44,9 @@ void BindSelected() {
 void Flush() {
   if (batched == 0) return;
   const auto bytes = static_cast<GLsizeiptr>(sizeof(BoardVertex) * batched);
-  // A fresh store each time: the driver need not wait for the last draw.
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof batch), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, batch);
+  // A fresh store of just the batch's size each time: the driver need not
+  // wait for the last draw, and a small store is cheap to make.
+  glBufferData(GL_ARRAY_BUFFER, bytes, batch, GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, batched);
   batched = 0;
 }

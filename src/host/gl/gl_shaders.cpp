@@ -2,7 +2,9 @@
 // coordinates with w = 1/oow, so texture coordinates interpolate with
 // perspective while colours iterate linearly on the screen, as on the board;
 // depth is a monotonic function of w (a W-buffer) moved by the depth bias.
-// Showing: the front buffer drawn into the window through the gamma curve.
+// Showing: the front buffer drawn into the window through the gamma curve,
+// looked up per channel in a uniform table of 256 levels made when the gamma
+// changes (much cheaper than a power per pixel on a software GL).
 #include <string>
 
 #include "host/gl/gl_board.h"
@@ -68,12 +70,12 @@ void main() {
 
 const char* const kShowFragment = R"(#version 330 core
 in vec2 vUv;
-uniform float uGamma;
 uniform sampler2D uFront;
+uniform float uLevels[256];
 out vec4 fragColour;
 void main() {
-  vec3 c = texture(uFront, vUv).rgb;
-  fragColour = vec4(pow(c, vec3(1.0 / uGamma)), 1.0);
+  ivec3 c = ivec3(texture(uFront, vUv).rgb * 255.0 + 0.5);
+  fragColour = vec4(uLevels[c.r], uLevels[c.g], uLevels[c.b], 1.0);
 }
 )";
 
@@ -130,7 +132,7 @@ bool BuildPrograms(std::string& error) {
   ShowProgram& s = board.show;
   s.program = Link(kShowVertex, kShowFragment, error);
   if (s.program == 0) return false;
-  s.gamma = glGetUniformLocation(s.program, "uGamma");
+  s.levels = glGetUniformLocation(s.program, "uLevels");
   return true;
 }
 

@@ -4,8 +4,8 @@
 #include "level/level_data.h"
 #include "math/matrix.h"
 #include "math/view.h"
+#include "render3d/backdrop.h"
 #include "render3d/draw_rooms.h"
-#include "shell/background.h"
 #include "shell/input.h"
 #include "shell/loop/game_loop.h"
 #include "shell/loop/state_log.h"
@@ -89,7 +89,7 @@ int32_t StartCutscene(int level) {
   soundEnabled = savedSound;
   StopAllSounds();
   levelComplete = 1;
-  CaptureBackground(true);
+  CaptureBackdrop(true, false);
   return REQUEST_LEVEL_COMPLETE | level;
 }
 

@@ -3,7 +3,9 @@
 #include "frontend/text.h"
 #include "host/host.h"
 #include "level/level_data.h"
+#include "raster/board_hooks.h"
 #include "raster/poly_list.h"
+#include "render3d/backdrop.h"
 #include "render3d/picture.h"
 #include "shell/background.h"
 #include "shell/input.h"
@@ -34,11 +36,12 @@ void FadeScreenOut() {
 
 int32_t ShowTextScreen() {
   ResetSortList();
-  DrawBackground();
+  if (boardFrame) boardFrame->start();
+  DrawBackdrop();
   DrawTexts();
   SortPolygonList();
   DrawSortList();
-  return ShowFrame();
+  return boardFrame ? boardFrame->end() : ShowFrame();
 }
 
 void WaitTicksOrKey(int32_t ticks) {

@@ -11,9 +11,9 @@
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "level/level_loader.h"
+#include "render3d/backdrop.h"
 #include "render3d/draw_rooms.h"
 #include "render3d/sprites.h"
-#include "shell/background.h"
 #include "shell/loop/game_loop.h"
 #include "shell/loop/subsystems.h"
 #include "shell/loop/saved_game.h"
@@ -117,7 +117,7 @@ int32_t StartLevel(int level) {
       FadeScreenOut();
       return REQUEST_EXIT_TO_TITLE;
     }
-    CaptureBackground(true);
+    CaptureBackdrop(true, false);
     return REQUEST_LEVEL_COMPLETE | currentLevel;
   }
   // The ring ended the level: death, load, new game or exit.

@@ -141,6 +141,21 @@ TEST(LevelSourceRoundTripTest, TheWorkedExampleBuilds) {
   ASSERT_EQ(level.items.size(), 3u);
   EXPECT_EQ(level.items[1].type, 57);  // the door
   EXPECT_EQ(level.items[2].type, 55);  // the lever
+  // The lever's sector (2, 3) of the west room: a switch trigger naming the
+  // lever (item 2) whose one action switches the door (item 1).
+  const levelkit::RoomDesc& west = level.rooms[0];
+  const uint16_t lever = west.cells[2 * west.zSectors + 3].floorIndex;
+  ASSERT_NE(lever, 0);
+  EXPECT_EQ(level.floorData[lever], 0x8000 | 2 << 8 | 4);
+  EXPECT_EQ(level.floorData[lever + 1], 0x3e00);
+  EXPECT_EQ(level.floorData[lever + 2], 2);
+  EXPECT_EQ(level.floorData[lever + 3], 0x8000 | 1);
+  // The door at (4, 2) faces west, so the sector behind it is the doorway:
+  // a portal into the east room.
+  const uint16_t doorway = west.cells[5 * west.zSectors + 2].floorIndex;
+  ASSERT_NE(doorway, 0);
+  EXPECT_EQ(level.floorData[doorway], 0x8001);
+  EXPECT_EQ(level.floorData[doorway + 1], 1);
 }
 
 TEST(LevelSourceRoundTripTest, TheSampleSourcesBuildEveryLevel) {

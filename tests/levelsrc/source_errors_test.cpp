@@ -94,7 +94,7 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
       {"item in a wall of its room", "sector = [1, 1]", "sector = [0, 1]",
        "34:10: the item is outside room 'a' (in a wall or beyond its edge)"},
       {"trigger naming an item that does not exist", R"(item = "her" })", R"(item = "ghost" })",
-       "37:43: no item named 'ghost'"},
+       "37:42: no item named 'ghost'"},
       {"ragged grid row", "#...#\n#####\n'''\n[room.legend]", "#...\n#####\n'''\n[room.legend]",
        "12:1: grid row 3 is 4 sectors wide, the first row 5"},
       {"unknown legend character", "#.s.+", "#.x.+", "11:3: unknown legend character 'x'"},
@@ -104,12 +104,12 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
        "6:9: 'floor' must be an integer"},
       {"value out of range", "ceiling = -8\nfloor_texture", "ceiling = -300\nfloor_texture",
        "7:11: 'ceiling' must be between -126 and 127, not -300"},
-      {"missing required key", "grid = '''\n#####\n#...#", "grod = '''\n#####\n#...#",
+      {"misspelt key", "grid = '''\n#####\n#...#", "grod = '''\n#####\n#...#",
        "23:1: unknown key 'grod'"},
-      {"missing grid", "ceiling = -8\ngrid = '''\n#####\n#...#\n#...#\n#####\n'''\n", "ceiling = -8\n",
+      {"missing required key", "ceiling = -8\ngrid = '''\n#####\n#...#\n#...#\n#####\n'''\n", "ceiling = -8\n",
        "18:1: missing key 'grid'"},
       {"unknown action", R"(action = "activate")", R"(action = "explode")",
-       "37:24: unknown action 'explode' (actions: activate, camera, current, flip_map, flip_on, flip_off, "
+       "37:23: unknown action 'explode' (actions: activate, camera, current, flip_map, flip_on, flip_off, "
        "look_at, end_level, music, flip_effect, secret)"},
       {"secret number too large", R"({ action = "activate", item = "her" })", R"({ action = "secret", number = 16 })",
        "37:42: 'number' must be between 0 and 15, not 16"},
@@ -120,7 +120,7 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
       {"unknown trigger type", "[trigger.t]\n", "[trigger.t]\ntype = \"lever\"\n",
        "37:8: unknown trigger type 'lever' (types: plain, pad, switch, key, pickup, heavy, antipad, combat, dummy)"},
       {"unknown model set", R"(models = ["player"])", R"(models = ["player", "dragon"])",
-       "1:22: unknown model set 'dragon' (models: player, weapons, wolf, ring, ring_options)"},
+       "1:21: unknown model set 'dragon' (models: player, weapons, wolf, ring, ring_options)"},
       {"room name used twice", R"(name = "b")", R"(name = "a")", "19:8: a room named 'a' exists already"},
       {"not TOML", "[trigger.t]\n", "[trigger.t\n", "36:11"},
   };

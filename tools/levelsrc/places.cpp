@@ -97,6 +97,10 @@ bool ReadPlace(SourceReader& reader, const toml::table& table, const SourceLevel
                                   "' (in a wall or beyond its edge)");
   }
   for (size_t r = 0; r < source.rooms.size(); ++r) {
+    // A flipped room stands where its room is: a place belongs to the room.
+    const bool flipped = std::any_of(source.rooms.begin(), source.rooms.end(),
+                                     [&](const SourceRoom& room) { return room.flip == source.rooms[r].name; });
+    if (flipped) continue;
     const levelkit::SectorPlan* s = SectorAt(source.rooms[r].plan, place.x, place.z);
     if (s != nullptr && !s->wall && HeightFits(*s, place.y)) {
       place.room = static_cast<int>(r);

@@ -122,6 +122,12 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
       {"unknown model set", R"(models = ["player"])", R"(models = ["player", "dragon"])",
        "1:21: unknown model set 'dragon' (models: player, weapons, wolf, ring, ring_options)"},
       {"room name used twice", R"(name = "b")", R"(name = "a")", "19:8: a room named 'a' exists already"},
+      {"doorway into nothing", "'''\n#####\n#.s.+", "'''\n##+##\n#.s.+",
+       "10:3: door leads nowhere in room 0 sector (2, 3)"},
+      {"opening with no room beneath", R"(s = { trigger = "t" })", R"(s = { trigger = "t", open_below = true })",
+       "11:3: opening without a room beneath in room 0 sector (2, 2)"},
+      {"ceiling under the floor in one sector", R"(s = { trigger = "t" })", R"(s = { trigger = "t", ceiling = 2 })",
+       "11:3: room 0 has a sector with its ceiling below its floor"},
       {"not TOML", "[trigger.t]\n", "[trigger.t\n", "36:11"},
   };
   for (const Case& c : cases) {

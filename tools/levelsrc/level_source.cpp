@@ -69,6 +69,23 @@ bool ReadSource(SourceReader& reader, toml::table& document, SourceLevel& source
   return namesRead && ReadRooms(reader, document, source);
 }
 
+// Points a refusal of the room builder at the grid character of the sector
+// at fault, or at the room.
+void FailAtFault(SourceReader& reader, const SourceLevel& source, const levelkit::PlanFault& fault,
+                 const std::string& why) {
+  if (fault.room < 0) {
+    reader.FailAt(1, 1, why);
+    return;
+  }
+  const SourceRoom& room = source.rooms[fault.room];
+  if (fault.i < 0) {
+    reader.Fail(room.where, why);
+    return;
+  }
+  const toml::source_position row = room.rowStarts[room.plan.zSize - 1 - fault.j];
+  reader.FailAt(row.line, row.column + static_cast<uint32_t>(fault.i), why);
+}
+
 }  // namespace
 
 bool BuildLevelSource(const std::string& path, levelkit::LevelDesc& level, std::string& error) {
@@ -92,8 +109,9 @@ bool BuildLevelSource(const std::string& path, levelkit::LevelDesc& level, std::
     std::vector<levelkit::RoomPlan> plans;
     for (const SourceRoom& room : source.rooms) plans.push_back(room.plan);
     std::string why;
-    ok = levelkit::BuildRooms(plans, tiles, level, why);
-    if (!ok) reader.Fail(source.rooms[0].where, "the rooms do not fit together: " + why);
+    levelkit::PlanFault fault;
+    ok = levelkit::BuildRooms(plans, tiles, level, why, &fault);
+    if (!ok) FailAtFault(reader, source, fault, why);
   }
   for (size_t r = 0; ok && r < source.rooms.size(); ++r) {
     if (!source.rooms[r].flip.empty()) level.rooms[r].flipRoom = static_cast<int16_t>(FindRoom(source, source.rooms[r].flip));

@@ -171,7 +171,10 @@ bool ReadRoom(SourceReader& reader, const toml::table& table, SourceLevel& sourc
     return reader.Fail(*table.get("grid"), "a room's grid needs at least 3 rows of 3 sectors (walls around one)");
   }
   const int xSize = static_cast<int>(rows[0].text.size()), zSize = static_cast<int>(rows.size());
-  if (xSize > 255 || zSize > 255) return reader.Fail(*table.get("grid"), "a room is at most 255 sectors each way");
+  if (xSize > levelkit::kMaxRoomSectors || zSize > levelkit::kMaxRoomSectors) {
+    return reader.Fail(*table.get("grid"),
+                       "a room is at most " + std::to_string(levelkit::kMaxRoomSectors) + " sectors each way");
+  }
   room.plan = levelkit::MakeRoom(static_cast<int>(x), static_cast<int>(z), xSize, zSize, defaults.floor,
                                  defaults.ceiling, defaults.floorMaterial, defaults.wallMaterial,
                                  defaults.ceilingMaterial);
@@ -179,6 +182,7 @@ bool ReadRoom(SourceReader& reader, const toml::table& table, SourceLevel& sourc
   room.plan.ambient = static_cast<int16_t>(ambient);
   for (int r = 0; r < zSize; ++r) {
     const GridRow& row = rows[r];
+    room.rowStarts.push_back({row.line, row.column});
     if (static_cast<int>(row.text.size()) != xSize) {
       return reader.FailAt(row.line, row.column,
                            "grid row " + std::to_string(r + 1) + " is " + std::to_string(row.text.size()) +

@@ -33,6 +33,7 @@ struct SourceRoom {
   std::vector<TriggerCell> triggerCells;
   std::string flip;  // the room that replaces this one when the map is flipped
   toml::source_region flipWhere;
+  std::vector<toml::source_position> rowStarts;  // where each grid line starts, first line first
 };
 
 struct SourceLevel {

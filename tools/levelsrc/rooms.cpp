@@ -79,7 +79,7 @@ struct GridRow {
 std::vector<GridRow> SplitGrid(const SourceReader& reader, const toml::node& node, const std::string& text) {
   const toml::source_position start = node.source().begin;
   const std::string_view firstLine = reader.Line(start.line);
-  const size_t quote = start.column - 1;
+  const size_t quote = std::min<size_t>(start.column - 1, firstLine.size());
   const bool multiLine = firstLine.substr(quote, 3) == "'''" || firstLine.substr(quote, 3) == "\"\"\"";
   uint32_t line = start.line, column = static_cast<uint32_t>(start.column + (multiLine ? 3 : 1));
   // A newline right after the opening quotes is not part of the string.

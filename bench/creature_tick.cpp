@@ -44,7 +44,7 @@ struct Level {
 
   Level() {
     std::string error;
-    if (!content::BuildLevel(content::kPlayableLevel, desc, error)) return;
+    if (!content::BuildLevel(SKEL_SOURCE_DIR "/content/levels", content::kPlayableLevel, desc, error)) return;
     InstallRooms();
     InstallNavigation();
     InstallAnimations();

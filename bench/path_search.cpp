@@ -26,7 +26,7 @@ struct Navigation {
 
   Navigation() {
     std::string error;
-    ok = content::BuildLevel(content::kPlayableLevel, level, error);
+    ok = content::BuildLevel(SKEL_SOURCE_DIR "/content/levels", content::kPlayableLevel, level, error);
     if (!ok) return;
     for (const auto& b : level.boxes) boxStore.push_back({b.zMin, b.zMax, b.xMin, b.xMax, b.floorY, b.overlapWord});
     for (size_t z = 0; z < zoneStore.size(); ++z) zoneStore[z].assign(level.zones[z].begin(), level.zones[z].end());

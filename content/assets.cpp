@@ -152,7 +152,7 @@ void AddSounds(LevelDesc& level, const std::vector<EffectSound>& effects) {
   }
 }
 
-void AddStaticTypes(LevelDesc& level) {
+void AddStaticType(LevelDesc& level, int number) {
   auto part = [](int16_t x0, int16_t y0, int16_t z0, int16_t x1, int16_t y1, int16_t z1, uint8_t c) {
     BoxPart b;
     b.min[0] = x0, b.min[1] = y0, b.min[2] = z0;
@@ -174,15 +174,15 @@ void AddStaticTypes(LevelDesc& level) {
         part(-32, -860, -32, 32, -760, 32, RampColour(kRampTorch, 15))},
        {-48, 48, -860, 0, -48, 48}},
   };
-  for (size_t n = 0; n < std::size(plans); ++n) {
-    StaticTypeDesc t;
-    t.number = static_cast<int32_t>(n);
-    t.mesh = AddBoxMesh(level, plans[n].shape);
-    std::copy(plans[n].bounds, plans[n].bounds + 6, t.visibility);
-    std::copy(plans[n].bounds, plans[n].bounds + 6, t.collision);
-    t.flags = 2;  // drawn, and solid
-    level.staticTypes.push_back(t);
-  }
+  static_assert(sizeof(plans) / sizeof(plans[0]) == kStaticTypeCount);
+  const StaticPlan& plan = plans[number];
+  StaticTypeDesc t;
+  t.number = number;
+  t.mesh = AddBoxMesh(level, plan.shape);
+  std::copy(plan.bounds, plan.bounds + 6, t.visibility);
+  std::copy(plan.bounds, plan.bounds + 6, t.collision);
+  t.flags = 2;  // drawn, and solid
+  level.staticTypes.push_back(t);
 }
 
 bool FinishLevel(LevelDesc& level, std::string& error) {

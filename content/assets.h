@@ -55,8 +55,9 @@ bool AddWolfModel(levelkit::LevelDesc& level, std::string& error);
 // one animation over the key frames the ring steps through.
 void AddRingModels(levelkit::LevelDesc& level, bool optionsOnly);
 
-// The static scenery types: 0 a stone pillar, 1 a torch on a post.
-void AddStaticTypes(levelkit::LevelDesc& level);
+// One static scenery type: 0 a stone pillar, 1 a torch on a post.
+constexpr int kStaticTypeCount = 2;
+void AddStaticType(levelkit::LevelDesc& level, int number);
 
 // Navigation, checks of the builders, then the level is ready to write.
 bool FinishLevel(levelkit::LevelDesc& level, std::string& error);

@@ -1,5 +1,5 @@
-// The sample game's file list: the three levels and the six pictures, and
-// writing them into the data directory.
+// The sample game's file list: the three levels, built from their sources,
+// and the six pictures; and writing them into the data directory.
 #include "content/game.h"
 
 #include <filesystem>
@@ -8,36 +8,36 @@
 #include "levelkit/level_writer.h"
 #include "levelkit/palette.h"
 #include "levelkit/pcx_writer.h"
-#include "content/levels.h"
+#include "levelsrc/level_source.h"
 #include "content/pictures.h"
 
 namespace skel::content {
 
-bool BuildLevel(int number, levelkit::LevelDesc& level, std::string& error) {
-  level = levelkit::LevelDesc{};
-  switch (number) {
-    case kTrainingLevel: return BuildTrainingLevel(level, error);
-    case kPlayableLevel: return BuildLevel2(level, error);
-    case kTitleLevel: return BuildTitleLevel(level, error);
-    default:
-      error = "the sample game has no level " + std::to_string(number);
-      return false;
+namespace {
+
+// The game's levels in file order, each with its source's name.
+struct LevelFile {
+  int number;
+  const char* name;  // the level file; the source is the same name with .toml
+};
+constexpr LevelFile kLevels[] = {{kPlayableLevel, "level2"}, {kTitleLevel, "title"}, {kTrainingLevel, "training"}};
+
+}  // namespace
+
+bool BuildLevel(const std::string& sourceDir, int number, levelkit::LevelDesc& level, std::string& error) {
+  for (const LevelFile& l : kLevels) {
+    if (l.number == number) return levelsrc::BuildLevelSource(sourceDir + "/" + l.name + ".toml", level, error);
   }
+  error = "the sample game has no level " + std::to_string(number);
+  return false;
 }
 
-bool GenerateGame(std::vector<GameFile>& files, std::string& error) {
+bool GenerateGame(const std::string& sourceDir, std::vector<GameFile>& files, std::string& error) {
   files.clear();
-  const struct {
-    int number;
-    const char* name;
-  } levels[] = {{kPlayableLevel, "level2.qlv"}, {kTitleLevel, "title.qlv"}, {kTrainingLevel, "training.qlv"}};
-  for (const auto& l : levels) {
+  for (const LevelFile& l : kLevels) {
     levelkit::LevelDesc level;
-    if (!BuildLevel(l.number, level, error)) {
-      error = std::string(l.name) + ": " + error;
-      return false;
-    }
-    files.push_back({l.name, levelkit::WriteLevel(level)});
+    if (!BuildLevel(sourceDir, l.number, level, error)) return false;
+    files.push_back({std::string(l.name) + ".qlv", levelkit::WriteLevel(level)});
   }
   const levelkit::Palette palette = levelkit::MakeMasterPalette();
   for (const Picture& p : DrawPictures()) {
@@ -46,9 +46,30 @@ bool GenerateGame(std::vector<GameFile>& files, std::string& error) {
   return true;
 }
 
-bool WriteGame(const std::string& dir, std::string& error) {
+bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+      error = "cannot write " + temp;
+      std::error_code ignored;
+      std::filesystem::remove(temp, ignored);
+      return false;
+    }
+  }
+  std::error_code ec;
+  std::filesystem::rename(temp, path, ec);
+  if (ec) {
+    error = "cannot rename " + temp + ": " + ec.message();
+    return false;
+  }
+  return true;
+}
+
+bool WriteGame(const std::string& sourceDir, const std::string& dir, std::string& error) {
   std::vector<GameFile> files;
-  if (!GenerateGame(files, error)) return false;
+  if (!GenerateGame(sourceDir, files, error)) return false;
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) {
@@ -56,22 +77,7 @@ bool WriteGame(const std::string& dir, std::string& error) {
     return false;
   }
   for (const GameFile& f : files) {
-    // Write beside the target and rename, so a reader never sees half a file.
-    const std::string path = dir + "/" + f.name;
-    const std::string temp = path + ".tmp";
-    {
-      std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-      out.write(reinterpret_cast<const char*>(f.bytes.data()), static_cast<std::streamsize>(f.bytes.size()));
-      if (!out) {
-        error = "cannot write " + temp;
-        return false;
-      }
-    }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-      error = "cannot rename " + temp + ": " + ec.message();
-      return false;
-    }
+    if (!WriteWholeFile(dir + "/" + f.name, f.bytes, error)) return false;
   }
   return true;
 }

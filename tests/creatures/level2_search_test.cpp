@@ -10,6 +10,7 @@
 #include "creatures/boxes.h"
 #include "creatures/nav_fixture.h"
 #include "level/level_data.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -22,7 +23,7 @@ struct Kind {
 LevelDesc Level2() {
   LevelDesc level;
   std::string error;
-  EXPECT_TRUE(content::BuildLevel(content::kPlayableLevel, level, error)) << error;
+  EXPECT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
   return level;
 }
 

@@ -10,6 +10,7 @@
 #include "creatures/creature_slots.h"
 #include "level/level_data.h"
 #include "world/loaded_level.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 LevelDesc Level2() {
   LevelDesc level;
   std::string error;
-  EXPECT_TRUE(content::BuildLevel(content::kPlayableLevel, level, error)) << error;
+  EXPECT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
   return level;
 }
 

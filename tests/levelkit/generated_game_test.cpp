@@ -11,6 +11,7 @@
 #include "levelkit/font.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -24,7 +25,7 @@ const std::vector<content::GameFile>& Game() {
   static const std::vector<content::GameFile> files = [] {
     std::vector<content::GameFile> f;
     std::string error;
-    EXPECT_TRUE(content::GenerateGame(f, error)) << error;
+    EXPECT_TRUE(content::GenerateGame(test::kLevelSources, f, error)) << error;
     return f;
   }();
   return files;
@@ -33,7 +34,7 @@ const std::vector<content::GameFile>& Game() {
 TEST(GeneratedGameTest, IsByteIdenticalOnASecondRun) {
   std::vector<content::GameFile> again;
   std::string error;
-  ASSERT_TRUE(content::GenerateGame(again, error)) << error;
+  ASSERT_TRUE(content::GenerateGame(test::kLevelSources, again, error)) << error;
   ASSERT_EQ(again.size(), Game().size());
   for (size_t i = 0; i < again.size(); ++i) {
     EXPECT_EQ(again[i].name, Game()[i].name);
@@ -94,7 +95,7 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
     SCOPED_TRACE(number);
     levelkit::LevelDesc level;
     std::string error;
-    ASSERT_TRUE(content::BuildLevel(number, level, error)) << error;
+    ASSERT_TRUE(content::BuildLevel(test::kLevelSources, number, level, error)) << error;
     // The font with all its glyphs; a sample for every level; row 16 identity.
     bool font = false;
     for (const auto& s : level.spriteSequences) font |= s.type == levelkit::kFontObjectType && s.negCount <= -107;
@@ -208,7 +209,7 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
 TEST(GeneratedGameTest, TexturesStayInsideTheirTilesAndPages) {
   levelkit::LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(content::kPlayableLevel, level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
   ASSERT_LE(level.objectTextures.size(), 2048u);
   for (const auto& t : level.objectTextures) {
     ASSERT_LT(t.page, level.texturePages.size());

@@ -8,6 +8,7 @@
 #include "content/game.h"
 #include "levelkit/levelkit_fixture.h"
 #include "levelkit/navigation.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -23,7 +24,7 @@ LevelDesc Fixture() { return BuildPlans(TwoRoomsOneDoorAndARoomAbove()); }
 LevelDesc Generated(int number) {
   LevelDesc level;
   std::string error;
-  EXPECT_TRUE(content::BuildLevel(number, level, error)) << error;
+  EXPECT_TRUE(content::BuildLevel(test::kLevelSources, number, level, error)) << error;
   return level;
 }
 

@@ -11,6 +11,7 @@
 
 #include "content/game.h"
 #include "content/player_anims.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -24,7 +25,7 @@ const LevelDesc& Level(int number) {
   if (it == levels.end()) {
     std::string error;
     it = levels.emplace(number, LevelDesc{}).first;
-    EXPECT_TRUE(content::BuildLevel(number, it->second, error)) << error;
+    EXPECT_TRUE(content::BuildLevel(test::kLevelSources, number, it->second, error)) << error;
   }
   return it->second;
 }

@@ -16,6 +16,7 @@
 #include "shell/input.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -37,7 +38,7 @@ class PlayerPlayTest : public ::testing::Test {
     RegisterPlayerRoutines();
     levelkit::LevelDesc level;
     std::string error;
-    ASSERT_TRUE(content::BuildLevel(number, level, error)) << error;
+    ASSERT_TRUE(content::BuildLevel(test::kLevelSources, number, level, error)) << error;
     bytes_ = levelkit::WriteLevel(level);
     soundEnabled = 0;
     std::FILE* file = fmemopen(bytes_.data(), bytes_.size(), "rb");
@@ -156,7 +157,7 @@ TEST_F(PlayerPlayTest, JumpsUpToTheHallLedgeHangsAndClimbsOnIt) {
 TEST_F(PlayerPlayTest, DemoRunsIntoTheHall) {
   levelkit::LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(content::kPlayableLevel, level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
   auto word = [&](size_t n) {
     int32_t w = 0;
     std::memcpy(&w, level.demo.data() + 4 * n, 4);

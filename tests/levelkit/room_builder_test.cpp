@@ -6,10 +6,11 @@
 #include <algorithm>
 #include <set>
 
-#include "content/levels.h"
 #include "levelkit/levelkit_fixture.h"
 #include "levelkit/room_builder.h"
 #include "levelkit/texture_pages.h"
+#include "levelsrc/level_source.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -175,7 +176,9 @@ TEST(RoomBuilderTest, FixtureRoomsHaveNoGapsAndNoDuplicateFaces) {
 }
 
 TEST(RoomBuilderTest, LevelTwoRoomsHaveNoGapsAndNoDuplicateFaces) {
-  const auto plans = content::Level2Rooms();
+  std::vector<RoomPlan> plans;
+  std::string error;
+  ASSERT_TRUE(levelsrc::ReadSourceRooms(std::string(kLevelSources) + "/level2.toml", plans, error)) << error;
   const LevelDesc level = BuildPlans(plans);
   ExpectNoGaps(plans, level);
   ExpectNoDuplicateFaces(level);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "content/game.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -26,7 +27,7 @@ class SoundMapTest : public ::testing::TestWithParam<LevelSounds> {};
 TEST_P(SoundMapTest, EveryEffectHasAStoredSampleOfItsOwnShape) {
   levelkit::LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(GetParam().level, level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, GetParam().level, level, error)) << error;
   for (int effect : GetParam().effects) {
     SCOPED_TRACE("effect " + std::to_string(effect));
     const int16_t info = level.sampleMap[effect];

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "content/game.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -31,7 +32,7 @@ class WeaponModelsTest : public ::testing::TestWithParam<int> {};
 TEST_P(WeaponModelsTest, SwapMeshesAndArmFramesAreWhereTheWeaponCodeLooks) {
   LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(GetParam(), level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, GetParam(), level, error)) << error;
   const ModelDesc* player = Model(level, 0);
   ASSERT_NE(player, nullptr);
   struct Case {

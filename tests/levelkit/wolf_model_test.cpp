@@ -8,6 +8,7 @@
 #include <map>
 
 #include "content/game.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -30,7 +31,7 @@ bool Offers(const LevelDesc& level, const AnimDesc& a, int state) {
 TEST(WolfModelTest, CarriesWhatTheWolfCodeAssumes) {
   LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(content::kPlayableLevel, level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
   const auto model = std::find_if(level.models.begin(), level.models.end(), [](const auto& m) { return m.type == 7; });
   ASSERT_NE(model, level.models.end());
   EXPECT_EQ(model->meshCount, 15);

@@ -19,6 +19,7 @@
 #include "sound/sample_bank.h"
 #include "world/floor.h"
 #include "world/triggers.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -40,7 +41,7 @@ TEST(WolfPlayTest, WakesComesBitesAndDies) {
   RegisterCreatureRoutines();
   levelkit::LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(content::kPlayableLevel, level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
   std::vector<uint8_t> bytes = levelkit::WriteLevel(level);
   soundEnabled = 0;
   std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");

@@ -78,6 +78,35 @@ TEST(WatchedLevel, ReloadsAChangedFileKeepsTheCameraAndSurvivesADamagedOne) {
   std::filesystem::remove_all(test::TestScratchDir());
 }
 
+// A level source is built in memory, and saving it again rebuilds it; a
+// mistake saved in it keeps the last good level and names its place.
+TEST(WatchedLevel, ASourceIsRebuiltWhenSaved) {
+  const std::filesystem::path dir = test::TestScratchDir();
+  const std::filesystem::path path = dir / "two_rooms.toml";
+  std::filesystem::copy_file(std::filesystem::path(SKEL_SOURCE_DIR) / "content/examples/two_rooms.toml", path,
+                             std::filesystem::copy_options::overwrite_existing);
+  levelview::WatchedLevel watched;
+  std::string error;
+  ASSERT_TRUE(levelview::OpenWatchedLevel(path.string(), watched, error)) << error;
+  EXPECT_EQ(levelItemCount, 3);
+  EXPECT_EQ(roomCount, 2);
+
+  const auto append = [&](const char* text) {
+    std::ofstream out(path, std::ios::app);
+    out << text;
+  };
+  append("\n[[item]]\ntype = \"small_medi_pack_pickup\"\nroom = \"east\"\nsector = [2, 2]\n");
+  EXPECT_EQ(levelview::PollWatchedLevel(watched, error), PollResult::kReloaded) << error;
+  EXPECT_EQ(levelItemCount, 4);
+
+  append("\n[[item]]\ntype = \"no_such_thing\"\nroom = \"east\"\nsector = [2, 1]\n");
+  EXPECT_EQ(levelview::PollWatchedLevel(watched, error), PollResult::kFailed);
+  EXPECT_NE(error.find("two_rooms.toml:"), std::string::npos) << error;
+  EXPECT_NE(error.find("no_such_thing"), std::string::npos) << error;
+  EXPECT_EQ(levelItemCount, 4);
+  std::filesystem::remove_all(dir);
+}
+
 TEST(WatchedLevel, TheCameraFindsARoomWhenItsPlaceIsGone) {
   const auto path = test::WriteFixture("rooms.qlv", test::ViewFixture());
   std::string error;

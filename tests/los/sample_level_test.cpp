@@ -11,6 +11,7 @@
 #include "content/game.h"
 #include "los/guarded_world.h"
 #include "world/los.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -56,7 +57,7 @@ TEST_P(SampleLevelSight, OneColumnBothWaysAndEveryAnswerInTheLevel) {
   ClearObjectTable();
   LevelDesc desc;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(GetParam(), desc, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, GetParam(), desc, error)) << error;
   GuardedWorld world(desc);
 
   int checked = 0;

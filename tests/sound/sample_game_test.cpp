@@ -12,6 +12,7 @@
 #include "level/level_loader.h"
 #include "levelkit/level_writer.h"
 #include "sound_fixture.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -22,7 +23,7 @@ class SampleGame : public SoundTest {
   void Load(int number) {
     levelkit::LevelDesc desc;
     std::string error;
-    ASSERT_TRUE(content::BuildLevel(number, desc, error)) << error;
+    ASSERT_TRUE(content::BuildLevel(test::kLevelSources, number, desc, error)) << error;
     bytes_ = levelkit::WriteLevel(desc);
     if (poolBase == nullptr) AcquirePool();
     std::FILE* file = fmemopen(bytes_.data(), bytes_.size(), "rb");

@@ -16,6 +16,7 @@
 
 #include "content/game.h"
 #include "world/fixture.h"
+#include "support/level_sources.h"
 
 namespace skel::test {
 namespace {
@@ -253,7 +254,7 @@ TEST(RandomWorld, SampleGameRooms) {
     SCOPED_TRACE(number);
     LevelDesc desc;
     std::string error;
-    ASSERT_TRUE(content::BuildLevel(number, desc, error)) << error;
+    ASSERT_TRUE(content::BuildLevel(test::kLevelSources, number, desc, error)) << error;
     InstalledLevel level(desc);
     GuardedFloorData guarded(desc.floorData.empty() ? std::vector<uint16_t>{0} : desc.floorData);
     Random r(uint32_t(number) + 100);

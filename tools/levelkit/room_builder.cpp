@@ -220,16 +220,17 @@ int16_t SlopeWord(int8_t xs, int8_t zs) {
 }  // namespace
 
 bool BuildRooms(const std::vector<RoomPlan>& plans, const MaterialTiles& tiles, LevelDesc& level,
-                std::string& error) {
+                std::string& error, PlanFault* fault) {
   RoomLinks links;
-  if (!LinkRooms(plans, links, error)) return false;
+  if (!LinkRooms(plans, links, error, fault)) return false;
   if (level.floorData.empty()) level.floorData.push_back(0);  // index 0 means "no floor data"
   std::map<std::vector<uint16_t>, uint16_t> lists;
 
   for (size_t r = 0; r < plans.size(); ++r) {
     const RoomPlan& plan = plans[r];
-    if (plan.xSize < 3 || plan.zSize < 3 || plan.xSize > 31 || plan.zSize > 31) {
+    if (plan.xSize < 3 || plan.zSize < 3 || plan.xSize > kMaxRoomSectors || plan.zSize > kMaxRoomSectors) {
       error = "room " + std::to_string(r) + " has a bad size";
+      if (fault != nullptr) *fault = {static_cast<int>(r), -1, -1};
       return false;
     }
     RoomDesc room;
@@ -264,6 +265,7 @@ bool BuildRooms(const std::vector<RoomPlan>& plans, const MaterialTiles& tiles, 
         } else {
           if (s.ceiling >= s.floor) {
             error = "room " + std::to_string(r) + " has a sector with its ceiling below its floor";
+            if (fault != nullptr) *fault = {static_cast<int>(r), i, j};
             return false;
           }
           cell.floor = s.floor;
@@ -437,6 +439,7 @@ bool BuildRooms(const std::vector<RoomPlan>& plans, const MaterialTiles& tiles, 
     }
     if (room.portals.size() > 19) {
       error = "room " + std::to_string(r) + " has more than 19 portals";
+      if (fault != nullptr) *fault = {static_cast<int>(r), -1, -1};
       return false;
     }
     room.yLimits[0] = lowest;

@@ -21,15 +21,23 @@ struct RoomLinks {
   std::vector<std::vector<int>> above;  // room above, -1 none
 };
 
+// Where a plan was refused, for tools that point at the room's source:
+// room -1 when no room is at fault, sector -1, -1 when the whole room is.
+struct PlanFault {
+  int room = -1;
+  int i = -1, j = -1;
+};
+
 // Matches doors and openings; false with a reason when a door leads nowhere
 // or an opening has no room beneath at the right height.
-bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string& error);
+bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string& error,
+               PlanFault* fault = nullptr);
 
 // Appends the rooms and their floor data to the level (floorData gets its
 // leading unused word when empty). Cell box numbers are left for
 // BuildNavigation. Returns false with a reason on a bad plan.
 bool BuildRooms(const std::vector<RoomPlan>& plans, const MaterialTiles& tiles, LevelDesc& level,
-                std::string& error);
+                std::string& error, PlanFault* fault = nullptr);
 
 // Corner heights of a sector (world y), corner (cx, cz) with cx, cz in {0, 1}
 // for the low and high x and z edges, from the floor-data slope rules.

@@ -62,7 +62,7 @@ int32_t CeilingCornerY(const SectorPlan& s, int cx, int cz) {
   return y;
 }
 
-bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string& error) {
+bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string& error, PlanFault* fault) {
   const int count = static_cast<int>(plans.size());
   links.portal.assign(count, {});
   links.below.assign(count, {});
@@ -82,6 +82,7 @@ bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string
           const bool corner = (i == 0 || i == a.xSize - 1) && (j == 0 || j == a.zSize - 1);
           if (!s.wall || !a.Border(i, j) || corner) {
             error = "door not on a border wall in " + Where(r, i, j);
+            if (fault != nullptr) *fault = {r, i, j};
             return false;
           }
           // The sector just inside this door gives the height of the way through.
@@ -93,6 +94,7 @@ bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string
           const int b = OpenRoomAt(plans, r, a.x + i, a.z + j, top, bottom, bi, bj);
           if (b < 0) {
             error = "door leads nowhere in " + Where(r, i, j);
+            if (fault != nullptr) *fault = {r, i, j};
             return false;
           }
           links.portal[r][static_cast<size_t>(i) * a.zSize + j] = b;
@@ -103,6 +105,7 @@ bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string
           if (mi < 0 || mj < 0 || mi >= pb.xSize || mj >= pb.zSize || !pb.At(mi, mj).wall ||
               !pb.Border(mi, mj)) {
             error = "rooms do not share a wall at the door in " + Where(r, i, j);
+            if (fault != nullptr) *fault = {r, i, j};
             return false;
           }
           links.portal[b][static_cast<size_t>(mi) * pb.zSize + mj] = r;
@@ -125,6 +128,7 @@ bool LinkRooms(const std::vector<RoomPlan>& plans, RoomLinks& links, std::string
           }
           if (b < 0) {
             error = "opening without a room beneath in " + Where(r, i, j);
+            if (fault != nullptr) *fault = {r, i, j};
             return false;
           }
           links.below[r][static_cast<size_t>(i) * a.zSize + j] = b;

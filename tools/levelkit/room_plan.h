@@ -15,6 +15,7 @@
 namespace skel::levelkit {
 
 constexpr int8_t kWallClicks = -127;  // floor and ceiling of a solid sector
+constexpr int kMaxRoomSectors = 31;    // a room's size each way, border walls included
 
 struct SectorPlan {
   bool wall = false;

@@ -10,6 +10,8 @@
 #include <iterator>
 
 #include "level/level_probe.h"
+#include "levelkit/level_writer.h"
+#include "levelsrc/level_source.h"
 #include "math/matrix.h"
 #include "render3d/level_view.h"
 #include "world/rooms.h"
@@ -23,6 +25,13 @@ FileStamp StampOf(const std::string& path) {
 }
 
 bool ReadViewedLevel(const std::string& path, std::vector<uint8_t>& bytes, std::string& error) {
+  // A level source is built in memory: the viewer shows what `skeltool build` would write.
+  if (path.ends_with(".toml")) {
+    levelkit::LevelDesc level;
+    if (!levelsrc::BuildLevelSource(path, level, error)) return false;
+    bytes = levelkit::WriteLevel(level);
+    return true;
+  }
   if (const char* reason = UnreadableReason(path.c_str())) {
     error = reason;
     return false;

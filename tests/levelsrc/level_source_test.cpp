@@ -1,0 +1,92 @@
+// What a level source builds: flip rooms, places found from positions and
+// heights taken from the floor.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "levelsrc/level_source.h"
+#include "support/scratch.h"
+
+namespace skel::test {
+namespace {
+
+levelkit::LevelDesc Build(const std::string& text) {
+  const std::string path = (TestScratchDir() / "level.toml").string();
+  std::ofstream(path) << text;
+  levelkit::LevelDesc level;
+  std::string error;
+  EXPECT_TRUE(levelsrc::BuildLevelSource(path, level, error)) << error;
+  return level;
+}
+
+// Room a, its flooded version and room b east of them through a doorway.
+constexpr const char* kFlipSource = R"(models = ["player"]
+
+[[room]]
+name = "a_flooded"
+position = [0, 0]
+ceiling = -8
+water = true
+grid = '''
+#####
+#...+
+#...#
+#####
+'''
+
+[[room]]
+name = "a"
+position = [0, 0]
+ceiling = -8
+flip = "a_flooded"
+grid = '''
+#####
+#...+
+#...#
+#####
+'''
+
+[[room]]
+name = "b"
+position = [3, 0]
+ceiling = -8
+legend.s = { floor = 2, floor_slope_x = -2 }
+grid = '''
+#####
+#.s.#
+#...#
+#####
+'''
+
+[[item]]
+type = "player"
+position = [1536, 0, 1536]
+
+[[item]]
+type = "small_medi_pack_pickup"
+room = "b"
+sector = [2, 2]
+)";
+
+TEST(LevelSourceTest, AFlipRoomStandsInForItsRoom) {
+  const levelkit::LevelDesc level = Build(kFlipSource);
+  ASSERT_EQ(level.rooms.size(), 3u);
+  EXPECT_EQ(level.rooms[1].flipRoom, 0);
+  EXPECT_EQ(level.rooms[0].flipRoom, -1);
+  EXPECT_EQ(level.rooms[2].flipRoom, -1);
+  ASSERT_EQ(level.items.size(), 2u);
+  EXPECT_EQ(level.items[0].room, 1) << "a place belongs to the room, not to its flipped version";
+}
+
+TEST(LevelSourceTest, AnItemStandsOnTheFloorAtItsSectorsCentre) {
+  const levelkit::LevelDesc level = Build(kFlipSource);
+  ASSERT_EQ(level.items.size(), 2u);
+  // The floor falls two clicks eastwards from 2 clicks: 3 clicks at the centre.
+  EXPECT_EQ(level.items[1].y, 3 * 256);
+  EXPECT_EQ(level.items[1].x, 5 * 1024 + 512);
+  EXPECT_EQ(level.items[1].z, 2 * 1024 + 512);
+}
+
+}  // namespace
+}  // namespace skel::test

@@ -1,0 +1,106 @@
+// The name tables of level sources, one row per name.
+#include "levelsrc/names.h"
+
+#include "content/assets.h"
+#include "shell/input.h"
+
+namespace skel::levelsrc {
+
+using levelkit::Material;
+using levelkit::SoundShape;
+
+const NamedValue kTextureNames[] = {
+    {"stone", int(Material::kStone)},         {"brick", int(Material::kBrick)},
+    {"wood", int(Material::kWood)},           {"metal", int(Material::kMetal)},
+    {"sand", int(Material::kSand)},           {"grass", int(Material::kGrass)},
+    {"water", int(Material::kWater0)},        {"grate", int(Material::kGrate)},
+    {"warm_stone", int(Material::kWarmStone)}, {"floor_tiles", int(Material::kFloorTiles)},
+    {"rock", int(Material::kRock)},
+};
+
+const NamedValue kStaticNames[] = {{"pillar", 0}, {"torch", 1}};
+static_assert(std::size(kStaticNames) == content::kStaticTypeCount);
+
+const NamedValue kTriggerTypeNames[] = {
+    {"plain", 0}, {"pad", 1},     {"switch", 2}, {"key", 3},   {"pickup", 4},
+    {"heavy", 5}, {"antipad", 6}, {"combat", 7}, {"dummy", 8},
+};
+
+const NamedValue kDemoKeyNames[] = {
+    {"forward", InputForward}, {"back", InputBack},         {"left", InputLeft},
+    {"right", InputRight},     {"jump", InputJump},         {"draw", InputDraw},
+    {"action", InputAction},   {"walk", InputWalk},         {"look", InputLook},
+    {"step_left", InputStepLeft}, {"step_right", InputStepRight}, {"roll", InputRoll},
+};
+
+const NamedValue kSoundShapeNames[] = {
+    {"click", int(SoundShape::kClick)},   {"chime", int(SoundShape::kChime)},
+    {"low_chime", int(SoundShape::kLowChime)}, {"thud", int(SoundShape::kThud)},
+    {"shot", int(SoundShape::kShot)},     {"splash", int(SoundShape::kSplash)},
+    {"breath", int(SoundShape::kBreath)}, {"hurt", int(SoundShape::kHurt)},
+    {"rumble", int(SoundShape::kRumble)}, {"beep", int(SoundShape::kBeep)},
+    {"scream", int(SoundShape::kScream)}, {"ping", int(SoundShape::kPing)},
+    {"pump", int(SoundShape::kPump)},     {"crackle", int(SoundShape::kCrackle)},
+    {"step", int(SoundShape::kStep)},
+};
+
+const ActionName kActionNames[] = {
+    {"activate", 0, ActionParameter::kItem},    {"camera", 1, ActionParameter::kCamera},
+    {"current", 2, ActionParameter::kCamera},   {"flip_map", 3, ActionParameter::kSlot},
+    {"flip_on", 4, ActionParameter::kSlot},     {"flip_off", 5, ActionParameter::kSlot},
+    {"look_at", 6, ActionParameter::kItem},     {"end_level", 7, ActionParameter::kNone},
+    {"music", 8, ActionParameter::kTrack},      {"flip_effect", 9, ActionParameter::kEffect},
+    {"secret", 10, ActionParameter::kSecret},
+};
+
+const ActionName* FindAction(std::string_view name) {
+  for (const ActionName& a : kActionNames) {
+    if (name == a.name) return &a;
+  }
+  return nullptr;
+}
+
+std::string ActionNameList() {
+  std::string list;
+  for (const ActionName& a : kActionNames) list += (list.empty() ? "" : ", ") + std::string(a.name);
+  return list;
+}
+
+namespace {
+
+bool AddRing(levelkit::LevelDesc& level, std::string&) {
+  content::AddRingModels(level, false);
+  return true;
+}
+
+bool AddOptionsRing(levelkit::LevelDesc& level, std::string&) {
+  content::AddRingModels(level, true);
+  return true;
+}
+
+}  // namespace
+
+const ModelSet kModelSets[] = {
+    {"player", content::AddPlayerModel},
+    {"weapons", content::AddWeaponModels},
+    {"wolf", content::AddWolfModel},
+    {"ring", AddRing},                 // the whole inventory ring
+    {"ring_options", AddOptionsRing},  // only the title menu's option objects
+};
+
+const ModelSet* FindModelSet(std::string_view name) {
+  for (const ModelSet& m : kModelSets) {
+    if (name == m.name) return &m;
+  }
+  return nullptr;
+}
+
+std::string ModelSetList() {
+  std::string list;
+  for (const ModelSet& m : kModelSets) list += (list.empty() ? "" : ", ") + std::string(m.name);
+  return list;
+}
+
+const NamedValue kSoundSetNames[] = {{"game", kGameSounds}, {"title", kTitleSounds}};
+
+}  // namespace skel::levelsrc

@@ -133,7 +133,10 @@ std::vector<RoomPlan> Level2Rooms() {
 
 bool BuildLevel2(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = StartLevel(level);
-  if (!AddPlayerModel(level, error) || !AddWeaponModels(level, error) || !AddWolfModel(level, error)) return false;
+  VexaTiles outfit;
+  if (!AddPlayerModel(level, outfit, error) || !AddWeaponModels(level, outfit, error) || !AddWolfModel(level, error)) {
+    return false;
+  }
   AddRingModels(level, false);
   AddStaticTypes(level);
   if (!BuildRooms(Level2Rooms(), tiles, level, error)) return false;

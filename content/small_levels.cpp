@@ -22,7 +22,8 @@ bool BuildTitleLevel(LevelDesc& level, std::string& error) {
 
 bool BuildTrainingLevel(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = StartLevel(level);
-  if (!AddPlayerModel(level, error) || !AddWeaponModels(level, error)) return false;
+  VexaTiles outfit;
+  if (!AddPlayerModel(level, outfit, error) || !AddWeaponModels(level, outfit, error)) return false;
   AddRingModels(level, false);
   AddStaticTypes(level);
   RoomPlan gym = MakeRoom(0, 0, 10, 10, 0, -14, Material::kWood, Material::kMetal, Material::kMetal);

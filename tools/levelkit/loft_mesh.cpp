@@ -231,13 +231,16 @@ int16_t AddLoftMesh(LevelDesc& level, const LoftShape& shape) {
     for (double c : v.n) w.push_back(static_cast<uint16_t>(Word(c * 16384)));
   }
   // Face lists in file order: textured quads, textured triangles, coloured quads, coloured triangles.
-  for (const auto& [textured, corners] : {std::pair{true, 4}, std::pair{true, 3}, std::pair{false, 4}, std::pair{false, 3}}) {
-    const auto count = std::count_if(mesh.faces.begin(), mesh.faces.end(),
-                                     [&](const Face& f) { return f.textured == textured && f.corners == corners; });
-    w.push_back(static_cast<uint16_t>(count));
+  struct FaceList {
+    bool textured;
+    int corners;
+  };
+  for (const FaceList list : {FaceList{true, 4}, FaceList{true, 3}, FaceList{false, 4}, FaceList{false, 3}}) {
+    const auto inList = [list](const Face& f) { return f.textured == list.textured && f.corners == list.corners; };
+    w.push_back(static_cast<uint16_t>(std::count_if(mesh.faces.begin(), mesh.faces.end(), inList)));
     for (const Face& f : mesh.faces) {
-      if (f.textured != textured || f.corners != corners) continue;
-      w.insert(w.end(), f.v, f.v + corners);
+      if (!inList(f)) continue;
+      w.insert(w.end(), f.v, f.v + list.corners);
       w.push_back(f.look);
     }
   }

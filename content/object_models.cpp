@@ -1,6 +1,7 @@
 // The object page (sandstone, cracked sandstone, basalt, planks, copper,
-// verdigris, amber, a spike bed) and the shared model call; the models
-// themselves are in object_models_doors.cpp and object_models_traps.cpp.
+// verdigris, amber, a spike bed, four flame frames, leaves) and the shared
+// model call; the models themselves are in object_models_doors.cpp,
+// object_models_traps.cpp and object_models_decor.cpp.
 #include "content/object_models.h"
 
 #include <cstdlib>
@@ -58,6 +59,27 @@ uint8_t PaintObjectTexel(ObjectTile tile, int x, int y) {
       if (d < 6) return RampColour(kRampTorch, 13 - d);  // spike points seen from above
       return RampColour(kRampStone, 3 + Grain(x, y, 42, 2));
     }
+    case kTileFlame0:
+    case kTileFlame1:
+    case kTileFlame2:
+    case kTileFlame3: {
+      // Four narrow flames side by side (one for each face of a flame
+      // block), flickering from frame to frame; the end rows stay clear.
+      if (y == 0 || y == 63) return 0;
+      const int frame = tile - kTileFlame0;
+      const int cx = x % 16 - 8, lick = static_cast<int>(Hash3(x / 16, y / 8, 43 + frame) % 3) - 1;
+      const int half = (y - 4) * (64 - y) / 180 + lick;  // widest low down, a point on top
+      const int d = std::abs(cx + (y < 32 ? lick : 0));
+      if (d > half) return 0;
+      return d * 3 < half ? RampColour(kRampGold, 15 - y / 24) : RampColour(kRampTorch, 13 - d + y / 16);
+    }
+    case kTileLeaves: {
+      // Broad leaves with a pale midrib on a see-through ground.
+      const int cx = x % 16 - 8;  // a leaf for each face of a leaf block
+      const int width = (y % 32) * (32 - y % 32) / 36;
+      if (std::abs(cx) > width) return 0;
+      return cx == 0 ? RampColour(kRampGrass, 12) : RampColour(kRampGrass, 5 + Grain(x, y, 44, 3) + (cx < 0 ? 1 : 0));
+    }
     case kObjectTileCount: break;
   }
   return 0;
@@ -76,6 +98,7 @@ ObjectTiles AddObjectPage(LevelDesc& level) {
     t.page = pageIndex;
     t.x = static_cast<uint8_t>((i % 4) * kTileSize);
     t.y = static_cast<uint8_t>((i / 4) * kTileSize);
+    t.attribute = i >= kTileFlame0 ? 1 : 0;  // flames and leaves are see-through
     for (int y = 0; y < kTileSize; ++y) {
       for (int x = 0; x < kTileSize; ++x) page[(t.y + y) * 256 + t.x + x] = PaintObjectTexel(static_cast<ObjectTile>(i), x, y);
     }
@@ -116,7 +139,8 @@ bool AddObjectModel(LevelDesc& level, const ObjectModelPlan& plan, PoseMaker pos
 
 bool AddObjectModels(LevelDesc& level, std::string& error) {
   const ObjectTiles tiles = AddObjectPage(level);
-  return AddDoorAndSwitchModels(level, tiles, error) && AddTrapModels(level, tiles, error);
+  return AddDoorAndSwitchModels(level, tiles, error) && AddTrapModels(level, tiles, error) &&
+         AddPickupAndDecorModels(level, tiles, error);
 }
 
 }  // namespace skel::content

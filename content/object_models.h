@@ -1,5 +1,6 @@
 // Models and animations of the doors, switches, holes, blocks, bridges and
-// traps: every object model the sample game has, added to a level at once.
+// traps, the ring models of the keys and puzzle pieces, and the static
+// decoration: every object model the sample game has, added to a level at once.
 #pragma once
 
 #include <string>
@@ -8,7 +9,13 @@
 
 namespace skel::content {
 
-// Adds the object page and every object model; false with a reason if a
+// Static types of the decoration, numbered after the level's own scenery.
+enum DecorStatic : int {
+  kStaticWallTorch = 10, kStaticColumn, kStaticStatue, kStaticPlant, kStaticRubble, kStaticDecorEnd
+};
+
+// Adds the object page, every object model, the decoration's static types
+// and the torch flame's animated texture ranges; false with a reason if a
 // model's animation table is refused.
 bool AddObjectModels(levelkit::LevelDesc& level, std::string& error);
 

@@ -89,6 +89,7 @@ TEST(ObjectModelsTest, AnimationsTakeTheStatesTheCodeAsksFor) {
       {"slamming jaws", {42}, 2, {{1, 1, false}, {0, 0, false}}, true},
       {"hammer handle and head", {44, 45}, 1, {{1, 1, false}, {2, 2, false}}, false},
       {"still models", {37, 39, 43, 68, 69, 70, 118, 119, 120, 121, 122, 123, 124, 125, 137, 138, 139, 140}, 1, {}, true},
+      {"ring keys and puzzle pieces", {114, 115, 116, 117, 133, 134, 135, 136}, 1, {}, true},
   };
   for (const Case& c : cases) {
     for (int type : c.types) {
@@ -150,6 +151,47 @@ TEST(ObjectModelsTest, FrameCountsSpeedsAndBoundsTheCodeRelies) {
   };
   EXPECT_EQ(box(35)[2], -512);
   EXPECT_EQ(box(48), (std::array<int16_t, 6>{-512, 512, -1024, 0, -512, 512}));
+}
+
+TEST(ObjectModelsTest, DecorationStaticsAndTheTorchFlame) {
+  LevelDesc level;
+  level.animatedTextures = {1, 1, 7, 8};  // a level's own range (water) comes first and stays
+  std::string error;
+  ASSERT_TRUE(content::AddObjectModels(level, error)) << error;
+  for (int number = content::kStaticWallTorch; number < content::kStaticDecorEnd; ++number) {
+    SCOPED_TRACE("static " + std::to_string(number));
+    const auto it = std::find_if(level.staticTypes.begin(), level.staticTypes.end(),
+                                 [&](const levelkit::StaticTypeDesc& s) { return s.number == number; });
+    ASSERT_NE(it, level.staticTypes.end());
+    EXPECT_TRUE(it->flags & 2);  // drawn
+    EXPECT_LT(static_cast<size_t>(it->mesh), level.meshPointers.size());
+    EXPECT_LT(it->visibility[0], it->visibility[1]);
+    EXPECT_LT(it->visibility[2], it->visibility[3]);
+    EXPECT_LE(it->visibility[3], 0);  // stands on its floor
+    EXPECT_LT(it->visibility[4], it->visibility[5]);
+  }
+  // The water range, then one range per flame texture, each cycling through
+  // four records of the same corners on the four flame frames.
+  const auto& a = level.animatedTextures;
+  ASSERT_GE(a.size(), 4u);
+  EXPECT_GT(a[0], 1);
+  EXPECT_EQ(std::vector<uint16_t>(a.begin() + 1, a.begin() + 4), (std::vector<uint16_t>{1, 7, 8}));
+  size_t at = 4;
+  for (int range = 1; range < a[0]; ++range) {
+    SCOPED_TRACE("range " + std::to_string(range));
+    ASSERT_LT(at, a.size());
+    ASSERT_EQ(a[at], 3);
+    const auto& first = level.objectTextures.at(a[at + 1]);
+    for (int f = 1; f < 4; ++f) {
+      const auto& frame = level.objectTextures.at(a[at + 1 + static_cast<size_t>(f)]);
+      EXPECT_EQ(frame.page, first.page);
+      EXPECT_EQ(frame.attribute, 1);  // see-through round the flame
+      EXPECT_EQ(frame.uv[0][0] - first.uv[0][0], f * 64 * 256);  // the next frame's tile, same corner
+      EXPECT_EQ(frame.uv[0][1], first.uv[0][1]);
+    }
+    at += 5;
+  }
+  EXPECT_EQ(at, a.size());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/player_model.h"
 #include "levelkit/level_desc.h"
 #include "levelkit/texture_pages.h"
 #include "levelkit/wav_synth.h"
@@ -36,15 +37,17 @@ void AddSounds(levelkit::LevelDesc& level, const std::vector<EffectSound>& effec
 std::vector<EffectSound> GameLevelSounds();
 std::vector<EffectSound> TitleSounds();
 
-// The player's model (type 0): fifteen meshes in the player's order and
-// animations 0..150 (player_anims.h). Must be the level's first model so
-// that its animations start at 0. False with a reason if the table is bad.
-bool AddPlayerModel(levelkit::LevelDesc& level, std::string& error);
+// The player's model (type 0): her outfit page (returned in outfit), fifteen
+// meshes in the player's order and animations 0..150 (player_anims.h). Must
+// be the level's first model so that its animations start at 0. False with a
+// reason if the table is bad.
+bool AddPlayerModel(levelkit::LevelDesc& level, VexaTiles& outfit, std::string& error);
 
 // The weapon models that swap meshes onto the player (pistols 1, shotgun 2,
 // magnums 3, uzis 4 with the aiming face), with the arm key frames of types
-// 1 and 2, and the gun flash (166). The player's model must be in already.
-bool AddWeaponModels(levelkit::LevelDesc& level, std::string& error);
+// 1 and 2, and the gun flash (166). The player's model must be in already,
+// with the outfit page AddPlayerModel made.
+bool AddWeaponModels(levelkit::LevelDesc& level, const VexaTiles& outfit, std::string& error);
 
 // The wolf (type 7) with its animations in the wolf code's states.
 bool AddWolfModel(levelkit::LevelDesc& level, std::string& error);

@@ -1,17 +1,35 @@
-// The player's model (type 0): fifteen box meshes in the order the player
-// drawing and the weapon swaps assume, the bone flags that make the sphere
-// and joint walks agree with that order, and the animation table.
+// The player's model (type 0): fifteen rounded, textured meshes in the order
+// the player drawing and the weapon swaps assume, the bone flags that make
+// the sphere and joint walks agree with that order, and the animation table.
+// The limbs keep the lengths the bones and the climbing and hanging poses
+// are measured for; only their shapes are hers.
 #include "content/player_model.h"
 
 #include "content/assets.h"
 #include "content/player_anims.h"
 #include "levelkit/anim_table.h"
-#include "levelkit/model_builder.h"
 #include "levelkit/palette.h"
 
 namespace skel::content {
 
 using namespace levelkit;
+
+namespace {
+
+LoftRing Ring(int y, int cx, int cz, int rx, int rz) {
+  return {static_cast<int16_t>(y), static_cast<int16_t>(cx), static_cast<int16_t>(cz), static_cast<int16_t>(rx),
+          static_cast<int16_t>(rz)};
+}
+
+LoftPart Part(const TileRef& tile, int sides, std::vector<LoftRing> rings) {
+  LoftPart p;
+  p.tile = tile;
+  p.sides = sides;
+  p.rings = std::move(rings);
+  return p;
+}
+
+}  // namespace
 
 BoxPart PartBox(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour) {
   BoxPart b;
@@ -24,29 +42,61 @@ BoxPart PartBox(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour) 
   return b;
 }
 
-ModelPlan PlayerBody() {
-  const uint8_t skin = RampColour(kRampSkin, 11), shirt = RampColour(kRampCloth, 9),
-                shorts = RampColour(kRampWood, 6), boot = RampColour(kRampWood, 3),
-                hair = RampColour(kRampWood, 4), holster = RampColour(kRampWood, 2);
-  const auto box = PartBox;
+LoftPart HolsterPart(int side, const VexaTiles& tiles) {
+  LoftPart p = LoftBlock(side < 0 ? -54 : 36, -24, -18, side < 0 ? -36 : 54, 84, 20, 0);
+  p.textured = true;
+  p.tile = tiles[kTileHolster];
+  // Narrower at the muzzle end, as a holster is.
+  p.rings.back().rz = 13;
+  return p;
+}
+
+LoftShape VexaMesh(int mesh, const VexaTiles& t) {
+  switch (mesh) {
+    case kMeshHips:  // the belt at the waist, then the seat of the trousers
+      return {Part(t[kTileHips], 10, {Ring(-44, 0, 0, 57, 39), Ring(-12, 0, 0, 67, 44), Ring(28, 0, -2, 72, 47),
+                                      Ring(58, 0, 0, 60, 40)})};
+    case kMeshThighL:
+    case kMeshThighR:
+      return {Part(t[kTileTrousers], 8, {Ring(-6, 0, 0, 38, 40), Ring(60, 0, 2, 35, 37), Ring(150, 0, 0, 27, 29),
+                                         Ring(186, 0, 0, 25, 27)}),
+              HolsterPart(mesh == kMeshThighL ? -1 : 1, t)};
+    case kMeshShinL:
+    case kMeshShinR:
+      return {Part(t[kTileBoot], 8, {Ring(-4, 0, 0, 25, 27), Ring(16, 0, 0, 27, 28), Ring(56, 0, -3, 27, 30),
+                                     Ring(132, 0, 0, 21, 22), Ring(174, 0, 0, 20, 21)})};
+    case kMeshFootL:
+    case kMeshFootR:
+      return {Part(t[kTileFoot], 8, {Ring(-2, 0, 2, 21, 26), Ring(16, 0, 15, 24, 41), Ring(32, 0, 17, 24, 44)})};
+    case kMeshTorso:  // waist, ribs, chest, shoulders and the collar
+      return {Part(t[kTileJacket], 10, {Ring(-208, 0, 0, 32, 26), Ring(-200, 0, 0, 56, 38), Ring(-188, 0, 0, 86, 44), Ring(-160, 0, 2, 80, 48),
+                                        Ring(-120, 0, 4, 76, 52), Ring(-70, 0, 2, 64, 45), Ring(-20, 0, 0, 56, 39),
+                                        Ring(4, 0, 0, 58, 40)})};
+    case kMeshArmL:
+    case kMeshArmR:
+      return {Part(t[kTileSleeve], 8, {Ring(-16, 0, 0, 8, 8), Ring(-8, 0, 0, 18, 19), Ring(6, 0, 0, 24, 25), Ring(40, 0, 0, 23, 24), Ring(150, 0, 0, 20, 20),
+                                       Ring(166, 0, 0, 19, 19)})};
+    case kMeshForearmL:
+    case kMeshForearmR:
+      return {Part(t[kTileCuff], 8, {Ring(-4, 0, 0, 20, 20), Ring(52, 0, 0, 20, 20), Ring(100, 0, 0, 18, 18),
+                                     Ring(104, 0, 0, 23, 23), Ring(124, 0, 0, 22, 22), Ring(126, 0, 0, 15, 15),
+                                     Ring(144, 0, 0, 15, 15)})};
+    case kMeshHandL:
+    case kMeshHandR:  // a mitt, the palm turned in
+      return {Part(t[kTileHand], 8, {Ring(-2, 0, 4, 13, 15), Ring(28, 0, 5, 14, 21), Ring(52, 0, 5, 12, 19),
+                                     Ring(62, 0, 5, 8, 12)})};
+    case kMeshHead:
+      return {Part(t[kTileFace], 10, {Ring(-120, 0, -4, 22, 24), Ring(-110, 0, -2, 42, 46), Ring(-94, 0, 0, 51, 55),
+                                      Ring(-70, 0, 2, 52, 56), Ring(-46, 0, 4, 48, 53), Ring(-28, 0, 6, 40, 46),
+                                      Ring(-14, 0, 4, 27, 32), Ring(-4, 0, 0, 23, 23), Ring(8, 0, 0, 23, 23)})};
+    default: return {};
+  }
+}
+
+ModelPlan PlayerBody(const VexaTiles& tiles) {
   ModelPlan m;
   m.type = 0;
-  const MeshShape thigh = {box(-32, 0, -32, 32, 180, 32, shorts), box(-36, 60, -20, -30, 130, 20, holster)};
-  const MeshShape shin = {box(-26, 0, -26, 26, 170, 26, skin)};
-  const MeshShape foot = {box(-26, 0, -25, 26, 30, 60, boot)};
-  const MeshShape upperArm = {box(-25, 0, -25, 25, 160, 25, skin)};
-  const MeshShape forearm = {box(-22, 0, -22, 22, 140, 22, skin)};
-  const MeshShape hand = {box(-20, 0, -15, 20, 60, 25, skin)};
-  m.meshes = {
-      {box(-70, -40, -45, 70, 50, 45, shorts)},                                              // 0 hips
-      thigh, shin, foot,                                                                     // 1-3 left leg
-      thigh, shin, foot,                                                                     // 4-6 right leg
-      {box(-80, -200, -50, 80, 0, 50, shirt)},                                               // 7 torso
-      upperArm, forearm, hand,                                                               // 8-10 right arm
-      upperArm, forearm, hand,                                                               // 11-13 left arm
-      {box(-50, -110, -55, 50, 0, 55, skin), box(-20, -100, -90, 20, 60, -55, hair),
-       box(-52, -115, -57, 52, -85, 40, hair)},                                              // 14 head
-  };
+  for (int mesh = 0; mesh < kPlayerMeshCount; ++mesh) m.meshes.push_back(LoftBounds(VexaMesh(mesh, tiles)));
   m.bones = {
       {kBonePush, {-45, 40, 0}},            {0, {0, 180, 0}},           {0, {0, 170, 0}},
       {kBonePop | kBonePush, {45, 40, 0}},  {0, {0, 180, 0}},           {0, {0, 170, 0}},
@@ -57,8 +107,10 @@ ModelPlan PlayerBody() {
   return m;
 }
 
-bool AddPlayerModel(LevelDesc& level, std::string& error) {
-  ModelPlan m = PlayerBody();
+bool AddPlayerModel(LevelDesc& level, VexaTiles& outfit, std::string& error) {
+  outfit = AddVexaPage(level);
+  ModelPlan m = PlayerBody(outfit);
+  for (int mesh = 0; mesh < kPlayerMeshCount; ++mesh) m.sharedMeshes.push_back(AddLoftMesh(level, VexaMesh(mesh, outfit)));
   if (!AddAnimTable(PlayerAnimRows(), PlayerPoseAt, m, error)) return false;
   if (AddModel(level, m) < 0) {
     error = "the player's animations do not fit the model builder";

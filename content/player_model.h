@@ -1,10 +1,13 @@
 // The player's body: the fifteen meshes and bones every player-shaped model
-// (the player and the weapon models whose meshes swap onto her) shares.
+// (the player and the weapon models whose meshes swap onto her) shares, and
+// the outfit page her meshes are textured from.
 #pragma once
 
 #include <cstdint>
 
+#include "levelkit/loft_mesh.h"
 #include "levelkit/model_builder.h"
+#include "levelkit/texture_pages.h"
 
 namespace skel::content {
 
@@ -13,8 +16,30 @@ enum PlayerMesh : int {
   kMeshArmR, kMeshForearmR, kMeshHandR, kMeshArmL, kMeshForearmL, kMeshHandL, kMeshHead, kPlayerMeshCount
 };
 
-// Type 0's meshes and bones, without animations.
-levelkit::ModelPlan PlayerBody();
+// The tiles of her outfit page.
+enum VexaTile : int {
+  kTileJacket, kTileSleeve, kTileCuff, kTileHips, kTileTrousers, kTileBoot, kTileFoot, kTileHand,
+  kTileFace, kTileAimingFace, kTileHolster, kVexaTileCount
+};
+struct VexaTiles {
+  levelkit::TileRef tiles[kVexaTileCount];
+  const levelkit::TileRef& operator[](VexaTile t) const { return tiles[t]; }
+};
+
+// Appends her outfit page to the level.
+VexaTiles AddVexaPage(levelkit::LevelDesc& level);
+
+// The shape of one of her meshes as type 0 has it (empty holsters on the
+// thighs, her own face).
+levelkit::LoftShape VexaMesh(int mesh, const VexaTiles& tiles);
+
+// A holster on the outer side of a thigh (-1 left, +1 right), hanging from
+// the belt; the weapon models add the grip of a holstered gun above it.
+levelkit::LoftPart HolsterPart(int side, const VexaTiles& tiles);
+
+// Type 0's bones and the bounds of its meshes (what key frame boxes are
+// sized by), without animations; the meshes themselves are added apart.
+levelkit::ModelPlan PlayerBody(const VexaTiles& tiles);
 
 levelkit::BoxPart PartBox(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour);
 

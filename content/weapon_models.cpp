@@ -80,29 +80,24 @@ struct GunLook {
   int16_t bulk;    // half thickness
 };
 
-// A thigh with the gun in its holster, on the outer side (-1 left, +1 right).
-MeshShape HolsteredThigh(const MeshShape& thigh, int side, const GunLook& gun) {
-  MeshShape m = {thigh[0]};
-  const uint8_t leather = RampColour(kRampWood, 2);
-  if (side < 0) {
-    m.push_back(PartBox(-46, 50, -24, -32, 150, 24, leather));
-    m.push_back(PartBox(-48, 10, -gun.bulk, -34, 60, gun.bulk, gun.colour));
-  } else {
-    m.push_back(PartBox(32, 50, -24, 46, 150, 24, leather));
-    m.push_back(PartBox(34, 10, -gun.bulk, 48, 60, gun.bulk, gun.colour));
-  }
-  return m;
+// A thigh with the gun in its holster (-1 left, +1 right): the grip stands
+// out of the holster's mouth at the belt.
+LoftShape HolsteredThigh(int mesh, int side, const GunLook& gun, const VexaTiles& tiles) {
+  LoftShape shape = VexaMesh(mesh, tiles);
+  const int x = side < 0 ? -45 : 45, half = gun.bulk < 9 ? gun.bulk : 9;
+  shape.push_back(LoftBlock(x - half, -62, -16, x + half, -24, 2 * gun.bulk - 12, gun.colour));
+  return shape;
 }
 
-MeshShape HandWithGun(const MeshShape& hand, const GunLook& gun) {
-  MeshShape m = hand;
-  m.push_back(PartBox(-gun.bulk, 30, 0, gun.bulk, 30 + gun.length, 2 * gun.bulk + 4, gun.colour));
-  return m;
+LoftShape HandWithGun(int mesh, const GunLook& gun, const VexaTiles& tiles) {
+  LoftShape shape = VexaMesh(mesh, tiles);
+  shape.push_back(LoftBlock(-gun.bulk, 30, 0, gun.bulk, 30 + gun.length, 2 * gun.bulk + 4, gun.colour));
+  return shape;
 }
 
 }  // namespace
 
-bool AddWeaponModels(LevelDesc& level, std::string& error) {
+bool AddWeaponModels(LevelDesc& level, const VexaTiles& outfit, std::string& error) {
   int16_t playerFirstMesh = -1;
   for (const ModelDesc& m : level.models) {
     if (m.type == 0) playerFirstMesh = m.firstMesh;
@@ -111,7 +106,7 @@ bool AddWeaponModels(LevelDesc& level, std::string& error) {
     error = "the weapon models need the player's model first";
     return false;
   }
-  const ModelPlan body = PlayerBody();
+  const ModelPlan body = PlayerBody(outfit);
   const GunLook pistol{RampColour(kRampMetal, 4), 110, 8}, magnum{RampColour(kRampMetal, 10), 160, 9},
       uzi{RampColour(kRampMetal, 2), 90, 14};
   struct Weapon {
@@ -124,34 +119,32 @@ bool AddWeaponModels(LevelDesc& level, std::string& error) {
     ModelPlan m = body;
     m.type = w.type;
     for (int i = 0; i < kPlayerMeshCount; ++i) m.sharedMeshes.push_back(static_cast<int16_t>(playerFirstMesh + i));
-    auto own = [&](int mesh, MeshShape shape) {
-      m.meshes[mesh] = std::move(shape);
-      m.sharedMeshes[mesh] = -1;
+    auto own = [&](int mesh, const LoftShape& shape) {
+      m.meshes[mesh] = LoftBounds(shape);
+      m.sharedMeshes[mesh] = AddLoftMesh(level, shape);
     };
     if (w.gun != nullptr) {
-      own(kMeshThighL, HolsteredThigh(body.meshes[kMeshThighL], -1, *w.gun));
-      own(kMeshThighR, HolsteredThigh(body.meshes[kMeshThighR], 1, *w.gun));
-      own(kMeshHandR, HandWithGun(body.meshes[kMeshHandR], *w.gun));
-      own(kMeshHandL, HandWithGun(body.meshes[kMeshHandL], *w.gun));
+      own(kMeshThighL, HolsteredThigh(kMeshThighL, -1, *w.gun, outfit));
+      own(kMeshThighR, HolsteredThigh(kMeshThighR, 1, *w.gun, outfit));
+      own(kMeshHandR, HandWithGun(kMeshHandR, *w.gun, outfit));
+      own(kMeshHandL, HandWithGun(kMeshHandL, *w.gun, outfit));
       m.anims = {w.type == 1 ? ArmAnimation(kPistolArms) : RestAnimation()};
     } else {
       const uint8_t wood = RampColour(kRampWood, 5), steel = RampColour(kRampMetal, 6);
-      MeshShape back = body.meshes[kMeshTorso];
-      back.push_back(PartBox(-16, -240, -78, 16, 60, -50, steel));
-      back.push_back(PartBox(-20, 60, -80, 20, 160, -48, wood));
+      LoftShape back = VexaMesh(kMeshTorso, outfit);
+      back.push_back(LoftBlock(-16, -240, -78, 16, 60, -50, steel));
+      back.push_back(LoftBlock(-20, 60, -80, 20, 160, -48, wood));
       own(kMeshTorso, back);
-      MeshShape right = body.meshes[kMeshHandR];
-      right.push_back(PartBox(-12, -220, 10, 12, 0, 34, wood));
-      right.push_back(PartBox(-9, 0, 12, 9, 480, 30, steel));
+      LoftShape right = VexaMesh(kMeshHandR, outfit);
+      right.push_back(LoftBlock(-12, -220, 10, 12, 0, 34, wood));
+      right.push_back(LoftBlock(-9, 0, 12, 9, 480, 30, steel));
       own(kMeshHandR, right);
-      own(kMeshHandL, body.meshes[kMeshHandL]);
+      own(kMeshHandL, VexaMesh(kMeshHandL, outfit));
       m.anims = {ArmAnimation(kShotgunArms)};
     }
     if (w.aimingFace) {
-      MeshShape face = body.meshes[kMeshHead];
-      const uint8_t dark = RampColour(kRampWood, 1);
-      face.push_back(PartBox(-36, -80, 55, 36, -68, 60, dark));  // a frown
-      face.push_back(PartBox(-20, -30, 55, 20, -24, 60, dark));  // set jaw
+      LoftShape face = VexaMesh(kMeshHead, outfit);
+      face[0].tile = outfit[kTileAimingFace];
       own(kMeshHead, face);
     }
     if (AddModel(level, m) < 0) {

@@ -42,7 +42,8 @@ int32_t Centre(int sector) { return sector * 1024 + 512; }
 // under sectors 1..8 and its point in sector 10.
 bool BuildCurrentLevel(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = content::StartLevel(level);
-  if (!content::AddPlayerModel(level, error)) return false;
+  content::VexaTiles outfit;
+  if (!content::AddPlayerModel(level, outfit, error)) return false;
   RoomPlan water = MakeRoom(0, 0, 12, 5, 8, -8, Material::kWater0, Material::kMetal, Material::kRock);
   water.water = true;
   water.Fill(1, 1, kLastCurrentSector, 3, [](SectorPlan& s) {

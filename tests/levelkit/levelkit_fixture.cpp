@@ -56,4 +56,30 @@ std::vector<WorldFace> RoomFaces(const LevelDesc& level, int room) {
   return faces;
 }
 
+MeshRead ReadMesh(const levelkit::LevelDesc& level, int mesh) {
+  const auto& w = level.meshData;
+  size_t at = static_cast<size_t>(level.meshPointers.at(static_cast<size_t>(mesh)) / 2);
+  auto next = [&] { return static_cast<int>(static_cast<int16_t>(w.at(at++))); };
+  MeshRead m;
+  for (int& c : m.centre) c = next();
+  m.radius = next();
+  next();  // flags
+  const int vertices = next();
+  for (int i = 0; i < vertices; ++i) m.vertices.push_back({next(), next(), next()});
+  const int normals = next();
+  for (int i = 0; i < normals; ++i) m.normals.push_back({next(), next(), next()});
+  for (int list = 0; list < 4; ++list) {
+    const int corners = list % 2 == 0 ? 4 : 3;
+    m.counts[list] = next();
+    for (int f = 0; f < m.counts[list]; ++f) {
+      MeshFace face;
+      for (int k = 0; k < corners; ++k) face.v.push_back(next());
+      face.look = static_cast<uint16_t>(next());
+      face.textured = list < 2;
+      m.faces.push_back(face);
+    }
+  }
+  return m;
+}
+
 }  // namespace skel::test

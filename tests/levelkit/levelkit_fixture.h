@@ -26,4 +26,19 @@ struct WorldFace {
 };
 std::vector<WorldFace> RoomFaces(const levelkit::LevelDesc& level, int room);
 
+// An object mesh as stored: sphere, vertices, normals and the four face lists.
+struct MeshFace {
+  std::vector<int> v;  // vertex numbers, 3 or 4
+  uint16_t look = 0;   // object texture, or colour when not textured
+  bool textured = false;
+};
+struct MeshRead {
+  int centre[3] = {0, 0, 0};
+  int radius = 0;
+  std::vector<std::array<int, 3>> vertices, normals;
+  std::vector<MeshFace> faces;
+  int counts[4] = {0, 0, 0, 0};  // textured quads, textured triangles, coloured quads, coloured triangles
+};
+MeshRead ReadMesh(const levelkit::LevelDesc& level, int mesh);
+
 }  // namespace skel::test

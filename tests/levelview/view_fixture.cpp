@@ -16,7 +16,8 @@ LevelDesc ViewFixture() {
   LevelDesc level;
   std::string error;
   const MaterialTiles tiles = content::StartLevel(level);
-  EXPECT_TRUE(content::AddPlayerModel(level, error)) << error;
+  content::VexaTiles outfit;
+  EXPECT_TRUE(content::AddPlayerModel(level, outfit, error)) << error;
   EXPECT_TRUE(content::AddWolfModel(level, error)) << error;
   RoomPlan a = MakeRoom(0, 0, 6, 6, 0, -10, Material::kStone, Material::kBrick, Material::kRock);
   a.At(5, 2).door = true;

@@ -99,9 +99,10 @@ bool BuildLevelSource(const std::string& path, levelkit::LevelDesc& level, std::
             ReadCameras(reader, document, source, level) && ReadTriggers(reader, document, source);
   // Models and statics come before the rooms' meshes, as the game expects the
   // player's animations to start at 0.
+  ModelContext context;
   for (size_t n = 0; ok && n < models.size(); ++n) {
     std::string why;
-    ok = models[n]->add(level, why);
+    ok = models[n]->add(level, context, why);
     if (!ok) reader.Fail(*document.get("models"), "model set '" + std::string(models[n]->name) + "': " + why);
   }
   if (ok) {

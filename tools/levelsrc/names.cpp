@@ -2,6 +2,7 @@
 #include "levelsrc/names.h"
 
 #include "content/assets.h"
+#include "content/object_models.h"
 #include "shell/input.h"
 
 namespace skel::levelsrc {
@@ -68,12 +69,31 @@ std::string ActionNameList() {
 
 namespace {
 
-bool AddRing(levelkit::LevelDesc& level, std::string&) {
+bool AddPlayer(levelkit::LevelDesc& level, ModelContext& context, std::string& error) {
+  context.hasOutfit = content::AddPlayerModel(level, context.outfit, error);
+  return context.hasOutfit;
+}
+
+bool AddWeapons(levelkit::LevelDesc& level, ModelContext& context, std::string& error) {
+  if (!context.hasOutfit) {
+    error = "the weapons are built on the player's outfit: list \"player\" before \"weapons\"";
+    return false;
+  }
+  return content::AddWeaponModels(level, context.outfit, error);
+}
+
+bool AddWolf(levelkit::LevelDesc& level, ModelContext&, std::string& error) { return content::AddWolfModel(level, error); }
+
+bool AddObjects(levelkit::LevelDesc& level, ModelContext&, std::string& error) {
+  return content::AddObjectModels(level, error);
+}
+
+bool AddRing(levelkit::LevelDesc& level, ModelContext&, std::string&) {
   content::AddRingModels(level, false);
   return true;
 }
 
-bool AddOptionsRing(levelkit::LevelDesc& level, std::string&) {
+bool AddOptionsRing(levelkit::LevelDesc& level, ModelContext&, std::string&) {
   content::AddRingModels(level, true);
   return true;
 }
@@ -81,9 +101,10 @@ bool AddOptionsRing(levelkit::LevelDesc& level, std::string&) {
 }  // namespace
 
 const ModelSet kModelSets[] = {
-    {"player", content::AddPlayerModel},
-    {"weapons", content::AddWeaponModels},
-    {"wolf", content::AddWolfModel},
+    {"player", AddPlayer},
+    {"weapons", AddWeapons},
+    {"wolf", AddWolf},
+    {"objects", AddObjects},           // doors, switches, keyholes, blocks and traps
     {"ring", AddRing},                 // the whole inventory ring
     {"ring_options", AddOptionsRing},  // only the title menu's option objects
 };

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/player_model.h"
 #include "levelkit/level_desc.h"
 #include "levelkit/texture_pages.h"
 #include "levelkit/wav_synth.h"
@@ -52,12 +53,19 @@ extern const ActionName kActionNames[11];
 const ActionName* FindAction(std::string_view name);
 std::string ActionNameList();
 
+// What one model set leaves for the sets after it: the weapons are built on
+// the outfit page the player's set made.
+struct ModelContext {
+  content::VexaTiles outfit;
+  bool hasOutfit = false;
+};
+
 // The generated model sets a source lists under `models`, each added by code.
 struct ModelSet {
   const char* name;
-  bool (*add)(levelkit::LevelDesc& level, std::string& error);
+  bool (*add)(levelkit::LevelDesc& level, ModelContext& context, std::string& error);
 };
-extern const ModelSet kModelSets[5];
+extern const ModelSet kModelSets[6];
 const ModelSet* FindModelSet(std::string_view name);
 std::string ModelSetList();
 

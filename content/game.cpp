@@ -8,6 +8,7 @@
 #include "levelkit/level_writer.h"
 #include "levelkit/palette.h"
 #include "levelkit/pcx_writer.h"
+#include "content/gallery.h"
 #include "content/levels.h"
 #include "content/pictures.h"
 
@@ -38,6 +39,14 @@ bool GenerateGame(std::vector<GameFile>& files, std::string& error) {
       return false;
     }
     files.push_back({l.name, levelkit::WriteLevel(level)});
+  }
+  {
+    levelkit::LevelDesc gallery;
+    if (!BuildGalleryLevel(gallery, error)) {
+      error = "gallery.qlv: " + error;
+      return false;
+    }
+    files.push_back({"gallery.qlv", levelkit::WriteLevel(gallery)});
   }
   const levelkit::Palette palette = levelkit::MakeMasterPalette();
   for (const Picture& p : DrawPictures()) {

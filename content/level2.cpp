@@ -5,10 +5,12 @@
 // coordinates are world sectors (1024 units); heights are clicks (256 units,
 // smaller is higher).
 #include "content/assets.h"
+#include "content/creature_models.h"
 #include "content/game.h"
 #include "levelkit/palette.h"
 #include "levelkit/room_builder.h"
 #include "content/levels.h"
+#include "items/objects.h"
 
 namespace skel::content {
 
@@ -133,7 +135,8 @@ std::vector<RoomPlan> Level2Rooms() {
 
 bool BuildLevel2(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = StartLevel(level);
-  if (!AddPlayerModel(level, error) || !AddWeaponModels(level, error) || !AddWolfModel(level, error)) return false;
+  if (!AddPlayerModel(level, error) || !AddWeaponModels(level, error) ||
+      !AddCreatureModels(level, {Wolf}, error)) return false;
   AddRingModels(level, false);
   AddStaticTypes(level);
   if (!BuildRooms(Level2Rooms(), tiles, level, error)) return false;

@@ -70,8 +70,8 @@ bool AddBearModel(LevelDesc& level, const CoatTextures& coats, std::string& erro
       plan.parts.push_back({Role::kLeg, static_cast<int8_t>(upperAt + 1), leg, 2, {0, 190, 0},
                             {AlongZ(-40, 70, 20, 25, 42, 22, 40, 16, fur, fur), Dot(-22, 36, 76, 6, 6, 8, 1),
                              Dot(0, 36, 78, 6, 6, 8, 1), Dot(22, 36, 76, 6, 6, 8, 1)}});
-      for (int d = 2; d <= 4; ++d) {
-        for (Skin& f : plan.parts.back().shape[static_cast<size_t>(d)].faces) f = claw;
+      for (size_t d = 1; d <= 3; ++d) {
+        for (Skin& f : plan.parts.back().shape[d].faces) f = claw;
       }
     } else {
       plan.parts.push_back({Role::kLeg, upperAt, leg, 1, {0, 230, 0},

@@ -91,7 +91,7 @@ bool AddCat(LevelDesc& level, const CoatTextures& coats, const CatLook& look, st
   plan.parts.push_back({Role::kBody, 0, 0, 0, {0, s(-30), s(200)},
                         {AlongZ(s(-100), s(120), 0, s(-10), s(look.mane ? 110 : 84), s(look.mane ? 120 : 96),
                                 s(look.mane ? 130 : 80), s(look.mane ? 135 : 96), mane, look.mane ? mane : belly)}});
-  plan.parts.push_back({Role::kNeck, 0, 0, 0, {0, s(-60), s(250)}, {AlongZ(0, s(110), 0, s(-30), s(55), s(65), s(50), s(58), look.mane ? mane : fur, fur)}});
+  plan.parts.push_back({Role::kNeck, 0, 0, 0, {0, s(-60), s(250)}, {AlongZ(0, s(150), 0, s(-30), s(55), s(65), s(50), s(58), look.mane ? mane : fur, fur)}});
   ShapeMesh head = {AlongZ(s(-30), s(110), 0, 0, s(62), s(58), s(58), s(50), fur, fur),
                     AlongZ(s(110), s(175), s(10), s(18), s(44), s(36), s(32), s(26), fur, fur),
                     Dot(0, s(2), s(177), s(14), s(10), s(4), nose), Dot(s(-34), s(-24), s(100), s(9), s(7), s(6), eye),
@@ -103,9 +103,11 @@ bool AddCat(LevelDesc& level, const CoatTextures& coats, const CatLook& look, st
                           {static_cast<int16_t>(s(6)), static_cast<int16_t>(s(5))}, {static_cast<int16_t>(s(40)), 0},
                           {static_cast<int16_t>(s(18)), static_cast<int16_t>(s(10))}, fur)};
   if (look.mane) head.push_back(AlongZ(s(-60), s(40), s(-10), 0, s(100), s(100), s(90), s(95), mane, mane));
-  plan.parts.push_back({Role::kHead, 19, 0, 0, {0, s(-40), s(100)}, head});
+  plan.parts.push_back({Role::kHead, 19, 0, 0, {0, s(-40), s(140)}, head});
   plan.parts.push_back({Role::kJaw, 20, 0, 0, {0, s(40), s(40)}, {AlongZ(0, s(135), 0, 0, s(40), s(14), s(24), s(10), fur, belly)}});
   plan.clips = QuadClips(build);
+  // A cat bites with a lunge from where it stopped.
+  plan.clips[kClipBite].keys[2].shift = static_cast<int16_t>(s(260));
   plan.anims = look.panther ? PantherRows() : LionRows();
   return AddRigModel(level, plan, error);
 }

@@ -107,7 +107,7 @@ std::vector<Clip> QuadClips(const Build& b) {
     twitch.sway = 2500;
     c[kClipCrouch] = {{crouch, twitch}, true};
   }
-  c[kClipBite] = {{rest, {.shift = 40, .neck = 800, .jaw = 4500}, {.shift = 90, .neck = -600, .head = -400}, rest}, false};
+  c[kClipBite] = {{rest, {.shift = 40, .neck = 800, .jaw = 4500}, {.shift = 160, .pitch = -400, .neck = -900, .head = -400}, rest}, false};
   c[kClipPounce] = {{Knees(Legs({.lift = S(L * 0.2), .pitch = 500}, 2000, 2000, 5000, 5000), -3000, -3000, -8000, -8000),
                      Legs({.lift = S(-L * 0.5), .pitch = 1500, .neck = 500, .jaw = 5000, .tail = 2500}, 12000, 11000,
                           -11000, -10000),

@@ -62,7 +62,7 @@ bool AddCat(LevelDesc& level, const CoatTextures& coats, const CatLook& look, st
   const Skin mane = look.mane ? Textured(coats[Coat::kMane]) : fur;
   const Skin belly = look.panther ? fur : Textured(coats[Coat::kPaleHide]);
   const uint8_t eye = RampColour(kRampGold, 14), nose = RampColour(look.panther ? kRampGrey : kRampRed, 3);
-  const Build build{.legLength = s(370), .hipBack = s(300), .halfWidth = s(95), .stride = 3000, .gallop = 7500};
+  const Build build{.legLength = s(370), .hipBack = s(300), .halfWidth = s(95), .stride = 3000, .gallop = 7500, .tailCarriage = -5000};
   RigPlan plan;
   plan.type = look.type;
   plan.height = static_cast<int16_t>(s(390));

@@ -65,9 +65,9 @@ void AddLegsAndTail(RigPlan& plan, const Skin& hide, const Skin& belly, const St
     const int x = side == 0 ? -hip * 2 / 5 : hip * 2 / 5;
     const auto leg = static_cast<int8_t>(2 + side);
     const int thigh = z.leg * 45 / 100, shin = z.leg * 45 / 100;
-    plan.parts.push_back({Role::kLeg, 0, leg, 0, {x, 0, 0}, {AlongY(0, thigh, 0, 0, hip / 5, hip * 3 / 10, hip / 8, hip / 7, hide)}});
+    plan.parts.push_back({Role::kLeg, 0, leg, 0, {x, 0, 0}, {AlongY(0, thigh, 0, 0, hip / 4, hip * 3 / 8, hip / 6, hip / 5, hide)}});
     plan.parts.push_back({Role::kLeg, static_cast<int8_t>(plan.parts.size() - 1), leg, 1, {0, thigh, 0},
-                          {AlongY(0, shin, 0, 0, hip / 8, hip / 7, hip / 11, hip / 11, hide)}});
+                          {AlongY(0, shin, 0, 0, hip / 6, hip / 5, hip / 9, hip / 8, hide)}});
     plan.parts.push_back({Role::kLeg, static_cast<int8_t>(plan.parts.size() - 1), leg, 2, {0, shin, 0},
                           {AlongZ(-hip / 6, hip / 2, z.leg / 20, z.leg / 18, hip / 7, z.leg / 20, hip / 6, z.leg / 40, hide, belly),
                            Dot(0, z.leg / 18, hip / 2 + hip / 20, hip / 20, hip / 20, hip / 20, RampColour(kRampSand, 13))}});
@@ -126,17 +126,17 @@ bool AddRaptorModel(LevelDesc& level, const CoatTextures& coats, std::string& er
 bool AddTyrantModel(LevelDesc& level, const CoatTextures& coats, std::string& error) {
   const Skin hide = Textured(coats[Coat::kTyrantHide]), belly = Textured(coats[Coat::kPaleHide]);
   const uint8_t eye = RampColour(kRampRed, 10), tooth = RampColour(kRampSand, 15);
-  const StriderSize z{1500, 1500, 1800, 500, 900, 2600};
+  const StriderSize z{1100, 1100, 1400, 400, 700, 2000};
   RigPlan plan;
   plan.type = 18;
   plan.height = static_cast<int16_t>(z.height);
   AddLegsAndTail(plan, hide, belly, z, 3);  // meshes 0..9
-  plan.parts.push_back({Role::kBody, 0, 0, 0, {0, -30, 400},
-                        {AlongZ(0, 600, 0, -100, 400, 430, 300, 340, hide, belly),
-                         AlongZ(420, 560, 260, 330, 30, 30, 20, 20, hide, hide)}});  // chest with its small arms, 10
-  plan.parts.push_back({Role::kNeck, 10, 0, 0, {0, -120, 580}, {AlongZ(0, 350, 0, -80, 240, 260, 210, 220, hide, belly)}});  // 11
-  plan.parts.push_back({Role::kHead, 11, 0, 0, {0, -100, 330}, Head(hide, belly, z.head, 200, eye, tooth)});  // 12
-  plan.parts.push_back({Role::kJaw, 12, 0, 0, {0, 150, 120}, {AlongZ(0, 700, 0, 0, 170, 50, 90, 30, hide, belly)}});  // 13
+  plan.parts.push_back({Role::kBody, 0, 0, 0, {0, -30, 300},
+                        {AlongZ(0, 460, 0, -80, 300, 330, 230, 260, hide, belly),
+                         AlongZ(320, 430, 200, 250, 24, 24, 16, 16, hide, hide)}});  // chest with its small arms, 10
+  plan.parts.push_back({Role::kNeck, 10, 0, 0, {0, -90, 440}, {AlongZ(0, 270, 0, -60, 185, 200, 160, 170, hide, belly)}});  // 11
+  plan.parts.push_back({Role::kHead, 11, 0, 0, {0, -80, 250}, Head(hide, belly, z.head, 160, eye, tooth)});  // 12
+  plan.parts.push_back({Role::kJaw, 12, 0, 0, {0, 120, 90}, {AlongZ(0, 540, 0, 0, 130, 40, 70, 24, hide, belly)}});  // 13
   const Build build{.legLength = z.leg, .hipBack = 0, .halfWidth = 400, .stride = 3200, .gallop = 5000};
   plan.clips = StriderClips(build);
   plan.anims = TyrantRows();

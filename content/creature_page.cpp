@@ -60,8 +60,10 @@ uint8_t CoatTexel(Coat coat, int x, int y) {
       return RampColour(kRampGold, Fur(x, y, seed, 7, 3));
     }
     case Coat::kPantherCoat: {
+      // Dusk grey: grey fur with a violet sheen and darker smudges.
       const bool mark = Noise(x, y, 8, seed) > 170;
-      return RampColour(kRampDusk, mark ? 2 + grain / 4 : Fur(x, y, seed, 4, 4));
+      if (mark) return RampColour(kRampGrey, 2 + grain / 4);
+      return (grain & 3) == 0 ? RampColour(kRampDusk, Fur(x, y, seed, 4, 3)) : RampColour(kRampGrey, Fur(x, y, seed, 4, 4));
     }
     case Coat::kRatFur: {
       const int l = Fur(x, y, seed, 5, 4);

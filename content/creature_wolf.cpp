@@ -49,7 +49,7 @@ std::vector<AnimRow> WolfRows() {
 }
 
 ShapePiece Ear(int x, Skin skin) {
-  return Piece(1, -75, 0, {static_cast<int16_t>(x), -4}, {4, 3}, {static_cast<int16_t>(x), 0}, {15, 12}, skin);
+  return Piece(1, -55, 0, {static_cast<int16_t>(x), -4}, {4, 3}, {static_cast<int16_t>(x), 0}, {15, 12}, skin);
 }
 
 }  // namespace

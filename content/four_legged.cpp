@@ -146,6 +146,9 @@ std::vector<Clip> QuadClips(const Build& b) {
                     Legs({.roll = 31000, .tail = -800}, 9000, 9000, -9000, -9000)},
                    false};
   c[kClipRunBite] = c[kClipBite];
+  for (Clip& clip : c) {
+    for (KeyPose& k : clip.keys) k.tail = S(k.tail + b.tailCarriage);
+  }
   return c;
 }
 

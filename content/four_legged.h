@@ -31,6 +31,7 @@ struct Build {
   int halfWidth = 80;      // the body's half width (a creature on its side)
   int stride = 3000;       // walking swing of a leg
   int gallop = 7000;       // running swing
+  int tailCarriage = 0;    // added to every key's tail raise (a hanging tail is negative)
 };
 
 // The family's clips, in this order; AnimRow::pose names them.

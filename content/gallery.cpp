@@ -8,6 +8,7 @@
 #include "content/assets.h"
 #include "content/creature_models.h"
 #include "content/plaques.h"
+#include "items/objects.h"
 #include "levelkit/room_builder.h"
 
 namespace skel::content {
@@ -23,6 +24,15 @@ constexpr int8_t kCeiling = -22;
 constexpr int kPlaqueY = -2300;
 constexpr uint16_t kAllCodeBits = 0x3e00;
 constexpr int kActionItem = 0;
+// Creatures that live in water wait in alcoves whose floor is a deep pool,
+// the crocodile at the back of its own.
+struct Swimmer {
+  int type;
+  int8_t depth;  // clicks
+  int row;       // sector row of the alcove it waits in
+  int32_t y;     // where it waits: the rat at the surface, the crocodile on the bottom
+};
+constexpr Swimmer kSwimmers[] = {{WaterRat, 8, 9, 0}, {WaterCrocodile, 8, 10, 8 * 256}};
 
 int32_t Centre(int sector) { return sector * 1024 + 512; }
 
@@ -47,7 +57,7 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
   // next by its border column and open to it along the hall.
   const int alcoves = std::max(static_cast<int>(types.size()), kObjectAlcoves);
   const int roomCount = (alcoves + kAlcovesPerRoom - 1) / kAlcovesPerRoom;
-  std::vector<RoomPlan> rooms;
+  std::vector<RoomPlan> rooms, pools;
   for (int r = 0; r < roomCount; ++r) {
     const int inRoom = std::min(kAlcovesPerRoom, alcoves - r * kAlcovesPerRoom);
     const int xSize = GalleryAlcoveColumn(inRoom) + 1;
@@ -76,16 +86,36 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
     const int r = static_cast<int>(n) / kAlcovesPerRoom;
     const int i0 = GalleryAlcoveColumn(static_cast<int>(n) % kAlcovesPerRoom);
     const int mid = RoomColumn(r) + i0 + kGalleryAlcoveWidth / 2;
-    const auto item = static_cast<uint16_t>(level.items.size());
-    level.items.push_back({static_cast<int16_t>(types[n]), static_cast<int16_t>(r), Centre(mid), 0, Centre(9), -32768, -1, 0});
     RoomPlan& room = rooms[static_cast<size_t>(r)];
+    const auto swimmer = std::find_if(std::begin(kSwimmers), std::end(kSwimmers),
+                                      [&](const Swimmer& w) { return w.type == types[n]; });
+    const bool swims = swimmer != std::end(kSwimmers);
+    auto itemRoom = static_cast<int16_t>(r);
+    int32_t itemY = 0, itemZ = Centre(9);
+    if (swims) {
+      // The alcove's floor is the surface of a pool beneath it.
+      room.Fill(i0, kGalleryHallNorth + 1, i0 + kGalleryAlcoveWidth - 1, 10, [](SectorPlan& s) { s.openBelow = true; });
+      RoomPlan pool = MakeRoom(RoomColumn(r) + i0 - 1, kGalleryHallNorth, kGalleryAlcoveWidth + 2, 5, swimmer->depth, 0,
+                               Material::kWater0, Material::kStone, Material::kRock);
+      pool.water = true;
+      pool.ambient = 4800;
+      pools.push_back(pool);
+      itemRoom = static_cast<int16_t>(roomCount + pools.size() - 1);
+      itemY = swimmer->y;
+      itemZ = Centre(swimmer->row);
+    }
+    const auto item = static_cast<uint16_t>(level.items.size());
+    level.items.push_back({static_cast<int16_t>(types[n]), itemRoom, Centre(mid), itemY, itemZ, -32768, -1, 0});
     room.statics.push_back({Centre(mid), kPlaqueY, (kGalleryHallNorth + 1) * 1024, 0, 4096,
                             static_cast<int16_t>(kFirstPlaqueStatic + n)});
-    room.Fill(i0, kGalleryHallNorth, i0 + kGalleryAlcoveWidth - 1, kGalleryHallNorth, [&](SectorPlan& s) {
+    auto wakes = [&](SectorPlan& s) {
       s.triggerType = 0;
       s.triggerWords = {kAllCodeBits, static_cast<uint16_t>(kActionItem << 10 | item)};
-    });
+    };
+    room.Fill(i0, kGalleryHallNorth, i0 + kGalleryAlcoveWidth - 1, kGalleryHallNorth, wakes);
+    if (swims) pools.back().Fill(1, 1, kGalleryAlcoveWidth, 1, wakes);  // and from the water at the front of its pool
   }
+  rooms.insert(rooms.end(), pools.begin(), pools.end());
   if (!BuildRooms(rooms, tiles, level, error)) return false;
   AddSounds(level, GameLevelSounds());
   return FinishLevel(level, error);

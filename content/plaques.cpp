@@ -2,6 +2,7 @@
 // name in bright gold with a dark drop shadow.
 #include "content/plaques.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "levelkit/font.h"

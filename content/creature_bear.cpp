@@ -51,31 +51,31 @@ bool AddBearModel(LevelDesc& level, const CoatTextures& coats, std::string& erro
   const Skin fur = Textured(coats[Coat::kBearFur]), muzzle = Textured(coats[Coat::kBearMuzzle]);
   const Skin claw = Painted(RampColour(kRampSand, 12));
   const uint8_t eye = RampColour(kRampGrey, 1), nose = RampColour(kRampGrey, 2);
-  const Build build{.legLength = 470, .hipBack = 380, .halfWidth = 130, .stride = 2600, .gallop = 6000};
+  const Build build{.legLength = 430, .hipBack = 380, .halfWidth = 150, .stride = 2600, .gallop = 6000};
   RigPlan plan;
   plan.type = 8;
-  plan.height = 490;
-  plan.parts.push_back({Role::kBody, -1, 0, 0, {}, {AlongZ(-470, -80, 10, 0, 115, 120, 135, 145, fur, fur),
-                                                    AlongZ(-80, 300, 0, 10, 135, 145, 120, 150, fur, fur)}});
+  plan.height = 450;
+  plan.parts.push_back({Role::kBody, -1, 0, 0, {}, {AlongZ(-470, -80, 10, 0, 125, 135, 150, 165, fur, fur),
+                                                    AlongZ(-80, 300, 0, 10, 150, 165, 130, 160, fur, fur)}});
   const int32_t legAt[4][3] = {{-85, 40, 230}, {85, 40, 230}, {-90, 40, -380}, {90, 40, -380}};
   for (int l = 0; l < kLegs; ++l) {
     const bool front = l < 2;
     const auto leg = static_cast<int8_t>(l);
     RigPart upper{Role::kLeg, 0, leg, 0, {legAt[l][0], legAt[l][1], legAt[l][2]},
-                  {AlongY(0, 230, front ? 0 : 20, 0, 52, front ? 60 : 85, 42, 45, fur)}};
+                  {AlongY(0, 210, front ? 0 : 20, 0, 58, front ? 66 : 90, 46, 48, fur)}};
     plan.parts.push_back(upper);
     const auto upperAt = static_cast<int8_t>(plan.parts.size() - 1);
     if (front) {
-      plan.parts.push_back({Role::kLeg, upperAt, leg, 1, {0, 230, 0}, {AlongY(0, 190, 0, 5, 40, 42, 36, 38, fur)}});
-      plan.parts.push_back({Role::kLeg, static_cast<int8_t>(upperAt + 1), leg, 2, {0, 190, 0},
+      plan.parts.push_back({Role::kLeg, upperAt, leg, 1, {0, 210, 0}, {AlongY(0, 160, 0, 5, 44, 46, 40, 42, fur)}});
+      plan.parts.push_back({Role::kLeg, static_cast<int8_t>(upperAt + 1), leg, 2, {0, 160, 0},
                             {AlongZ(-40, 70, 20, 25, 42, 22, 40, 16, fur, fur), Dot(-22, 36, 76, 6, 6, 8, 1),
                              Dot(0, 36, 78, 6, 6, 8, 1), Dot(22, 36, 76, 6, 6, 8, 1)}});
       for (size_t d = 1; d <= 3; ++d) {
         for (Skin& f : plan.parts.back().shape[d].faces) f = claw;
       }
     } else {
-      plan.parts.push_back({Role::kLeg, upperAt, leg, 1, {0, 230, 0},
-                            {AlongY(0, 210, -10, 0, 42, 48, 36, 40, fur), AlongZ(-40, 80, 218, 224, 42, 22, 40, 16, fur, fur)}});
+      plan.parts.push_back({Role::kLeg, upperAt, leg, 1, {0, 210, 0},
+                            {AlongY(0, 180, -10, 0, 46, 52, 40, 44, fur), AlongZ(-40, 80, 178, 184, 44, 22, 42, 16, fur, fur)}});
     }
   }
   plan.parts.push_back({Role::kTail, 0, 0, 0, {0, -60, -470}, {AlongZ(0, -90, 0, 10, 30, 30, 18, 20, fur, fur)}});

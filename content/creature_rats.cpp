@@ -44,7 +44,7 @@ bool AddRat(LevelDesc& level, const CoatTextures& coats, int type, Coat coat, st
             std::string& error) {
   const Skin fur = Textured(coats[coat]), pink = Textured(coats[Coat::kPinkSkin]);
   const uint8_t eye = RampColour(kRampRed, 2), tooth = RampColour(kRampSand, 14);
-  const Build build{.legLength = 90, .hipBack = 90, .halfWidth = 45, .stride = 4000, .gallop = 8000};
+  const Build build{.legLength = 90, .hipBack = 90, .halfWidth = 45, .stride = 4000, .gallop = 8000, .rearPitch = 8000};
   RigPlan plan;
   plan.type = type;
   plan.height = 100;

@@ -115,20 +115,20 @@ std::vector<Clip> QuadClips(const Build& b) {
                     false};
   c[kClipRoar] = {{rest, {.lift = 20, .neck = 3500, .head = 2500, .jaw = 6000}, {.lift = 20, .neck = 3000, .head = 2500, .jaw = 5000}, rest}, false};
   {
-    KeyPose up = Reared(b, 13000);
+    KeyPose up = Reared(b, b.rearPitch);
     up.legs[0] = up.legs[1] = 6000;
     up.knees[0] = up.knees[1] = -5000;
     KeyPose up2 = up;
     up2.lift = S(up.lift - 10), up2.jaw = 1500;
-    c[kClipRear] = {{rest, Reared(b, 7000), up}, false};
+    c[kClipRear] = {{rest, Reared(b, b.rearPitch / 2), up}, false};
     c[kClipUpright] = {{up, up2}, true};
     KeyPose high = up, low = up;
     high.legs[0] = 14000, high.legs[1] = 4000, high.jaw = 3000;
     low.legs[0] = -2000, low.legs[1] = 10000, low.jaw = 5000, low.shift = S(up.shift + 60);
     c[kClipSwipe] = {{up, high, low, up}, false};
-    c[kClipLower] = {{up, Reared(b, 7000), rest}, false};
+    c[kClipLower] = {{up, Reared(b, b.rearPitch / 2), rest}, false};
     KeyPose flat = Legs({.lift = S(L * 0.7), .pitch = -1500, .neck = -2000, .head = -800}, 14000, 14000, -9000, -9000);
-    c[kClipFallForward] = {{up, Reared(b, 6000), flat, flat}, false};
+    c[kClipFallForward] = {{up, Reared(b, b.rearPitch / 2), flat, flat}, false};
   }
   c[kClipHalt] = {{Legs({.pitch = -500}, 2500, 2500, 1500, 1500), rest}, false};
   for (int side : {1, -1}) {

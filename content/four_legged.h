@@ -32,6 +32,7 @@ struct Build {
   int stride = 3000;       // walking swing of a leg
   int gallop = 7000;       // running swing
   int tailCarriage = 0;    // added to every key's tail raise (a hanging tail is negative)
+  int rearPitch = 13000;   // how far up it rears onto its hind legs
 };
 
 // The family's clips, in this order; AnimRow::pose names them.

@@ -30,9 +30,9 @@ struct Swimmer {
   int type;
   int8_t depth;  // clicks
   int row;       // sector row of the alcove it waits in
-  int32_t y;     // where it waits: the rat at the surface, the crocodile on the bottom
+  int32_t y;     // where it waits: the rat at the surface, the crocodile below it
 };
-constexpr Swimmer kSwimmers[] = {{WaterRat, 8, 9, 0}, {WaterCrocodile, 8, 10, 8 * 256}};
+constexpr Swimmer kSwimmers[] = {{WaterRat, 8, 9, 0}, {WaterCrocodile, 8, 10, 700}};
 
 int32_t Centre(int sector) { return sector * 1024 + 512; }
 

@@ -12,7 +12,7 @@
 namespace skel::content {
 
 constexpr int kPlaquesPerPage = 32;
-constexpr int kPlaqueWidth = 800;  // world units; the plate is an eighth as tall
+constexpr int kPlaqueWidth = 1200;  // world units; the plate is an eighth as tall
 
 // Appends a page with one plate per name (at most kPlaquesPerPage) and static
 // types firstStatic, firstStatic + 1, ... showing them.

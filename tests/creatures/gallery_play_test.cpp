@@ -2,9 +2,9 @@
 // the subsystems connected as the game connects them: the player steps onto
 // the floor in front of its alcove (or swims into the front of its pool),
 // which wakes it; it comes out and hurts her, and the water rat keeps to the
-// surface while it does. Loaded again, she draws her shotgun on the floor as
-// it wakes and fires until it dies, and its death animation plays out until
-// the creature code lets it go.
+// surface while it does. Loaded again, she wakes it from the floor, steps
+// back across the hall, draws her shotgun and fires until it dies, and its
+// death animation plays out until the creature code lets it go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 
 #include "content/gallery.h"
 #include "creatures/creature_slots.h"
+#include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_loader.h"
 #include "levelkit/level_writer.h"
@@ -25,6 +26,7 @@
 #include "shell/memory.h"
 #include "shell/random.h"
 #include "sound/sample_bank.h"
+#include "world/triggers.h"
 #include "world/rooms.h"
 
 namespace skel::test {
@@ -97,6 +99,12 @@ class GalleryPlayTest : public ::testing::TestWithParam<GalleryCase> {
     SetFatalHandler(ThrowFatal);
     ConnectSubsystems();
     bytes_ = GalleryBytes();
+    // What the game resets before it loads a level.
+    ResetTriggers();
+    for (ObjectClass& object : objects) object.flags &= static_cast<uint16_t>(~kObjectLoaded);
+    playerInfo = PlayerInfo{};
+    playerInfo.itemNumber = kNone;
+    PlayerItem = nullptr;
     soundEnabled = 0;
     std::FILE* file = fmemopen(bytes_.data(), bytes_.size(), "rb");
     EXPECT_NE(file, nullptr);
@@ -123,8 +131,10 @@ class GalleryPlayTest : public ::testing::TestWithParam<GalleryCase> {
     her.pose.yRot = 0;
     const int16_t room = inPool ? items[creature].room : DryRoomAt(her.pose.pos);
     if (her.room != room) MoveItemToRoom(player, room);
-    InitialiseCreatureSlots();
     PreparePlayer();
+    effects = static_cast<EffectItem*>(game_malloc(kMaxEffects * sizeof(EffectItem), kEffectsArrayLabel));
+    ResetEffectPool();
+    InitialiseCreatureSlots();
     SeedControlRandom(1);
     SeedEffectRandom(1);
     return PlayerItem != nullptr ? creature : kNone;
@@ -173,6 +183,10 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
   playerInfo.shotgun.ammo = 500;
   playerInfo.requestGunType = kGunTypeShotgun;
   Tick(InputDraw);
+  // Woken, it finds her at the far side of the hall, so that even the
+  // tyrant meets her gun before its jaws.
+  ASSERT_NE(creature.data, nullptr) << "the floor in front of the alcove did not wake it";
+  PlayerItem->pose.pos.z = content::kGalleryHallSouth * 1024 + 512;
   bool died = false;
   for (int t = 0; t < 900 && creature.hitPoints > 0 && PlayerItem->hitPoints > 0; ++t) Tick(InputAction);
   EXPECT_LE(creature.hitPoints, 0) << "she never brought it down (she has " << PlayerItem->hitPoints << ")";

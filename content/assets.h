@@ -49,9 +49,6 @@ bool AddPlayerModel(levelkit::LevelDesc& level, VexaTiles& outfit, std::string& 
 // with the outfit page AddPlayerModel made.
 bool AddWeaponModels(levelkit::LevelDesc& level, const VexaTiles& outfit, std::string& error);
 
-// The wolf (type 7) with its animations in the wolf code's states.
-bool AddWolfModel(levelkit::LevelDesc& level, std::string& error);
-
 // The inventory ring's models: the passport (71 open, 81 closed), the
 // detail (95), sound (96) and controls (97) objects, and unless optionsOnly
 // also the compass (72), pistols (99) and medi packs (108, 109), each with

@@ -9,6 +9,7 @@
 #include "levelkit/palette.h"
 #include "levelkit/pcx_writer.h"
 #include "levelsrc/level_source.h"
+#include "content/gallery.h"
 #include "content/pictures.h"
 
 namespace skel::content {
@@ -38,6 +39,14 @@ bool GenerateGame(const std::string& sourceDir, std::vector<GameFile>& files, st
     levelkit::LevelDesc level;
     if (!BuildLevel(sourceDir, l.number, level, error)) return false;
     files.push_back({std::string(l.name) + ".qlv", levelkit::WriteLevel(level)});
+  }
+  {
+    levelkit::LevelDesc gallery;
+    if (!BuildGalleryLevel(gallery, error)) {
+      error = "gallery.qlv: " + error;
+      return false;
+    }
+    files.push_back({"gallery.qlv", levelkit::WriteLevel(gallery)});
   }
   const levelkit::Palette palette = levelkit::MakeMasterPalette();
   for (const Picture& p : DrawPictures()) {

@@ -137,11 +137,12 @@ void WaterRatTick(int16_t itemNumber) {
     return;
   }
   TurnCreatureHead(item, head);
+  const int32_t before = item->pose.pos.y;
   if (!MoveCreature(itemNumber, angle, 0)) return;
-  // Swims at the surface: no more than 32 a frame toward it.
-  if (water != kNoHeight) {
-    item->pose.pos.y += std::clamp(water - item->pose.pos.y, -kSurfaceStep, kSurfaceStep);
-  }
+  // Swims at the surface: no more than 32 a frame toward it from where it
+  // was, whatever the move's fall toward the floor did, so deep water does
+  // not draw it down to the bottom.
+  if (water != kNoHeight) item->pose.pos.y = before + std::clamp(water - before, -kSurfaceStep, kSurfaceStep);
 }
 
 }  // namespace skel

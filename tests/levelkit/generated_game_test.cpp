@@ -45,7 +45,7 @@ TEST(GeneratedGameTest, IsByteIdenticalOnASecondRun) {
 TEST(GeneratedGameTest, HasEveryFileTheProgramsOpen) {
   std::vector<std::string> names;
   for (const auto& f : Game()) names.push_back(f.name);
-  for (const char* want : {"level2.qlv", "title.qlv", "training.qlv", "titleh.pcx", "install.pcx", "end.pcx",
+  for (const char* want : {"level2.qlv", "title.qlv", "training.qlv", "gallery.qlv", "titleh.pcx", "install.pcx", "end.pcx",
                            "cred1.pcx", "cred2.pcx", "cred3.pcx"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), want), names.end()) << want;
   }

@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "shell/input.h"
 #include "shell/memory.h"
+#include "shell/random.h"
 #include "sound/sample_bank.h"
 #include "world/floor.h"
 #include "world/triggers.h"
@@ -57,6 +58,9 @@ TEST(WolfPlayTest, WakesComesBitesAndDies) {
   ASSERT_EQ(loaded, 1) << messageBuffer;
   InitialiseCreatureSlots();
   PreparePlayer();
+  // The same run whichever tests ran before: the wolf's moods draw on the generator.
+  SeedControlRandom(1);
+  SeedEffectRandom(1);
   ASSERT_NE(PlayerItem, nullptr);
   int16_t wolfNumber = kNone;
   for (int16_t i = 0; i < levelItemCount; ++i) {

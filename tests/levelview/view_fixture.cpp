@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "content/assets.h"
+#include "content/creature_models.h"
+#include "items/objects.h"
 #include "levelkit/level_writer.h"
 #include "levelkit/room_builder.h"
 #include "support/scratch.h"
@@ -18,7 +20,7 @@ LevelDesc ViewFixture() {
   const MaterialTiles tiles = content::StartLevel(level);
   content::VexaTiles outfit;
   EXPECT_TRUE(content::AddPlayerModel(level, outfit, error)) << error;
-  EXPECT_TRUE(content::AddWolfModel(level, error)) << error;
+  EXPECT_TRUE(content::AddCreatureModels(level, {Wolf}, error)) << error;
   RoomPlan a = MakeRoom(0, 0, 6, 6, 0, -10, Material::kStone, Material::kBrick, Material::kRock);
   a.At(5, 2).door = true;
   a.At(kPadI, kPadJ).triggerType = 1;               // a pad

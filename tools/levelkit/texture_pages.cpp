@@ -18,8 +18,6 @@ uint32_t Hash3(int32_t x, int32_t y, int32_t seed) {
   return h;
 }
 
-namespace {
-
 // Value noise 0..255 on a lattice of `cell` texels that wraps every 64 texels.
 int Noise(int x, int y, int cell, int seed) {
   const int cells = kTileSize / cell;
@@ -36,6 +34,8 @@ int Noise(int x, int y, int cell, int seed) {
 int Turbulence(int x, int y, int seed) {
   return (Noise(x, y, 16, seed) * 2 + Noise(x, y, 8, seed + 1) + Noise(x, y, 4, seed + 2)) / 4;
 }
+
+namespace {
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 

@@ -55,4 +55,9 @@ uint16_t WholeTileTexture(LevelDesc& level, const TileRef& tile);
 // Small integer hash used by every procedural pattern.
 uint32_t Hash3(int32_t x, int32_t y, int32_t seed);
 
+// Value noise 0..255 on a lattice of `cell` texels that wraps every tile.
+int Noise(int x, int y, int cell, int seed);
+// Three octaves of it, 0..255.
+int Turbulence(int x, int y, int seed);
+
 }  // namespace skel::levelkit

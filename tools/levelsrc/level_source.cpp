@@ -102,7 +102,7 @@ bool BuildLevelSource(const std::string& path, levelkit::LevelDesc& level, std::
   ModelContext context;
   for (size_t n = 0; ok && n < models.size(); ++n) {
     std::string why;
-    ok = models[n]->add(level, context, why);
+    ok = AddModelSet(*models[n], level, context, why);
     if (!ok) reader.Fail(*document.get("models"), "model set '" + std::string(models[n]->name) + "': " + why);
   }
   if (ok) {

@@ -2,7 +2,9 @@
 #include "levelsrc/names.h"
 
 #include "content/assets.h"
+#include "content/creature_models.h"
 #include "content/object_models.h"
+#include "levelkit/object_names.h"
 #include "shell/input.h"
 
 namespace skel::levelsrc {
@@ -82,8 +84,6 @@ bool AddWeapons(levelkit::LevelDesc& level, ModelContext& context, std::string& 
   return content::AddWeaponModels(level, context.outfit, error);
 }
 
-bool AddWolf(levelkit::LevelDesc& level, ModelContext&, std::string& error) { return content::AddWolfModel(level, error); }
-
 bool AddObjects(levelkit::LevelDesc& level, ModelContext&, std::string& error) {
   return content::AddObjectModels(level, error);
 }
@@ -98,27 +98,44 @@ bool AddOptionsRing(levelkit::LevelDesc& level, ModelContext&, std::string&) {
   return true;
 }
 
+const std::vector<ModelSet>& ModelSets() {
+  static const std::vector<ModelSet> kSets = [] {
+    std::vector<ModelSet> sets = {
+        {"player", AddPlayer},
+        {"weapons", AddWeapons},
+        {"objects", AddObjects},           // doors, switches, keyholes, blocks and traps
+        {"ring", AddRing},                 // the whole inventory ring
+        {"ring_options", AddOptionsRing},  // only the title menu's option objects
+    };
+    for (const content::CreatureModel& m : content::CreatureModels()) {
+      sets.push_back({levelkit::ObjectTypeName(m.type), nullptr, m.build});
+    }
+    return sets;
+  }();
+  return kSets;
+}
+
 }  // namespace
 
-const ModelSet kModelSets[] = {
-    {"player", AddPlayer},
-    {"weapons", AddWeapons},
-    {"wolf", AddWolf},
-    {"objects", AddObjects},           // doors, switches, keyholes, blocks and traps
-    {"ring", AddRing},                 // the whole inventory ring
-    {"ring_options", AddOptionsRing},  // only the title menu's option objects
-};
-
 const ModelSet* FindModelSet(std::string_view name) {
-  for (const ModelSet& m : kModelSets) {
+  for (const ModelSet& m : ModelSets()) {
     if (name == m.name) return &m;
   }
   return nullptr;
 }
 
+bool AddModelSet(const ModelSet& set, levelkit::LevelDesc& level, ModelContext& context, std::string& error) {
+  if (set.add != nullptr) return set.add(level, context, error);
+  if (!context.hasCoats) {
+    context.coats = content::AddCreaturePage(level);
+    context.hasCoats = true;
+  }
+  return set.creature(level, context.coats, error);
+}
+
 std::string ModelSetList() {
   std::string list;
-  for (const ModelSet& m : kModelSets) list += (list.empty() ? "" : ", ") + std::string(m.name);
+  for (const ModelSet& m : ModelSets()) list += (list.empty() ? "" : ", ") + std::string(m.name);
   return list;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "content/creature_models.h"
 #include "content/player_model.h"
 #include "levelkit/level_desc.h"
 #include "levelkit/texture_pages.h"
@@ -54,19 +55,23 @@ const ActionName* FindAction(std::string_view name);
 std::string ActionNameList();
 
 // What one model set leaves for the sets after it: the weapons are built on
-// the outfit page the player's set made.
+// the outfit page the player's set made, and the creatures share one page.
 struct ModelContext {
   content::VexaTiles outfit;
   bool hasOutfit = false;
+  content::CoatTextures coats;
+  bool hasCoats = false;
 };
 
-// The generated model sets a source lists under `models`, each added by code.
+// The generated model sets a source lists under `models`, each added by code:
+// the fixed sets, then one per creature type with a model, named as the type.
 struct ModelSet {
   const char* name;
-  bool (*add)(levelkit::LevelDesc& level, ModelContext& context, std::string& error);
+  bool (*add)(levelkit::LevelDesc& level, ModelContext& context, std::string& error);  // null for a creature
+  content::CreatureBuilder creature = nullptr;
 };
-extern const ModelSet kModelSets[6];
 const ModelSet* FindModelSet(std::string_view name);
+bool AddModelSet(const ModelSet& set, levelkit::LevelDesc& level, ModelContext& context, std::string& error);
 std::string ModelSetList();
 
 // The effect sets a source names under `sounds`.

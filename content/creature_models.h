@@ -1,0 +1,41 @@
+// The creature models of the sample game, by type: each family's builders
+// share the creature page and the rig (creature_rig.h); the gallery shows
+// every type listed here and the levels pick the ones they place.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/creature_page.h"
+#include "levelkit/level_desc.h"
+
+namespace skel::content {
+
+using CreatureBuilder = bool (*)(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+
+struct CreatureModel {
+  int type;
+  CreatureBuilder build;
+};
+
+// Every creature type that has a model, in gallery order.
+const std::vector<CreatureModel>& CreatureModels();
+
+// Adds the creature page once and the model of each type named; false with
+// a reason when a type has no model or its builder fails.
+bool AddCreatureModels(levelkit::LevelDesc& level, const std::vector<int>& types, std::string& error);
+
+// The four-legged family.
+bool AddWolfModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddBearModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddLionModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddLionessModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddPantherModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddRatModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddWaterRatModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddCrocodileModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddWaterCrocodileModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddRaptorModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddTyrantModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+
+}  // namespace skel::content

@@ -1,0 +1,140 @@
+// The creature models of the gallery level, against what each creature's
+// code assumes: the mesh count its touch masks and bite points reach, the
+// death animations it jumps to by offset (their state, and command 4 at
+// their end so the code can let the creature go), a state for every state
+// it asks for; and the rig's bone flags, which must match the part tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/creature_rig.h"
+#include "content/gallery.h"
+#include "items/objects.h"
+
+namespace skel::test {
+namespace {
+
+using levelkit::LevelDesc;
+
+const LevelDesc& Gallery() {
+  static const LevelDesc level = [] {
+    LevelDesc l;
+    std::string error;
+    EXPECT_TRUE(content::BuildGalleryLevel(l, error)) << error;
+    return l;
+  }();
+  return level;
+}
+
+struct ModelCase {
+  const char* name;
+  int type;
+  int meshes;
+  std::vector<int> deaths;   // animation offsets the code jumps to on death
+  int deathState;
+  std::vector<int> states;   // states the code asks for
+};
+
+const ModelCase kModels[] = {
+    {"wolf", Wolf, 15, {20, 21, 22}, 11, {1, 2, 3, 5, 6, 7, 8, 9, 12}},
+    {"bear", Bear, 18, {}, 9, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+    {"lion", Lion, 22, {7, 8}, 5, {1, 2, 3, 4, 6, 7}},
+    {"lioness", Lioness, 22, {7, 8}, 5, {1, 2, 3, 4, 6, 7}},
+    {"panther", Panther, 22, {4, 5}, 5, {1, 3, 4, 7}},
+    {"rat", Rat, 26, {8}, 5, {1, 2, 3, 4, 6}},
+    {"water rat", WaterRat, 26, {2}, 3, {1, 2}},
+    {"crocodile", Crocodile, 10, {11}, 7, {1, 2, 3, 5}},
+    {"water crocodile", WaterCrocodile, 10, {4}, 3, {1, 2}},
+    {"raptor", Raptor, 24, {9, 10, 11}, 5, {1, 2, 3, 4, 6, 7, 8}},
+    {"tyrant", Tyrant, 14, {}, 5, {1, 2, 3, 6, 7, 8}},
+};
+
+TEST(CreatureModelsTest, CarryWhatTheirCodeAssumes) {
+  const LevelDesc& level = Gallery();
+  for (const ModelCase& c : kModels) {
+    SCOPED_TRACE(c.name);
+    const auto model = std::find_if(level.models.begin(), level.models.end(), [&](const auto& m) { return m.type == c.type; });
+    ASSERT_NE(model, level.models.end());
+    EXPECT_EQ(model->meshCount, c.meshes);
+    const int first = model->firstAnim;
+    int count = 0;
+    for (const auto& other : level.models) {
+      if (other.firstAnim > first) count = count == 0 ? other.firstAnim - first : std::min(count, other.firstAnim - first);
+    }
+    if (count == 0) count = static_cast<int>(level.anims.size()) - first;
+    std::vector<int> states;
+    for (int n = first; n < first + count; ++n) {
+      const auto& a = level.anims[static_cast<size_t>(n)];
+      states.push_back(a.state);
+      EXPECT_GE(a.nextAnim, first);
+      EXPECT_LT(a.nextAnim, first + count);
+      if (a.state == c.deathState) {
+        ASSERT_EQ(a.commandCount, 1) << "death animation +" << n - first;
+        EXPECT_EQ(level.commands[static_cast<size_t>(a.firstCommand)], 4);
+        EXPECT_EQ(a.nextAnim, n) << "a death holds its last frame";
+      }
+    }
+    for (int d : c.deaths) {
+      ASSERT_LT(d, count);
+      EXPECT_EQ(level.anims[static_cast<size_t>(first + d)].state, c.deathState) << "death +" << d;
+    }
+    for (int s : c.states) EXPECT_NE(std::find(states.begin(), states.end(), s), states.end()) << "state " << s;
+    EXPECT_NE(std::find(states.begin(), states.end(), c.deathState), states.end());
+  }
+}
+
+// Each creature stands in the gallery, woken by an item action in the floor
+// in front of it; its name is on a plaque static in the same room.
+TEST(CreatureModelsTest, EveryModelStandsInTheGallery) {
+  const LevelDesc& level = Gallery();
+  for (const ModelCase& c : kModels) {
+    SCOPED_TRACE(c.name);
+    const auto item = std::find_if(level.items.begin(), level.items.end(), [&](const auto& i) { return i.type == c.type; });
+    ASSERT_NE(item, level.items.end());
+    EXPECT_EQ(item->flags & 0x3e00, 0) << "awake from the start";
+  }
+}
+
+struct BoneCase {
+  const char* name;
+  std::vector<int8_t> parents;
+  std::vector<int32_t> flags;  // empty: refused
+};
+
+TEST(CreatureRigTest, BoneFlagsFollowThePartTree) {
+  constexpr int32_t kPop = levelkit::kBonePop, kPush = levelkit::kBonePush;
+  const BoneCase cases[] = {
+      {"a chain", {-1, 0, 1, 2}, {0, 0, 0}},
+      {"two children of the root", {-1, 0, 0}, {kPush, kPop}},
+      {"a leg, then a tail from the root", {-1, 0, 1, 0, 3}, {kPush, 0, kPop, 0}},
+      {"three children, the middle one with a child", {-1, 0, 0, 2, 0}, {kPush, kPop | kPush, 0, kPop}},
+      {"a head with ears and a jaw", {-1, 0, 1, 1, 1}, {0, kPush, kPop | kPush, kPop}},
+      {"a part before its parent", {-1, 2, 0}, {}},
+      {"a branch no longer on the stack", {-1, 0, 1, 0, 2}, {}},
+  };
+  for (const BoneCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<content::RigPart> parts;
+    for (int8_t p : c.parents) {
+      content::RigPart part;
+      part.parent = p;
+      part.joint[2] = 100;
+      parts.push_back(part);
+    }
+    std::vector<levelkit::BonePlan> bones;
+    std::string error;
+    const bool ok = content::RigBones(parts, bones, error);
+    EXPECT_EQ(ok, !c.flags.empty()) << error;
+    if (!ok) continue;
+    ASSERT_EQ(bones.size(), c.flags.size());
+    for (size_t i = 0; i < bones.size(); ++i) {
+      EXPECT_EQ(bones[i].flags, c.flags[i]) << "bone " << i;
+      EXPECT_EQ(bones[i].offset[2], 100);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace skel::test

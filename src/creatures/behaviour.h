@@ -77,6 +77,34 @@ int CanSeePlayer(const GameItem* item, const SensedTarget* sensed);
 // flash on a miss; the flash turned by angle. 1 on a hit.
 int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint& gun, int16_t angle);
 
+// The head of a live creature's tick: it senses the player, chooses its
+// mood and turns toward its steering point by at most its maxTurn. The
+// angle turned; *head is the player's bearing while she is ahead, else 0.
+int16_t SenseAndTurn(GameItem* item, SensedTarget* s, int violent, int16_t* head);
+// A walk: a roused creature goes back to `stop`; a bored one, with `chance`
+// in 32768 a tick, stops for `pause` on the way.
+void BoredWalk(GameItem* item, bool bored, int16_t stop, int16_t pause, int32_t chance);
+// The bite of an attack state, once per attack: where the touch mask meets
+// the player she is bitten and `next` becomes the via state.
+void BiteOnce(GameItem* item, uint32_t touch, const BitePoint& bite, int16_t damage, int16_t next);
+constexpr uint32_t kAnyMesh = 0xffffffff;
+// A dead creature not yet in its death state starts animation `anim` in
+// it; with a spread, ControlRandom() / spread more (one of several deaths).
+void StartDeath(GameItem* item, int16_t anim, int32_t spread, int16_t death);
+
+// What a type that leans into its turns adds to the common tick: its mood
+// (violent or not), its live states after the head of the tick (they may
+// change the head's wish; the tilt to lean by) and its dying step (the
+// angle it still turns).
+struct CreatureBrain {
+  int violent;
+  int16_t (*states)(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t angle, int16_t* head);
+  int16_t (*dying)(GameItem* item, CreatureData& creature);
+};
+// Wake, the head of the tick, the type's states or its dying step, then the
+// lean, the head's turn and the move.
+void RunCreatureTick(int16_t itemNumber, const CreatureBrain& brain);
+
 // First frame of the type's animation firstAnim + offset (a death, a vault)
 // in state; a level without that animation keeps the current one.
 void StartTypeAnimation(GameItem* item, int16_t animOffset, int16_t state);

@@ -54,10 +54,7 @@ void CentaurStates(GameItem* item, CreatureData& c, const SensedTarget& s) {
       }
       break;
     case kCentaurKick:
-      if (item->viaState == 0 && item->touchedMeshes != 0) {
-        BitePlayer(item, kHoof, kHoofDamage);
-        item->viaState = kCentaurStop;
-      }
+      BiteOnce(item, kAnyMesh, kHoof, kHoofDamage, kCentaurStop);
       break;
     default:
       break;
@@ -75,11 +72,10 @@ void CentaurTick(int16_t itemNumber) {
   }
   CreatureData& c = *CreatureOf(item);
   SensedTarget s;
-  SenseTarget(item, &s);
-  ChooseMood(item, &s, 1);
-  const int16_t angle = TurnCreature(item, c.maxTurn);
+  int16_t head = 0;
+  const int16_t angle = SenseAndTurn(item, &s, 1, &head);
   CentaurStates(item, c, s);
-  TurnCreatureHead(item, s.ahead ? s.angle : 0);
+  TurnCreatureHead(item, head);
   MoveCreature(itemNumber, angle, 0);
 }
 

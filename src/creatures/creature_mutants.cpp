@@ -41,12 +41,7 @@ struct Sight {
   bool reachable;
 };
 
-void Claw(GameItem* item, int16_t damage, int16_t via) {
-  if (item->viaState == 0 && Touches(item, kClawTouch)) {
-    BitePlayer(item, kClaw, damage);
-    item->viaState = via;
-  }
-}
+void Claw(GameItem* item, int16_t damage, int16_t via) { BiteOnce(item, kClawTouch, kClaw, damage, via); }
 
 void SetRoute(RouteData& route, int16_t rise, int16_t fly) {
   route.maxRise = rise;

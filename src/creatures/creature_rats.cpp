@@ -32,12 +32,7 @@ int32_t WaterAt(const GameItem& item) {
 
 bool InBite(const SensedTarget& s) { return s.inBiteRange && s.distanceSquared < kBiteRange2; }
 
-void BiteOnce(GameItem* item, int16_t nextVia) {
-  if (item->viaState == 0 && Touches(item, kRatTouch)) {
-    BitePlayer(item, kRatBitePoint, kRatDamage);
-    item->viaState = nextVia;
-  }
-}
+void Bite(GameItem* item, int16_t next) { BiteOnce(item, kRatTouch, kRatBitePoint, kRatDamage, next); }
 
 void RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
   switch (item->currentState) {
@@ -63,10 +58,10 @@ void RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
       }
       break;
     case kRatBite:
-      BiteOnce(item, kRatStop);
+      Bite(item, kRatStop);
       break;
     case kRatPounce:
-      BiteOnce(item, kRatRun);
+      Bite(item, kRatRun);
       break;
     case kRatRear:
       if (creature.mood != kMoodBored || ControlRandom() < kRearChance) item->targetState = kRatStop;
@@ -92,13 +87,10 @@ void RatTick(int16_t itemNumber) {
       return;
     }
     SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 0);
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
+    angle = SenseAndTurn(item, &s, 0, &head);
     RatStates(item, *creature, s);
-  } else if (item->currentState != kRatDeath) {
-    StartTypeAnimation(item, kRatDeathAnim, kRatDeath);
+  } else {
+    StartDeath(item, kRatDeathAnim, 0, kRatDeath);
   }
   TurnCreatureHead(item, head);
   MoveCreature(itemNumber, angle, 0);
@@ -116,16 +108,13 @@ void WaterRatTick(int16_t itemNumber) {
       ChangeCreatureType(item, Rat);
       return;
     }
-    SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 1);
     creature->maxTurn = kWaterRatTurn;
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
+    SensedTarget s;
+    angle = SenseAndTurn(item, &s, 1, &head);
     if (item->currentState == kWaterRatSwim && InBite(s)) {
       item->targetState = kWaterRatBite;
     } else if (item->currentState == kWaterRatBite) {
-      BiteOnce(item, kWaterRatSwim);
+      Bite(item, kWaterRatSwim);
       item->targetState = kWaterRatSwim;
     }
   } else if (item->currentState != kWaterRatDeath) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/bytes.h"
 #include "creatures/creature_slots.h"
 #include "frontend/inventory.h"
 #include "frontend/savegame.h"
@@ -27,7 +28,8 @@ size_t snapshotCount = 0;
 bool snapshotOverflow = false;
 
 void Write16(int32_t v) {
-  const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+  uint8_t b[2];
+  Put16(b, v);
   WriteSnapshotBytes(b, 2);
 }
 void Write32(int32_t v) {

@@ -113,7 +113,7 @@ int16_t BearDying(GameItem* item, CreatureData& creature) {
   return angle;
 }
 
-constexpr CreatureBrain kBearBrain{1, BearAlive, BearDying};
+constexpr CreatureBrain kBearBrain{.violent = 1, .states = BearAlive, .dying = BearDying};
 
 }  // namespace
 

@@ -70,7 +70,7 @@ int16_t CatDying(GameItem* item, CreatureData&) {
   return 0;
 }
 
-constexpr CreatureBrain kCatBrain{1, CatStates, CatDying};
+constexpr CreatureBrain kCatBrain{.violent = 1, .states = CatStates, .dying = CatDying};
 
 }  // namespace
 

@@ -64,12 +64,8 @@ void CentaurStates(GameItem* item, CreatureData& c, const SensedTarget& s) {
 }  // namespace
 
 void CentaurTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  if (item->hitPoints <= 0) {
-    ExplodeCreature(itemNumber, kExplodeDamage);
-    return;
-  }
+  GameItem* item = WakeAlive(itemNumber, kExplodeDamage);
+  if (item == nullptr) return;
   CreatureData& c = *CreatureOf(item);
   SensedTarget s;
   int16_t head = 0;

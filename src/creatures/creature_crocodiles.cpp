@@ -28,7 +28,7 @@ bool InSnap(const SensedTarget& s) { return s.inBiteRange && s.distanceSquared <
 
 void Snap(GameItem* item, int16_t next) { BiteOnce(item, kAnyMesh, kCrocodileBite, kCrocodileDamage, next); }
 
-void LandStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+int16_t LandStates(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t, int16_t*) {
   const bool bored = creature.mood == kMoodBored;
   switch (item->currentState) {
     case kCrocodileStop:
@@ -54,30 +54,22 @@ void LandStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
     default:
       break;
   }
+  return 0;
 }
+
+// In a water room the land crocodile becomes a swimming one.
+bool CrocodileSwims(GameItem* item) {
+  if ((rooms[item->room].flags & kRoomWater) == 0) return false;
+  ChangeCreatureType(item, WaterCrocodile);
+  return true;
+}
+
+constexpr CreatureBrain kCrocodileBrain{
+    .violent = 1, .changeForm = CrocodileSwims, .states = LandStates, .deathAnim = kLandDeathAnim, .death = kCrocodileDeath};
 
 }  // namespace
 
-void CrocodileTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  CreatureData* creature = CreatureOf(item);
-  int16_t angle = 0;
-  int16_t head = 0;
-  if (item->hitPoints > 0) {
-    if ((rooms[item->room].flags & kRoomWater) != 0) {
-      ChangeCreatureType(item, WaterCrocodile);
-      return;
-    }
-    SensedTarget s;
-    angle = SenseAndTurn(item, &s, 1, &head);
-    LandStates(item, *creature, s);
-  } else {
-    StartDeath(item, kLandDeathAnim, 0, kCrocodileDeath);
-  }
-  TurnCreatureHead(item, head);
-  MoveCreature(itemNumber, angle, 0);
-}
+void CrocodileTick(int16_t itemNumber) { RunCreatureTick(itemNumber, kCrocodileBrain); }
 
 void WaterCrocodileTick(int16_t itemNumber) {
   GameItem* item = &items[itemNumber];

@@ -145,12 +145,8 @@ void MutantStates(GameItem* item, CreatureData& c, const SensedTarget& s, const 
 }  // namespace
 
 void WingedMutantTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  if (item->hitPoints <= 0) {
-    ExplodeCreature(itemNumber, kExplodeDamage);
-    return;
-  }
+  GameItem* item = WakeAlive(itemNumber, kExplodeDamage);
+  if (item == nullptr) return;
   CreatureData& c = *CreatureOf(item);
   SetRoute(c.route, 256, 0);
   SensedTarget s;

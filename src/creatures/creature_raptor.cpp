@@ -67,12 +67,9 @@ int16_t RaptorStates(GameItem* item, CreatureData& creature, const SensedTarget&
   return angle;
 }
 
-int16_t RaptorDying(GameItem* item, CreatureData&) {
-  StartDeath(item, kRaptorDeathAnim, kRaptorDeathSpread, kRaptorDeath);
-  return 0;
-}
-
-constexpr CreatureBrain kRaptorBrain{1, RaptorStates, RaptorDying};
+// Dies in one of three ways, chosen by chance.
+constexpr CreatureBrain kRaptorBrain{
+    .violent = 1, .states = RaptorStates, .deathAnim = kRaptorDeathAnim, .deathSpread = kRaptorDeathSpread, .death = kRaptorDeath};
 
 }  // namespace
 

@@ -34,7 +34,7 @@ bool InBite(const SensedTarget& s) { return s.inBiteRange && s.distanceSquared <
 
 void Bite(GameItem* item, int16_t next) { BiteOnce(item, kRatTouch, kRatBitePoint, kRatDamage, next); }
 
-void RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+int16_t RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t, int16_t*) {
   switch (item->currentState) {
     case kRatStop:
       creature.maxTurn = 0;
@@ -69,32 +69,24 @@ void RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
     default:
       break;
   }
+  return 0;
 }
+
+// In water the land rat becomes a swimming one, at the surface.
+bool RatSwims(GameItem* item) {
+  const int32_t water = WaterAt(*item);
+  if (water == kNoHeight) return false;
+  ChangeCreatureType(item, WaterRat);
+  item->pose.pos.y = water;
+  return true;
+}
+
+constexpr CreatureBrain kRatBrain{
+    .violent = 0, .changeForm = RatSwims, .states = RatStates, .deathAnim = kRatDeathAnim, .death = kRatDeath};
 
 }  // namespace
 
-void RatTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  CreatureData* creature = CreatureOf(item);
-  int16_t angle = 0;
-  int16_t head = 0;
-  if (item->hitPoints > 0) {
-    const int32_t water = WaterAt(*item);
-    if (water != kNoHeight) {
-      ChangeCreatureType(item, WaterRat);
-      item->pose.pos.y = water;
-      return;
-    }
-    SensedTarget s;
-    angle = SenseAndTurn(item, &s, 0, &head);
-    RatStates(item, *creature, s);
-  } else {
-    StartDeath(item, kRatDeathAnim, 0, kRatDeath);
-  }
-  TurnCreatureHead(item, head);
-  MoveCreature(itemNumber, angle, 0);
-}
+void RatTick(int16_t itemNumber) { RunCreatureTick(itemNumber, kRatBrain); }
 
 void WaterRatTick(int16_t itemNumber) {
   GameItem* item = &items[itemNumber];

@@ -1,7 +1,7 @@
 // The parts of a tick the creature types share: its head (sense the player,
 // choose a mood, turn toward the steering point), a bored walk broken now
 // and then by a pause, the once-per-attack bite, the switch into a death
-// animation, and the whole tick of the types that lean into their turns.
+// animation, and the whole tick of the types that fit it.
 #include <cstdint>
 
 #include "creatures/behaviour.h"
@@ -47,11 +47,14 @@ void RunCreatureTick(int16_t itemNumber, const CreatureBrain& brain) {
   int16_t tilt = 0;
   int16_t head = 0;
   if (item->hitPoints > 0) {
+    if (brain.changeForm != nullptr && brain.changeForm(item)) return;
     SensedTarget s;
     angle = SenseAndTurn(item, &s, brain.violent, &head);
     tilt = brain.states(item, creature, s, angle, &head);
-  } else {
+  } else if (brain.dying != nullptr) {
     angle = brain.dying(item, creature);
+  } else {
+    StartDeath(item, brain.deathAnim, brain.deathSpread, brain.death);
   }
   TiltCreature(item, tilt);
   TurnCreatureHead(item, head);

@@ -138,12 +138,9 @@ int16_t WolfStates(GameItem* item, CreatureData& creature, const SensedTarget& s
   return tilt;
 }
 
-int16_t WolfDying(GameItem* item, CreatureData&) {
-  StartDeath(item, kWolfDeathAnim, kWolfDeathSpread, kWolfDeath);
-  return 0;
-}
-
-constexpr CreatureBrain kWolfBrain{0, WolfStates, WolfDying};
+// Dies in one of three ways, chosen by chance.
+constexpr CreatureBrain kWolfBrain{
+    .violent = 0, .states = WolfStates, .deathAnim = kWolfDeathAnim, .deathSpread = kWolfDeathSpread, .death = kWolfDeath};
 
 }  // namespace
 

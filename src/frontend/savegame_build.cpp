@@ -9,11 +9,11 @@
 #include "creatures/creature_slots.h"
 #include "frontend/inventory.h"
 #include "frontend/savegame.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "level/level_data.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 #include "world/triggers.h"
 
 namespace skel {

@@ -9,9 +9,9 @@
 #include "frontend/options.h"
 #include "frontend/savegame.h"
 #include "frontend/text.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "host/host.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 #include "shell/program.h"
 
 namespace skel {

@@ -7,13 +7,13 @@
 #include <utility>
 
 #include "camera/camera.h"
+#include "game/game_loop.h"
+#include "game/subsystems.h"
 #include "items/anim.h"
 #include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "math/view.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
 #include "shell/random.h"
 #include "world/triggers.h"
 

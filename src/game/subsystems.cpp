@@ -3,7 +3,7 @@
 // into the creatures and the player; the sound frame's listener at the
 // camera; the creatures' camera position. And the start-up check that no
 // hook was left as the program started.
-#include "shell/loop/subsystems.h"
+#include "game/subsystems.h"
 
 #include <cstring>
 
@@ -13,6 +13,8 @@
 #include "creatures/creatures.h"
 #include "creatures/game_links.h"
 #include "frontend/text.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "host/host.h"
 #include "items/anim.h"
 #include "items/effects.h"
@@ -26,8 +28,6 @@
 #include "render3d/draw_rooms.h"
 #include "shell/background.h"
 #include "shell/input.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 #include "shell/memory.h"
 #include "shell/screen.h"
 #include "shell/show_frame.h"

@@ -8,10 +8,10 @@
 #include <system_error>
 
 #include "frontend/savegame.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "items/items.h"
 #include "save_level.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 
 namespace {
 

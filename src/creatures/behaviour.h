@@ -68,14 +68,50 @@ bool Touches(const GameItem* item, uint32_t mask);
 // PlayerExtra's firstAnim + extraAnim in the scripted state at its place.
 void SeizePlayer(const GameItem* item, int16_t extraAnim);
 
-// A killed mutant or centaur blows apart; once nothing of it is left it
-// gives its slot back and leaves the level. 1 when it is gone.
-int ExplodeCreature(int16_t itemNumber, int16_t damage);
+// The first steps of the tick of a mutant or centaur: the item once it is
+// awake and alive; null when the tick ends here (no AI slot yet, or it was
+// killed: it blows apart with damage and, once nothing of it is left, gives
+// its slot back and leaves the level).
+GameItem* WakeAlive(int16_t itemNumber, int16_t damage);
 
 int CanSeePlayer(const GameItem* item, const SensedTarget* sensed);
 // A shot from the gun point: blood and a flash on a hit, a ricochet and a
 // flash on a miss; the flash turned by angle. 1 on a hit.
 int ShootAtPlayer(const GameItem* item, int32_t distanceSquared, const BitePoint& gun, int16_t angle);
+
+// The head of a live creature's tick: it senses the player, chooses its
+// mood and turns toward its steering point by at most its maxTurn. The
+// angle turned; *head is the player's bearing while she is ahead, else 0.
+int16_t SenseAndTurn(GameItem* item, SensedTarget* s, int violent, int16_t* head);
+// A walk: a roused creature goes back to `stop`; a bored one, with `chance`
+// in 32768 a tick, stops for `pause` on the way.
+void BoredWalk(GameItem* item, bool bored, int16_t stop, int16_t pause, int32_t chance);
+// The bite of an attack state, once per attack: where the touch mask meets
+// the player she is bitten and `next` becomes the via state.
+void BiteOnce(GameItem* item, uint32_t touch, const BitePoint& bite, int16_t damage, int16_t next);
+constexpr uint32_t kAnyMesh = 0xffffffff;
+// A dead creature not yet in its death state starts animation `anim` in
+// it; with a spread, ControlRandom() / spread more (one of several deaths).
+void StartDeath(GameItem* item, int16_t anim, int32_t spread, int16_t death);
+
+// What a type adds to the common tick: its mood (violent or not), a change
+// of form that ends a live tick when it happens (the land rat and crocodile
+// at the water), its live states after the head of the tick (they may
+// change the head's wish; the tilt to lean by, 0 for a type that keeps
+// level) and its death: a dying step of its own (the angle it still turns),
+// or else StartDeath with the three numbers below.
+struct CreatureBrain {
+  int violent = 0;
+  bool (*changeForm)(GameItem* item) = nullptr;
+  int16_t (*states)(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t angle, int16_t* head);
+  int16_t (*dying)(GameItem* item, CreatureData& creature) = nullptr;
+  int16_t deathAnim = 0;
+  int32_t deathSpread = 0;
+  int16_t death = 0;
+};
+// Wake, the change of form, the head of the tick, the type's states or its
+// death, then the lean, the head's turn and the move.
+void RunCreatureTick(int16_t itemNumber, const CreatureBrain& brain);
 
 // First frame of the type's animation firstAnim + offset (a death, a vault)
 // in state; a level without that animation keeps the current one.

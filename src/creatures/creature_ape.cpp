@@ -17,6 +17,7 @@ constexpr BitePoint kApeBitePoint{0, -19, 75, 15};
 constexpr int16_t kApeTurn = 910;
 constexpr int16_t kApeDamage = 200;
 constexpr int16_t kApeDeathAnim = 7;
+constexpr int32_t kTwoDeaths = 16384;
 constexpr int32_t kNearRange2 = 4194304;  // 2048 squared
 constexpr int32_t kAttackRange2 = 184900; // 430 squared
 constexpr int32_t kVaultRise = 384;
@@ -62,10 +63,7 @@ void ApeStates(GameItem* item, CreatureData& c, const SensedTarget& s) {
       if (close || ((c.flags & kApeRoused) == 0 && ControlRandom() < 160)) item->targetState = kApeStop;
       break;
     case kApeAttack:
-      if (item->viaState == 0 && Touches(item, kApeTouch)) {
-        BitePlayer(item, kApeBitePoint, kApeDamage);
-        item->viaState = kApeStop;
-      }
+      BiteOnce(item, kApeTouch, kApeBitePoint, kApeDamage, kApeStop);
       break;
     case kApeRunLeft:
       if ((c.flags & kApeTurnedLeft) == 0) {
@@ -137,15 +135,12 @@ void ApeTick(int16_t itemNumber) {
   int16_t head = 0;
   if (item->hitPoints > 0) {
     SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 0);
-    angle = TurnCreature(item, c.maxTurn);
-    if (s.ahead) head = s.angle;
+    angle = SenseAndTurn(item, &s, 0, &head);
     if ((item->status & kItemHit) != 0 || s.distanceSquared < kNearRange2) c.flags |= kApeRoused;
     if (item->currentState == kApeStop) UndoQuarterTurn(item, c);
     ApeStates(item, c, s);
-  } else if (item->currentState != kApeDeath) {
-    StartTypeAnimation(item, static_cast<int16_t>(kApeDeathAnim + (ControlRandom() >> 14)), kApeDeath);
+  } else {
+    StartDeath(item, kApeDeathAnim, kTwoDeaths, kApeDeath);
   }
   TurnCreatureHead(item, head);
   const Vec3 old = item->pose.pos;

@@ -60,10 +60,8 @@ int16_t SpawnAtBitePoint(const GameItem* item, const BitePoint& bite, BiteSpawne
 }
 
 void BitePlayer(const GameItem* item, const BitePoint& bite, int16_t damage) {
-  GameItem* player = TargetPlayer();
-  if (player == nullptr) return;
-  player->hitPoints = static_cast<int16_t>(player->hitPoints - damage);
-  player->status |= kItemHit;
+  if (TargetPlayer() == nullptr) return;
+  HurtPlayer(damage);
   SpawnAtBitePoint(item, bite, SpawnBlood);
 }
 

@@ -4,8 +4,7 @@
 
 #include "creatures/behaviour.h"
 #include "creatures/creatures.h"
-#include "creatures/game_links.h"
-#include "shell/random.h"
+#include "player/player.h"
 
 namespace skel {
 
@@ -29,14 +28,8 @@ constexpr uint16_t kBearHurt = 1;
 constexpr uint16_t kBearFellRearing = 2;
 constexpr uint16_t kBearCrushed = 4;
 
-void Hurt(int16_t damage) {
-  GameItem* player = TargetPlayer();
-  if (player == nullptr) return;
-  player->hitPoints = static_cast<int16_t>(player->hitPoints - damage);
-  player->status |= kItemHit;
-}
-
-void BearAlive(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+int16_t BearAlive(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t, int16_t*) {
+  if ((item->status & kItemHit) != 0) creature.flags |= kBearHurt;
   const bool bored = creature.mood == kMoodBored || creature.mood == kMoodEscape;
   switch (item->currentState) {
     case kBearStand:
@@ -48,16 +41,11 @@ void BearAlive(GameItem* item, CreatureData& creature, const SensedTarget& s) {
       break;
     case kBearWalk:
       creature.maxTurn = kBearWalkTurn;
-      if (!bored) {
-        item->targetState = kBearStand;
-      } else if (ControlRandom() < kRoarChance) {
-        item->viaState = kBearRoar;
-        item->targetState = kBearStand;
-      }
+      BoredWalk(item, bored, kBearStand, kBearRoar, kRoarChance);
       break;
     case kBearCharge:
       creature.maxTurn = kBearChargeTurn;
-      if (Touches(item, kBearTouch)) Hurt(kChargeDamage);
+      if (Touches(item, kBearTouch)) HurtPlayer(kChargeDamage);
       if (bored) {
         item->targetState = kBearStand;
       } else if (s.ahead && s.distanceSquared < kCloseRange2) {
@@ -81,23 +69,20 @@ void BearAlive(GameItem* item, CreatureData& creature, const SensedTarget& s) {
       item->targetState = kBearStand;
       break;
     case kBearBite:
-      if (item->viaState == 0 && Touches(item, kBearTouch)) {
-        BitePlayer(item, kBearBitePoint, kBiteDamage);
-        item->viaState = kBearStand;
-      }
+      BiteOnce(item, kBearTouch, kBearBitePoint, kBiteDamage, kBearStand);
       break;
     case kBearSwipe:
-      if (item->viaState == 0 && Touches(item, kBearTouch)) {
-        BitePlayer(item, kBearBitePoint, kSwipeDamage);
-        item->viaState = kBearRear;
-      }
+      BiteOnce(item, kBearTouch, kBearBitePoint, kSwipeDamage, kBearRear);
       break;
     default:
       break;
   }
+  return 0;
 }
 
-void BearDying(GameItem* item, CreatureData& creature) {
+// Turns slowly while it comes down onto all fours to die.
+int16_t BearDying(GameItem* item, CreatureData& creature) {
+  const int16_t angle = TurnCreature(item, kBearDyingTurn);
   switch (item->currentState) {
     case kBearWalk:
     case kBearCharge:
@@ -118,38 +103,20 @@ void BearDying(GameItem* item, CreatureData& creature) {
       break;
     case kBearDeath:
       if ((creature.flags & (kBearFellRearing | kBearCrushed)) == kBearFellRearing && Touches(item, kBearTouch)) {
-        Hurt(kCrushDamage);
+        HurtPlayer(kCrushDamage);
         creature.flags |= kBearCrushed;
       }
       break;
     default:
       break;
   }
+  return angle;
 }
+
+constexpr CreatureBrain kBearBrain{.violent = 1, .states = BearAlive, .dying = BearDying};
 
 }  // namespace
 
-void BearTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  CreatureData* creature = CreatureOf(item);
-  int16_t angle = 0;
-  int16_t head = 0;
-  if (item->hitPoints > 0) {
-    SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 1);
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
-    if ((item->status & kItemHit) != 0) creature->flags |= kBearHurt;
-    BearAlive(item, *creature, s);
-  } else {
-    angle = TurnCreature(item, kBearDyingTurn);
-    BearDying(item, *creature);
-  }
-  TiltCreature(item, 0);
-  TurnCreatureHead(item, head);
-  MoveCreature(itemNumber, angle, 0);
-}
+void BearTick(int16_t itemNumber) { RunCreatureTick(itemNumber, kBearBrain); }
 
 }  // namespace skel

@@ -22,15 +22,10 @@ constexpr int32_t kPounceRange2 = 1048576;  // 1024 squared
 constexpr int32_t kRoarChance = 128;
 constexpr int16_t kPantherDeathAnim = 4;
 constexpr int16_t kLionDeathAnim = 7;
+constexpr int32_t kTwoDeaths = 16384;
 
-void AttackOnce(GameItem* item, int16_t damage) {
-  if (item->viaState == 0 && Touches(item, kCatTouch)) {
-    BitePlayer(item, kCatBitePoint, damage);
-    item->viaState = kCatStop;
-  }
-}
-
-int16_t CatStates(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t angle) {
+// Leans into its turns only on the run.
+int16_t CatStates(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t angle, int16_t*) {
   const bool bored = creature.mood == kMoodBored;
   switch (item->currentState) {
     case kCatStop:
@@ -45,12 +40,7 @@ int16_t CatStates(GameItem* item, CreatureData& creature, const SensedTarget& s,
       break;
     case kCatWalk:
       creature.maxTurn = kCatWalkTurn;
-      if (!bored) {
-        item->targetState = kCatStop;
-      } else if (ControlRandom() < kRoarChance) {
-        item->viaState = kCatRoar;
-        item->targetState = kCatStop;
-      }
+      BoredWalk(item, bored, kCatStop, kCatRoar, kRoarChance);
       break;
     case kCatRun:
       creature.maxTurn = kCatRunTurn;
@@ -61,10 +51,10 @@ int16_t CatStates(GameItem* item, CreatureData& creature, const SensedTarget& s,
       }
       return angle;
     case kCatPounce:
-      AttackOnce(item, kPounceDamage);
+      BiteOnce(item, kCatTouch, kCatBitePoint, kPounceDamage, kCatStop);
       break;
     case kCatBite:
-      AttackOnce(item, kBiteDamage);
+      BiteOnce(item, kCatTouch, kCatBitePoint, kBiteDamage, kCatStop);
       break;
     case kCatRoar:
       item->targetState = kCatStop;
@@ -75,29 +65,15 @@ int16_t CatStates(GameItem* item, CreatureData& creature, const SensedTarget& s,
   return 0;
 }
 
+int16_t CatDying(GameItem* item, CreatureData&) {
+  StartDeath(item, item->objectType == Panther ? kPantherDeathAnim : kLionDeathAnim, kTwoDeaths, kCatDeath);
+  return 0;
+}
+
+constexpr CreatureBrain kCatBrain{.violent = 1, .states = CatStates, .dying = CatDying};
+
 }  // namespace
 
-void BigCatTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  CreatureData* creature = CreatureOf(item);
-  int16_t angle = 0;
-  int16_t tilt = 0;
-  int16_t head = 0;
-  if (item->hitPoints > 0) {
-    SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 1);
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
-    tilt = CatStates(item, *creature, s, angle);
-  } else if (item->currentState != kCatDeath) {
-    const int16_t first = item->objectType == Panther ? kPantherDeathAnim : kLionDeathAnim;
-    StartTypeAnimation(item, static_cast<int16_t>(first + (ControlRandom() >> 14)), kCatDeath);
-  }
-  TiltCreature(item, tilt);
-  TurnCreatureHead(item, head);
-  MoveCreature(itemNumber, angle, tilt);
-}
+void BigCatTick(int16_t itemNumber) { RunCreatureTick(itemNumber, kCatBrain); }
 
 }  // namespace skel

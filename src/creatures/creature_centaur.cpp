@@ -54,10 +54,7 @@ void CentaurStates(GameItem* item, CreatureData& c, const SensedTarget& s) {
       }
       break;
     case kCentaurKick:
-      if (item->viaState == 0 && item->touchedMeshes != 0) {
-        BitePlayer(item, kHoof, kHoofDamage);
-        item->viaState = kCentaurStop;
-      }
+      BiteOnce(item, kAnyMesh, kHoof, kHoofDamage, kCentaurStop);
       break;
     default:
       break;
@@ -67,19 +64,14 @@ void CentaurStates(GameItem* item, CreatureData& c, const SensedTarget& s) {
 }  // namespace
 
 void CentaurTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  if (item->hitPoints <= 0) {
-    ExplodeCreature(itemNumber, kExplodeDamage);
-    return;
-  }
+  GameItem* item = WakeAlive(itemNumber, kExplodeDamage);
+  if (item == nullptr) return;
   CreatureData& c = *CreatureOf(item);
   SensedTarget s;
-  SenseTarget(item, &s);
-  ChooseMood(item, &s, 1);
-  const int16_t angle = TurnCreature(item, c.maxTurn);
+  int16_t head = 0;
+  const int16_t angle = SenseAndTurn(item, &s, 1, &head);
   CentaurStates(item, c, s);
-  TurnCreatureHead(item, s.ahead ? s.angle : 0);
+  TurnCreatureHead(item, head);
   MoveCreature(itemNumber, angle, 0);
 }
 

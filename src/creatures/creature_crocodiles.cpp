@@ -26,14 +26,9 @@ constexpr int32_t kFloatStep = 32;
 
 bool InSnap(const SensedTarget& s) { return s.inBiteRange && s.distanceSquared < kSnapRange2; }
 
-void SnapOnce(GameItem* item, int16_t nextVia) {
-  if (item->viaState == 0 && item->touchedMeshes != 0) {
-    BitePlayer(item, kCrocodileBite, kCrocodileDamage);
-    item->viaState = nextVia;
-  }
-}
+void Snap(GameItem* item, int16_t next) { BiteOnce(item, kAnyMesh, kCrocodileBite, kCrocodileDamage, next); }
 
-void LandStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+int16_t LandStates(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t, int16_t*) {
   const bool bored = creature.mood == kMoodBored;
   switch (item->currentState) {
     case kCrocodileStop:
@@ -54,38 +49,27 @@ void LandStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
       if (InSnap(s) || bored) item->targetState = kCrocodileStop;
       break;
     case kCrocodileAttack:
-      SnapOnce(item, kCrocodileStop);
+      Snap(item, kCrocodileStop);
       break;
     default:
       break;
   }
+  return 0;
 }
+
+// In a water room the land crocodile becomes a swimming one.
+bool CrocodileSwims(GameItem* item) {
+  if ((rooms[item->room].flags & kRoomWater) == 0) return false;
+  ChangeCreatureType(item, WaterCrocodile);
+  return true;
+}
+
+constexpr CreatureBrain kCrocodileBrain{
+    .violent = 1, .changeForm = CrocodileSwims, .states = LandStates, .deathAnim = kLandDeathAnim, .death = kCrocodileDeath};
 
 }  // namespace
 
-void CrocodileTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  CreatureData* creature = CreatureOf(item);
-  int16_t angle = 0;
-  int16_t head = 0;
-  if (item->hitPoints > 0) {
-    if ((rooms[item->room].flags & kRoomWater) != 0) {
-      ChangeCreatureType(item, WaterCrocodile);
-      return;
-    }
-    SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 1);
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
-    LandStates(item, *creature, s);
-  } else if (item->currentState != kCrocodileDeath) {
-    StartTypeAnimation(item, kLandDeathAnim, kCrocodileDeath);
-  }
-  TurnCreatureHead(item, head);
-  MoveCreature(itemNumber, angle, 0);
-}
+void CrocodileTick(int16_t itemNumber) { RunCreatureTick(itemNumber, kCrocodileBrain); }
 
 void WaterCrocodileTick(int16_t itemNumber) {
   GameItem* item = &items[itemNumber];
@@ -105,18 +89,17 @@ void WaterCrocodileTick(int16_t itemNumber) {
     item->pose.pos.y = item->floorY;
     return;
   }
-  SensedTarget s;
-  SenseTarget(item, &s);
-  ChooseMood(item, &s, 1);
   creature->maxTurn = kCrocodileTurn;
-  const int16_t angle = TurnCreature(item, creature->maxTurn);
+  SensedTarget s;
+  int16_t head = 0;
+  const int16_t angle = SenseAndTurn(item, &s, 1, &head);
   if (item->currentState == kWaterCrocodileSwim && InSnap(s)) {
     item->targetState = kWaterCrocodileAttack;
   } else if (item->currentState == kWaterCrocodileAttack) {
-    SnapOnce(item, kWaterCrocodileSwim);
+    Snap(item, kWaterCrocodileSwim);
     item->targetState = kWaterCrocodileSwim;
   }
-  TurnCreatureHead(item, s.ahead ? s.angle : 0);
+  TurnCreatureHead(item, head);
   if (!MoveCreature(itemNumber, angle, 0)) return;
   item->pose.pos.y = std::max(item->pose.pos.y, std::min(water + kBelowSurface, item->floorY));
 }

@@ -11,6 +11,7 @@
 #include "items/anim.h"
 #include "items/effects.h"
 #include "math/math.h"
+#include "player/player.h"
 #include "shell/random.h"
 #include "sound/sound_effects.h"
 #include "world/floor.h"
@@ -35,13 +36,6 @@ constexpr int32_t kGrabRange2 = 5062499;
 constexpr int32_t kTurnLimit = 8190;
 constexpr int32_t kLandingBounce = 500;
 constexpr int32_t kGripCameraDistance = 2048;
-
-void Hurt(int16_t damage) {
-  GameItem* player = TargetPlayer();
-  if (player == nullptr) return;
-  player->hitPoints = static_cast<int16_t>(player->hitPoints - damage);
-  player->status |= kItemHit;
-}
 
 void Grip(GameItem* item) {
   SeizePlayer(item, 0);
@@ -86,7 +80,7 @@ void GiantMutantTick(int16_t itemNumber) {
   SenseTarget(item, &s);
   ChooseMood(item, &s, 1);
   GameItem* player = TargetPlayer();
-  if (item->touchedMeshes != 0) Hurt(kTouchDamage);
+  if (item->touchedMeshes != 0) HurtPlayer(kTouchDamage);
   const int32_t g = static_cast<int16_t>(
       ArcTan(creature->target.z - item->pose.pos.z, creature->target.x - item->pose.pos.x) - item->pose.yRot);
   const bool playerAlive = player != nullptr && player->hitPoints > 0;
@@ -121,7 +115,7 @@ void GiantMutantTick(int16_t itemNumber) {
     case kGiantSlam1:
     case kGiantSlam2:
       if (creature->flags == 0 && Touches(item, item->currentState == kGiantSlam1 ? kArmsTouch : kBodyTouch)) {
-        Hurt(kSlamDamage);
+        HurtPlayer(kSlamDamage);
         creature->flags = 1;
       }
       break;

@@ -11,6 +11,22 @@
 
 namespace skel {
 
+namespace {
+
+// Once nothing of it is left it gives its slot back and leaves the level.
+void ExplodeCreature(int16_t itemNumber, int16_t damage) {
+  constexpr uint32_t kAllMeshes = 0xffffffff;
+  constexpr int16_t kBlownApartSound = 171;
+  GameItem* item = &items[itemNumber];
+  if (!ExplodeItem(itemNumber, kAllMeshes, damage)) return;
+  PlayEffectSound(kBlownApartSound, &item->pose.pos, 0);
+  ReleaseAISlot(item);
+  RemoveItem(itemNumber);
+  SetItemStatus(*item, kStatusDeactivated);
+}
+
+}  // namespace
+
 void StartTypeAnimation(GameItem* item, int16_t animOffset, int16_t state) {
   const int32_t anim = objects[item->objectType].firstAnim + animOffset;
   if (anims != nullptr && anim >= 0 && anim < animCount) {
@@ -44,16 +60,12 @@ void ChangeCreatureType(GameItem* item, int16_t type) {
   BuildZoneList(item);
 }
 
-int ExplodeCreature(int16_t itemNumber, int16_t damage) {
-  constexpr uint32_t kAllMeshes = 0xffffffff;
-  constexpr int16_t kBlownApartSound = 171;
+GameItem* WakeAlive(int16_t itemNumber, int16_t damage) {
   GameItem* item = &items[itemNumber];
-  if (!ExplodeItem(itemNumber, kAllMeshes, damage)) return 0;
-  PlayEffectSound(kBlownApartSound, &item->pose.pos, 0);
-  ReleaseAISlot(item);
-  RemoveItem(itemNumber);
-  SetItemStatus(*item, kStatusDeactivated);
-  return 1;
+  if (!WakeCreature(item)) return nullptr;
+  if (item->hitPoints > 0) return item;
+  ExplodeCreature(itemNumber, damage);
+  return nullptr;
 }
 
 }  // namespace skel

@@ -41,12 +41,7 @@ struct Sight {
   bool reachable;
 };
 
-void Claw(GameItem* item, int16_t damage, int16_t via) {
-  if (item->viaState == 0 && Touches(item, kClawTouch)) {
-    BitePlayer(item, kClaw, damage);
-    item->viaState = via;
-  }
-}
+void Claw(GameItem* item, int16_t damage, int16_t via) { BiteOnce(item, kClawTouch, kClaw, damage, via); }
 
 void SetRoute(RouteData& route, int16_t rise, int16_t fly) {
   route.maxRise = rise;
@@ -150,12 +145,8 @@ void MutantStates(GameItem* item, CreatureData& c, const SensedTarget& s, const 
 }  // namespace
 
 void WingedMutantTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  if (item->hitPoints <= 0) {
-    ExplodeCreature(itemNumber, kExplodeDamage);
-    return;
-  }
+  GameItem* item = WakeAlive(itemNumber, kExplodeDamage);
+  if (item == nullptr) return;
   CreatureData& c = *CreatureOf(item);
   SetRoute(c.route, 256, 0);
   SensedTarget s;

@@ -4,7 +4,6 @@
 
 #include "creatures/behaviour.h"
 #include "creatures/creatures.h"
-#include "shell/random.h"
 
 namespace skel {
 
@@ -22,14 +21,10 @@ constexpr int32_t kLungeRange2 = 1849600;    // 1360 squared
 constexpr int32_t kRunBiteRange2 = 2359296;  // 1536 squared
 constexpr int32_t kWarnChance = 256;
 
-void BiteOnce(GameItem* item, int16_t nextVia) {
-  if (item->viaState == 0 && Touches(item, kRaptorTouch)) {
-    BitePlayer(item, kRaptorBitePoint, kRaptorDamage);
-    item->viaState = nextVia;
-  }
-}
+void Bite(GameItem* item, int16_t next) { BiteOnce(item, kRaptorTouch, kRaptorBitePoint, kRaptorDamage, next); }
 
-void RaptorStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+// Leans into every turn.
+int16_t RaptorStates(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t angle, int16_t*) {
   const bool bored = creature.mood == kMoodBored;
   switch (item->currentState) {
     case kRaptorStop:
@@ -46,12 +41,7 @@ void RaptorStates(GameItem* item, CreatureData& creature, const SensedTarget& s)
       break;
     case kRaptorWalk:
       creature.maxTurn = kRaptorWalkTurn;
-      if (!bored) {
-        item->targetState = kRaptorStop;
-      } else if (ControlRandom() < kWarnChance) {
-        item->viaState = kRaptorWarn;
-        item->targetState = kRaptorStop;
-      }
+      BoredWalk(item, bored, kRaptorStop, kRaptorWarn, kWarnChance);
       break;
     case kRaptorRun:
       creature.maxTurn = kRaptorRunTurn;
@@ -63,10 +53,10 @@ void RaptorStates(GameItem* item, CreatureData& creature, const SensedTarget& s)
       break;
     case kRaptorBite:
     case kRaptorLunge:
-      BiteOnce(item, kRaptorStop);
+      Bite(item, kRaptorStop);
       break;
     case kRaptorRunBite:
-      BiteOnce(item, kRaptorRun);
+      Bite(item, kRaptorRun);
       break;
     case kRaptorWarn:
       item->targetState = kRaptorStop;
@@ -74,29 +64,15 @@ void RaptorStates(GameItem* item, CreatureData& creature, const SensedTarget& s)
     default:
       break;
   }
+  return angle;
 }
+
+// Dies in one of three ways, chosen by chance.
+constexpr CreatureBrain kRaptorBrain{
+    .violent = 1, .states = RaptorStates, .deathAnim = kRaptorDeathAnim, .deathSpread = kRaptorDeathSpread, .death = kRaptorDeath};
 
 }  // namespace
 
-void RaptorTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  CreatureData* creature = CreatureOf(item);
-  int16_t angle = 0;
-  int16_t head = 0;
-  if (item->hitPoints > 0) {
-    SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 1);
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
-    RaptorStates(item, *creature, s);
-  } else if (item->currentState != kRaptorDeath) {
-    StartTypeAnimation(item, static_cast<int16_t>(kRaptorDeathAnim + ControlRandom() / kRaptorDeathSpread), kRaptorDeath);
-  }
-  TiltCreature(item, angle);
-  TurnCreatureHead(item, head);
-  MoveCreature(itemNumber, angle, angle);
-}
+void RaptorTick(int16_t itemNumber) { RunCreatureTick(itemNumber, kRaptorBrain); }
 
 }  // namespace skel

@@ -32,14 +32,9 @@ int32_t WaterAt(const GameItem& item) {
 
 bool InBite(const SensedTarget& s) { return s.inBiteRange && s.distanceSquared < kBiteRange2; }
 
-void BiteOnce(GameItem* item, int16_t nextVia) {
-  if (item->viaState == 0 && Touches(item, kRatTouch)) {
-    BitePlayer(item, kRatBitePoint, kRatDamage);
-    item->viaState = nextVia;
-  }
-}
+void Bite(GameItem* item, int16_t next) { BiteOnce(item, kRatTouch, kRatBitePoint, kRatDamage, next); }
 
-void RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
+int16_t RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t, int16_t*) {
   switch (item->currentState) {
     case kRatStop:
       creature.maxTurn = 0;
@@ -63,10 +58,10 @@ void RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
       }
       break;
     case kRatBite:
-      BiteOnce(item, kRatStop);
+      Bite(item, kRatStop);
       break;
     case kRatPounce:
-      BiteOnce(item, kRatRun);
+      Bite(item, kRatRun);
       break;
     case kRatRear:
       if (creature.mood != kMoodBored || ControlRandom() < kRearChance) item->targetState = kRatStop;
@@ -74,35 +69,24 @@ void RatStates(GameItem* item, CreatureData& creature, const SensedTarget& s) {
     default:
       break;
   }
+  return 0;
 }
+
+// In water the land rat becomes a swimming one, at the surface.
+bool RatSwims(GameItem* item) {
+  const int32_t water = WaterAt(*item);
+  if (water == kNoHeight) return false;
+  ChangeCreatureType(item, WaterRat);
+  item->pose.pos.y = water;
+  return true;
+}
+
+constexpr CreatureBrain kRatBrain{
+    .violent = 0, .changeForm = RatSwims, .states = RatStates, .deathAnim = kRatDeathAnim, .death = kRatDeath};
 
 }  // namespace
 
-void RatTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  CreatureData* creature = CreatureOf(item);
-  int16_t angle = 0;
-  int16_t head = 0;
-  if (item->hitPoints > 0) {
-    const int32_t water = WaterAt(*item);
-    if (water != kNoHeight) {
-      ChangeCreatureType(item, WaterRat);
-      item->pose.pos.y = water;
-      return;
-    }
-    SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 0);
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
-    RatStates(item, *creature, s);
-  } else if (item->currentState != kRatDeath) {
-    StartTypeAnimation(item, kRatDeathAnim, kRatDeath);
-  }
-  TurnCreatureHead(item, head);
-  MoveCreature(itemNumber, angle, 0);
-}
+void RatTick(int16_t itemNumber) { RunCreatureTick(itemNumber, kRatBrain); }
 
 void WaterRatTick(int16_t itemNumber) {
   GameItem* item = &items[itemNumber];
@@ -116,16 +100,13 @@ void WaterRatTick(int16_t itemNumber) {
       ChangeCreatureType(item, Rat);
       return;
     }
-    SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 1);
     creature->maxTurn = kWaterRatTurn;
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
+    SensedTarget s;
+    angle = SenseAndTurn(item, &s, 1, &head);
     if (item->currentState == kWaterRatSwim && InBite(s)) {
       item->targetState = kWaterRatBite;
     } else if (item->currentState == kWaterRatBite) {
-      BiteOnce(item, kWaterRatSwim);
+      Bite(item, kWaterRatSwim);
       item->targetState = kWaterRatSwim;
     }
   } else if (item->currentState != kWaterRatDeath) {

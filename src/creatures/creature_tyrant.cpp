@@ -5,8 +5,7 @@
 #include "camera/camera.h"
 #include "creatures/behaviour.h"
 #include "creatures/creatures.h"
-#include "creatures/game_links.h"
-#include "shell/random.h"
+#include "player/player.h"
 
 namespace skel {
 
@@ -24,15 +23,8 @@ constexpr int32_t kRoarChance = 512;
 constexpr Angle kKillCameraAngle = 30940;
 constexpr Angle kKillCameraElevation = static_cast<Angle>(60986);
 
-void Hurt(int16_t damage) {
-  GameItem* player = TargetPlayer();
-  if (player == nullptr) return;
-  player->hitPoints = static_cast<int16_t>(player->hitPoints - damage);
-  player->status |= kItemHit;
-}
-
 void Kill(GameItem* item) {
-  Hurt(kKillDamage);
+  HurtPlayer(kKillDamage);
   SeizePlayer(item, kTyrantKillAnim);
   camera.mode = kCameraFixed;
   camera.targetAngle = kKillCameraAngle;
@@ -53,12 +45,7 @@ void TyrantStates(GameItem* item, CreatureData& creature, const SensedTarget& s)
       break;
     case kTyrantWalk:
       creature.maxTurn = kWalkTurn;
-      if (!bored) {
-        item->targetState = kTyrantStop;
-      } else if (ControlRandom() < kRoarChance) {
-        item->viaState = kTyrantRoar;
-        item->targetState = kTyrantStop;
-      }
+      BoredWalk(item, bored, kTyrantStop, kTyrantRoar, kRoarChance);
       break;
     case kTyrantRun:
       creature.maxTurn = kRunTurn;
@@ -89,11 +76,9 @@ void TyrantTick(int16_t itemNumber) {
   int16_t head = 0;
   if (item->hitPoints > 0) {
     SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 1);
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = static_cast<int16_t>(s.angle / 2);
-    if (item->touchedMeshes != 0) Hurt(item->currentState == kTyrantRun ? kRunTouchDamage : kTouchDamage);
+    angle = SenseAndTurn(item, &s, 1, &head);
+    head = static_cast<int16_t>(head / 2);
+    if (item->touchedMeshes != 0) HurtPlayer(item->currentState == kTyrantRun ? kRunTouchDamage : kTouchDamage);
     TyrantStates(item, *creature, s);
   } else {
     item->targetState = item->currentState == kTyrantStop ? kTyrantDeath : kTyrantStop;

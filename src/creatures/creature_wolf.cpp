@@ -86,79 +86,64 @@ void WolfCrouch(GameItem* item, const CreatureData& creature, const SensedTarget
   }
 }
 
+// Leans into its turns only on the run; lying, it holds its head still.
+int16_t WolfStates(GameItem* item, CreatureData& creature, const SensedTarget& s, int16_t angle, int16_t* head) {
+  int16_t tilt = 0;
+  switch (item->currentState) {
+    case kWolfStand:
+      item->targetState = item->viaState != 0 ? item->viaState : int16_t{kWolfWalk};
+      break;
+    case kWolfWalk:
+      creature.maxTurn = kWolfWalkTurn;
+      if (creature.mood != kMoodBored) {
+        item->targetState = kWolfStalk;
+        item->viaState = 0;
+      } else if (ControlRandom() < kLieDownChance) {
+        item->viaState = kWolfLying;
+        item->targetState = kWolfStand;
+      }
+      break;
+    case kWolfRun:
+      creature.maxTurn = kWolfRunTurn;
+      tilt = angle;
+      WolfRun(item, creature, s);
+      break;
+    case kWolfStalk:
+      creature.maxTurn = kWolfWalkTurn;
+      WolfStalk(item, creature, s);
+      break;
+    case kWolfLeap:
+      BiteOnce(item, kWolfTouch, kWolfBitePoint, kWolfLeapDamage, kWolfRun);
+      item->targetState = kWolfRun;
+      break;
+    case kWolfLying:
+      *head = 0;
+      if (creature.mood == kMoodEscape || s.zone == s.targetZone) {
+        item->viaState = kWolfCrouch;
+        item->targetState = kWolfStand;
+      } else if (ControlRandom() < kLieDownChance) {
+        item->viaState = kWolfWalk;
+        item->targetState = kWolfStand;
+      }
+      break;
+    case kWolfCrouch:
+      WolfCrouch(item, creature, s);
+      break;
+    case kWolfBite:
+      if (s.ahead) BiteOnce(item, kWolfTouch, kWolfBitePoint, kWolfBiteDamage, kWolfCrouch);
+      break;
+    default:
+      break;
+  }
+  return tilt;
+}
+
+// Dies in one of three ways, chosen by chance.
+constexpr CreatureBrain kWolfBrain{
+    .violent = 0, .states = WolfStates, .deathAnim = kWolfDeathAnim, .deathSpread = kWolfDeathSpread, .death = kWolfDeath};
+
 }  // namespace
 
-void WolfTick(int16_t itemNumber) {
-  GameItem* item = &items[itemNumber];
-  if (!WakeCreature(item)) return;
-  CreatureData* creature = CreatureOf(item);
-  int16_t angle = 0;
-  int16_t tilt = 0;
-  int16_t head = 0;
-  if (item->hitPoints > 0) {
-    SensedTarget s;
-    SenseTarget(item, &s);
-    ChooseMood(item, &s, 0);
-    angle = TurnCreature(item, creature->maxTurn);
-    if (s.ahead) head = s.angle;
-    switch (item->currentState) {
-      case kWolfStand:
-        item->targetState = item->viaState != 0 ? item->viaState : int16_t{kWolfWalk};
-        break;
-      case kWolfWalk:
-        creature->maxTurn = kWolfWalkTurn;
-        if (creature->mood != kMoodBored) {
-          item->targetState = kWolfStalk;
-          item->viaState = 0;
-        } else if (ControlRandom() < kLieDownChance) {
-          item->viaState = kWolfLying;
-          item->targetState = kWolfStand;
-        }
-        break;
-      case kWolfRun:
-        creature->maxTurn = kWolfRunTurn;
-        tilt = angle;
-        WolfRun(item, *creature, s);
-        break;
-      case kWolfStalk:
-        creature->maxTurn = kWolfWalkTurn;
-        WolfStalk(item, *creature, s);
-        break;
-      case kWolfLeap:
-        if (item->viaState == 0 && Touches(item, kWolfTouch)) {
-          BitePlayer(item, kWolfBitePoint, kWolfLeapDamage);
-          item->viaState = kWolfRun;
-        }
-        item->targetState = kWolfRun;
-        break;
-      case kWolfLying:
-        head = 0;
-        if (creature->mood == kMoodEscape || s.zone == s.targetZone) {
-          item->viaState = kWolfCrouch;
-          item->targetState = kWolfStand;
-        } else if (ControlRandom() < kLieDownChance) {
-          item->viaState = kWolfWalk;
-          item->targetState = kWolfStand;
-        }
-        break;
-      case kWolfCrouch:
-        WolfCrouch(item, *creature, s);
-        break;
-      case kWolfBite:
-        if (item->viaState == 0 && s.ahead && Touches(item, kWolfTouch)) {
-          BitePlayer(item, kWolfBitePoint, kWolfBiteDamage);
-          item->viaState = kWolfCrouch;
-        }
-        break;
-      default:
-        break;
-    }
-  } else if (item->currentState != kWolfDeath) {
-    StartTypeAnimation(item, static_cast<int16_t>(kWolfDeathAnim + ControlRandom() / kWolfDeathSpread), kWolfDeath);
-  }
-  TiltCreature(item, tilt);
-  TurnCreatureHead(item, head);
-  MoveCreature(itemNumber, angle, tilt);
-}
+void WolfTick(int16_t itemNumber) { RunCreatureTick(itemNumber, kWolfBrain); }
 
 }  // namespace skel

@@ -8,12 +8,12 @@
 
 #include "frontend/bars.h"
 #include "frontend/text.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "items/objects.h"
 #include "math/view.h"
 #include "player/player.h"
 #include "render3d/sprites.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 
 namespace skel {
 

@@ -5,8 +5,8 @@
 
 #include "frontend/options.h"
 #include "frontend/ring.h"
+#include "game/game_loop.h"
 #include "shell/input.h"
-#include "shell/loop/game_loop.h"
 #include "sound/sound_effects.h"
 
 namespace skel {

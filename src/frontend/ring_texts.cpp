@@ -7,8 +7,8 @@
 #include "frontend/options.h"
 #include "frontend/ring.h"
 #include "frontend/text.h"
+#include "game/saved_game.h"
 #include "player/player.h"
-#include "shell/loop/saved_game.h"
 
 namespace skel {
 

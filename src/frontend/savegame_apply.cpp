@@ -5,17 +5,18 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/bytes.h"
 #include "creatures/creature_slots.h"
 #include "frontend/inventory.h"
 #include "frontend/savegame.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "items/anim.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "items/routines.h"
 #include "level/level_data.h"
 #include "player/player.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 #include "world/floor.h"
 #include "world/rooms.h"
 #include "world/triggers.h"
@@ -62,7 +63,7 @@ SavedLevel saved;
 bool Read16(int16_t* v) {
   uint8_t b[2];
   if (!ReadSnapshotBytes(b, 2)) return false;
-  *v = static_cast<int16_t>(b[0] | (b[1] << 8));
+  *v = static_cast<int16_t>(Get16(b));
   return true;
 }
 bool Read16(uint16_t* v) { return Read16(reinterpret_cast<int16_t*>(v)); }

@@ -5,14 +5,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/bytes.h"
 #include "creatures/creature_slots.h"
 #include "frontend/inventory.h"
 #include "frontend/savegame.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "level/level_data.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 #include "world/triggers.h"
 
 namespace skel {
@@ -27,7 +28,8 @@ size_t snapshotCount = 0;
 bool snapshotOverflow = false;
 
 void Write16(int32_t v) {
-  const uint8_t b[2] = {static_cast<uint8_t>(v), static_cast<uint8_t>(v >> 8)};
+  uint8_t b[2];
+  Put16(b, v);
   WriteSnapshotBytes(b, 2);
 }
 void Write32(int32_t v) {

@@ -5,6 +5,7 @@
 // written as 0 and never read back.
 #include <cstring>
 
+#include "core/bytes.h"
 #include "frontend/savegame.h"
 #include "items/anim.h"
 #include "level/level_data.h"
@@ -26,18 +27,9 @@ constexpr int kRouteShorts = 10;
 constexpr int kRouteTargetOffset = kRouteOffset + 4 + 2 * kRouteShorts;
 constexpr int kMaxWaterStatus = kWaterStatusSurface;
 
-void Put16(uint8_t* p, int32_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(uint8_t* p, int32_t v) {
-  Put16(p, v);
-  Put16(p + 2, v >> 16);
-}
-int16_t Get16(const uint8_t* p) { return static_cast<int16_t>(p[0] | (p[1] << 8)); }
-int32_t Get32(const uint8_t* p) {
-  return static_cast<int32_t>(static_cast<uint16_t>(Get16(p)) | (static_cast<uint32_t>(static_cast<uint16_t>(Get16(p + 2))) << 16));
-}
+// The record's words are signed.
+int16_t GetShort(const uint8_t* p) { return static_cast<int16_t>(Get16(p)); }
+int32_t GetLong(const uint8_t* p) { return static_cast<int32_t>(Get32(p)); }
 
 int16_t* Shorts(PlayerInfo& info, int index) {
   int16_t* fields[kShortFields] = {
@@ -84,9 +76,9 @@ void PackArm(uint8_t* p, const PlayerArm& arm) {
 }
 
 bool UnpackArm(const uint8_t* p, PlayerArm& arm) {
-  if (!FrameAt(Get32(p), &arm.frameBase)) return false;
+  if (!FrameAt(GetLong(p), &arm.frameBase)) return false;
   int16_t* values[6] = {&arm.frameNumber, &arm.lock, &arm.yRot, &arm.xRot, &arm.zRot, &arm.flashTimer};
-  for (int i = 0; i < 6; ++i) *values[i] = Get16(p + 4 + 2 * i);
+  for (int i = 0; i < 6; ++i) *values[i] = GetShort(p + 4 + 2 * i);
   return true;
 }
 
@@ -134,32 +126,32 @@ void PackPlayerRecord(uint8_t* record) {
 
 bool UnpackPlayerRecord(const uint8_t* record, PlayerInfo* out) {
   PlayerInfo info;
-  for (int i = 0; i < kShortFields; ++i) *Shorts(info, i) = Get16(record + 2 * i);
+  for (int i = 0; i < kShortFields; ++i) *Shorts(info, i) = GetShort(record + 2 * i);
   if (info.itemNumber != playerInfo.itemNumber) return false;
   if (info.gunStatus < kGunStatusFree || info.gunStatus > kGunStatusReady) return false;
   if (info.gunType < kGunTypeNone || info.gunType > kGunTypeShotgun) return false;
   if (info.requestGunType < kGunTypeNone || info.requestGunType > kGunTypeShotgun) return false;
   if (info.waterStatus < kWaterStatusLand || info.waterStatus > kMaxWaterStatus) return false;
-  info.meshSwapFlags = static_cast<uint32_t>(Get32(record + 32));
+  info.meshSwapFlags = Get32(record + 32);
   for (int i = 0; i < kPlayerMeshCount; ++i) {
-    if (!MeshAt(Get32(record + kMeshesOffset + 4 * i), &info.meshes[i])) return false;
+    if (!MeshAt(GetLong(record + kMeshesOffset + 4 * i), &info.meshes[i])) return false;
   }
   Angle* angles[10] = {&info.targetAngles[0], &info.targetAngles[1], &info.turnRate,   &info.moveAngle,
                        &info.headRot[0],      &info.headRot[1],      &info.headRot[2], &info.torsoRot[0],
                        &info.torsoRot[1],     &info.torsoRot[2]};
-  for (int i = 0; i < 10; ++i) *angles[i] = Get16(record + kAnglesOffset + 2 * i);
+  for (int i = 0; i < 10; ++i) *angles[i] = GetShort(record + kAnglesOffset + 2 * i);
   if (!UnpackArm(record + kLeftArmOffset, info.leftArm)) return false;
   if (!UnpackArm(record + kLeftArmOffset + kArmSize, info.rightArm)) return false;
   for (int i = 0; i < 4; ++i) {
     AmmoInfo& a = *Ammo(info, i);
     const uint8_t* p = record + kAmmoOffset + kAmmoSize * i;
-    a.ammo = Get32(p);
-    a.hits = Get32(p + 4);
-    a.misses = Get32(p + 8);
+    a.ammo = GetLong(p);
+    a.hits = GetLong(p + 4);
+    a.misses = GetLong(p + 8);
   }
-  for (int i = 0; i < kRouteShorts; ++i) *RouteShort(info.route, i) = Get16(record + kRouteOffset + 4 + 2 * i);
-  info.route.target = {Get32(record + kRouteTargetOffset), Get32(record + kRouteTargetOffset + 4),
-                       Get32(record + kRouteTargetOffset + 8)};
+  for (int i = 0; i < kRouteShorts; ++i) *RouteShort(info.route, i) = GetShort(record + kRouteOffset + 4 + 2 * i);
+  info.route.target = {GetLong(record + kRouteTargetOffset), GetLong(record + kRouteTargetOffset + 4),
+                       GetLong(record + kRouteTargetOffset + 8)};
   if (info.route.wantedBox != kNone && (info.route.wantedBox < 0 || info.route.wantedBox >= boxCount)) return false;
   // The level start made her node array anew: the search starts again from
   // the current she was in.

@@ -5,12 +5,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/bytes.h"
 #include "frontend/options.h"
 #include "frontend/savegame.h"
 #include "frontend/text.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "host/host.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 #include "shell/program.h"
 
 namespace skel {
@@ -35,17 +36,6 @@ constexpr char kNotSaved[] = "Game not saved";
 constexpr char kNotLoaded[] = "Saved game damaged";
 
 uint32_t highestSaveNumber = 0;
-
-void Put16(uint8_t* p, uint32_t v) {
-  p[0] = static_cast<uint8_t>(v);
-  p[1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(uint8_t* p, uint32_t v) {
-  Put16(p, v);
-  Put16(p + 2, v >> 16);
-}
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t Get32(const uint8_t* p) { return Get16(p) | (static_cast<uint32_t>(Get16(p + 2)) << 16); }
 
 // A long title is cut so the number still shows.
 void SetSlotText(int32_t slot, const char* title, uint32_t number) {

@@ -81,6 +81,37 @@ constexpr int kFlipEffectCount = 17;
 extern EffectSoundRoutine playEffectSound;
 extern FlipEffectRoutine flipEffects[kFlipEffectCount];
 
+// Reads an animation's command words without running off the array.
+class CommandReader {
+ public:
+  explicit CommandReader(int16_t first) : pos_(first) {}
+  bool Read(int16_t* word) {
+    if (animCommands == nullptr || pos_ < 0 || pos_ >= animCommandCount) return false;
+    *word = animCommands[pos_++];
+    return true;
+  }
+  bool Skip(int words) {
+    int16_t unused = 0;
+    for (int i = 0; i < words; ++i) {
+      if (!Read(&unused)) return false;
+    }
+    return true;
+  }
+
+ private:
+  int32_t pos_;
+};
+
+// The item's animation, or null when its number is outside the table.
+const AnimData* AnimOf(const GameItem* item);
+// The end-of-animation commands: moves and jumps are the same for every
+// item; own is told of each jump after it and of the commands without
+// operands (hands free, deactivate), which each kind of item runs its way.
+using EndCommandRoutine = void (*)(GameItem* item, int16_t opcode);
+void RunEndCommands(GameItem* item, const AnimData* anim, EndCommandRoutine own);
+// The sound and flip-effect commands of the animation that fall on the
+// item's current frame; the end-of-animation commands are skipped.
+void RunFrameCommands(GameItem* item, const AnimData* anim);
 void AdvanceAnimation(GameItem* item);
 int FindStateChange(GameItem* item, const AnimData* anim);
 void MoveItemLocal(GameItem* item, int32_t dx, int32_t dy, int32_t dz);

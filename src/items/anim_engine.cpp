@@ -45,34 +45,20 @@ constexpr int16_t kFallAcceleration = 6;
 constexpr int16_t kFallSlowAcceleration = 1;
 constexpr int16_t kFallFastSpeed = 128;
 
-// Reads an animation's command words without running off the array.
-class CommandReader {
- public:
-  explicit CommandReader(int16_t first) : pos_(first) {}
-  bool Read(int16_t* word) {
-    if (animCommands == nullptr || pos_ < 0 || pos_ >= animCommandCount) return false;
-    *word = animCommands[pos_++];
-    return true;
-  }
-  bool Skip(int words) {
-    int16_t unused = 0;
-    for (int i = 0; i < words; ++i) {
-      if (!Read(&unused)) return false;
-    }
-    return true;
-  }
+// The item's own end command: an item that ends on a deactivate command
+// leaves the active list.
+void ItemEndCommand(GameItem* item, int16_t opcode) {
+  if (opcode == kCommandDeactivate) SetItemStatus(*item, kStatusDeactivated);
+}
 
- private:
-  int32_t pos_;
-};
+}  // namespace
 
 const AnimData* AnimOf(const GameItem* item) {
   if (anims == nullptr || item->anim < 0 || item->anim >= animCount) return nullptr;
   return &anims[item->anim];
 }
 
-// Opcodes 1-4, run when the animation ends.
-void RunEndCommands(GameItem* item, const AnimData* anim) {
+void RunEndCommands(GameItem* item, const AnimData* anim, EndCommandRoutine own) {
   CommandReader list(anim->firstCommand);
   int16_t op[3] = {0, 0, 0};
   for (int c = 0; c < anim->commandCount; ++c) {
@@ -88,9 +74,11 @@ void RunEndCommands(GameItem* item, const AnimData* anim) {
         item->verticalSpeed = op[0];
         item->speed = op[1];
         item->status |= kItemFalling;
+        own(item, opcode);
         break;
+      case kCommandHandsFree:
       case kCommandDeactivate:
-        SetItemStatus(*item, kStatusDeactivated);
+        own(item, opcode);
         break;
       case kCommandSound:
       case kCommandFlipEffect:
@@ -102,7 +90,6 @@ void RunEndCommands(GameItem* item, const AnimData* anim) {
   }
 }
 
-// Opcodes 5 and 6, run on the exact frame they name.
 void RunFrameCommands(GameItem* item, const AnimData* anim) {
   CommandReader list(anim->firstCommand);
   int16_t frame = 0;
@@ -136,8 +123,6 @@ void RunFrameCommands(GameItem* item, const AnimData* anim) {
     }
   }
 }
-
-}  // namespace
 
 void MoveItemLocal(GameItem* item, int32_t dx, int32_t dy, int32_t dz) {
   int32_t s = FixedSin(item->pose.yRot);
@@ -183,7 +168,7 @@ void AdvanceAnimation(GameItem* item) {
   }
 
   if (item->frame > anim->lastFrame) {
-    RunEndCommands(item, anim);
+    RunEndCommands(item, anim, ItemEndCommand);
     item->anim = anim->nextAnim;
     item->frame = anim->nextFrame;
     anim = AnimOf(item);

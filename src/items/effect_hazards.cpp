@@ -26,11 +26,6 @@ constexpr int32_t kExplosionSound = 104;
 constexpr int32_t kFlameSound = 150;
 constexpr int32_t kGravity = 6;
 
-void HurtPlayer(int32_t damage) {
-  PlayerItem->hitPoints = static_cast<int16_t>(PlayerItem->hitPoints - damage);
-  PlayerItem->status |= kItemHit;
-}
-
 void BecomeExplosion(EffectItem& fx) {
   fx.objectType = kExplosionType;
   fx.speed = 0;

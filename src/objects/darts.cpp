@@ -7,6 +7,7 @@
 #include "items/anim.h"
 #include "items/effects.h"
 #include "items/objects.h"
+#include "player/player.h"
 #include "shell/random.h"
 #include "world/triggers.h"
 

@@ -4,11 +4,12 @@
 #include "objects/object_routines.h"
 #include "objects/object_util.h"
 
+#include "creatures/behaviour.h"
 #include "items/anim.h"
 #include "items/effects.h"
 #include "player/collision.h"
+#include "player/player.h"
 #include "player/player_states.h"
-#include "render3d/draw_objects.h"
 #include "shell/random.h"
 #include "world/collide.h"
 #include "world/triggers.h"
@@ -27,10 +28,6 @@ constexpr int16_t kSwordLandSound = 103;
 constexpr int16_t kSpikesDeathAnim = 149;
 constexpr int16_t kSpikesDeathFrame = 3887;
 
-struct BitePoint {
-  int32_t x, y, z;
-  int mesh;
-};
 constexpr BitePoint kJawBites[] = {
     {-23, 0, -1718, 0}, {71, 0, -1718, 1}, {-23, 10, -1718, 0},
     {71, 10, -1718, 1}, {-23, -10, -1718, 0}, {71, -10, -1718, 1},
@@ -114,11 +111,7 @@ void SlammingJawsTick(int16_t itemNumber) {
     item->targetState = 1;
     if (item->touchedMeshes != 0 && item->currentState == 1) {
       HurtPlayer(kJawsDamage);
-      for (const BitePoint& bite : kJawBites) {
-        Vec3 at{bite.x, bite.y, bite.z};
-        JointWorldPosition(item, &at, bite.mesh);
-        SpawnBlood(at.x, at.y, at.z, item->speed, item->pose.yRot, item->room);
-      }
+      for (const BitePoint& bite : kJawBites) SpawnAtBitePoint(item, bite, SpawnBlood);
     }
   } else {
     item->targetState = 0;

@@ -75,12 +75,6 @@ bool HandsFree() { return playerInfo.gunStatus == kGunStatusFree; }
 
 bool ActionPressed() { return (inputBits & InputAction) != 0; }
 
-void HurtPlayer(int16_t damage) {
-  if (PlayerItem == nullptr) return;
-  PlayerItem->hitPoints = static_cast<int16_t>(PlayerItem->hitPoints - damage);
-  PlayerItem->status |= kItemHit;
-}
-
 void BloodAtPlayer(int32_t divisor, int16_t speed, Angle heading, int16_t room) {
   if (PlayerItem == nullptr) return;
   const Vec3& p = PlayerItem->pose.pos;

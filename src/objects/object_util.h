@@ -37,7 +37,6 @@ GameItem* ThePlayer();
 bool PlayerFalling();
 bool HandsFree();
 bool ActionPressed();
-void HurtPlayer(int16_t damage);
 // Blood at the player, spread by three ControlRandom values; y divisor d.
 void BloodAtPlayer(int32_t divisor, int16_t speed, Angle heading, int16_t room);
 void SoundAt(int32_t effect, const Vec3& position);

@@ -16,96 +16,13 @@ namespace {
 
 constexpr int16_t kFallFastSpeed = 128;
 
-const AnimData* AnimOf(const GameItem* item) {
-  if (anims == nullptr || item->anim < 0 || item->anim >= animCount) return nullptr;
-  return &anims[item->anim];
-}
-
-// Reads an animation's command words without running off the array.
-class Commands {
- public:
-  explicit Commands(int16_t first) : pos_(first) {}
-  bool Read(int16_t* word) {
-    if (animCommands == nullptr || pos_ < 0 || pos_ >= animCommandCount) return false;
-    *word = animCommands[pos_++];
-    return true;
-  }
-  bool Skip(int words) {
-    int16_t unused = 0;
-    for (int i = 0; i < words; ++i) {
-      if (!Read(&unused)) return false;
-    }
-    return true;
-  }
-
- private:
-  int32_t pos_;
-};
-
-void RunEndCommands(GameItem* item, const AnimData* anim) {
-  Commands list(anim->firstCommand);
-  int16_t op[3] = {0, 0, 0};
-  for (int c = 0; c < anim->commandCount; ++c) {
-    int16_t opcode = 0;
-    if (!list.Read(&opcode)) return;
-    switch (opcode) {
-      case kCommandMove:
-        if (!(list.Read(&op[0]) && list.Read(&op[1]) && list.Read(&op[2]))) return;
-        MoveItemLocal(item, op[0], op[1], op[2]);
-        break;
-      case kCommandJump:
-        if (!(list.Read(&op[0]) && list.Read(&op[1]))) return;
-        item->verticalSpeed = op[0];
-        item->speed = op[1];
-        item->status |= kItemFalling;
-        if (playerInfo.pendingFallSpeed != 0) {
-          item->verticalSpeed = playerInfo.pendingFallSpeed;
-          playerInfo.pendingFallSpeed = 0;
-        }
-        break;
-      case kCommandHandsFree:
-        playerInfo.gunStatus = kGunStatusFree;
-        break;
-      case kCommandSound:
-      case kCommandFlipEffect:
-        if (!list.Skip(2)) return;
-        break;
-      default:
-        break;
-    }
-  }
-}
-
-void RunFrameCommands(GameItem* item, const AnimData* anim) {
-  Commands list(anim->firstCommand);
-  int16_t frame = 0;
-  int16_t number = 0;
-  for (int c = 0; c < anim->commandCount; ++c) {
-    int16_t opcode = 0;
-    if (!list.Read(&opcode)) return;
-    switch (opcode) {
-      case kCommandMove:
-        if (!list.Skip(3)) return;
-        break;
-      case kCommandJump:
-        if (!list.Skip(2)) return;
-        break;
-      case kCommandSound:
-        if (!(list.Read(&frame) && list.Read(&number))) return;
-        if (item->frame == frame && playEffectSound != nullptr) {
-          const uint16_t roomFlags = (item->room >= 0 && item->room < roomCount) ? rooms[item->room].flags : 0;
-          playEffectSound(number, &item->pose.pos, roomFlags);
-        }
-        break;
-      case kCommandFlipEffect:
-        if (!(list.Read(&frame) && list.Read(&number))) return;
-        if (item->frame == frame && number >= 0 && number < kFlipEffectCount && flipEffects[number] != nullptr) {
-          flipEffects[number](item);
-        }
-        break;
-      default:
-        break;
-    }
+// A jump takes the pending fall speed; hands free frees the hands.
+void PlayerEndCommand(GameItem* item, int16_t opcode) {
+  if (opcode == kCommandJump && playerInfo.pendingFallSpeed != 0) {
+    item->verticalSpeed = playerInfo.pendingFallSpeed;
+    playerInfo.pendingFallSpeed = 0;
+  } else if (opcode == kCommandHandsFree) {
+    playerInfo.gunStatus = kGunStatusFree;
   }
 }
 
@@ -134,7 +51,7 @@ void AnimatePlayer(GameItem* item) {
   }
 
   if (item->frame > anim->lastFrame) {
-    RunEndCommands(item, anim);
+    RunEndCommands(item, anim, PlayerEndCommand);
     item->anim = anim->nextAnim;
     item->frame = anim->nextFrame;
     anim = AnimOf(item);

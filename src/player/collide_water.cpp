@@ -2,6 +2,8 @@
 // around her middle that pitches away from floors and ceilings; on the
 // surface she stops at walls, dives under an overhang, or climbs out onto
 // a ledge at the water line.
+#include <cstdlib>
+
 #include "items/items.h"
 #include "player/collision.h"
 #include "player/player.h"
@@ -16,8 +18,6 @@ namespace {
 constexpr int32_t kSurfaceProbeDrop = 700;
 constexpr int32_t kAboveFeet = -381;
 
-int32_t Magnitude(int32_t v) { return v < 0 ? -v : v; }
-
 int32_t SurfaceAbove(const GameItem* item) {
   return WaterSurfaceHeight(item->pose.pos.x, item->pose.pos.y, item->pose.pos.z, item->room);
 }
@@ -27,7 +27,7 @@ bool ClimbOut(GameItem* item, CollisionProbe* probe) {
   if (playerInfo.moveAngle != item->pose.yRot || p.collisionType != kCollideFront || !(inputBits & InputAction)) {
     return false;
   }
-  if (Magnitude(p.leftFloor - p.rightFloor) >= 60 || p.frontCeiling > 0 || p.midCeiling > -384) return false;
+  if (std::abs(p.leftFloor - p.rightFloor) >= 60 || p.frontCeiling > 0 || p.midCeiling > -384) return false;
   const int32_t ledge = p.frontFloor + kSurfaceProbeDrop;
   if (ledge <= -512 || ledge > 100) return false;
   Angle snapped = 0;

@@ -1,5 +1,7 @@
 // Vaulting onto steps, grabbing ledges while falling or jumping up, the
 // check for room under a ledge, and the damage of a landing.
+#include <cstdlib>
+
 #include "items/anim.h"
 #include "items/items.h"
 #include "items/objects.h"
@@ -17,8 +19,6 @@ namespace {
 
 constexpr int32_t kSideFloorTolerance = 60;
 
-int32_t Magnitude(int32_t v) { return v < 0 ? -v : v; }
-
 bool HandsFree() { return playerInfo.gunStatus == kGunStatusFree; }
 
 bool RoomAboveStep(const CollisionProbe& p) {
@@ -29,7 +29,7 @@ bool RoomAboveStep(const CollisionProbe& p) {
 // The edge tests common to a grab from a fall and from a jump up.
 bool CanReachLedge(const GameItem* item, const CollisionProbe& p, int32_t* edge, Angle* snapped) {
   if (p.collisionType != kCollideFront || !(inputBits & InputAction) || !HandsFree()) return false;
-  if (Magnitude(p.leftFloor - p.rightFloor) >= kSideFloorTolerance) return false;
+  if (std::abs(p.leftFloor - p.rightFloor) >= kSideFloorTolerance) return false;
   if (p.frontCeiling > 0 || p.midCeiling > -384) return false;
   const int32_t e = p.frontFloor - PlayerBoundsTop(item);
   // The hands must pass the ledge's height during this tick.
@@ -72,7 +72,7 @@ int32_t PlayerBoundsTop(const GameItem* item) {
 int TestVault(GameItem* item, CollisionProbe* probe) {
   const CollisionProbe& p = *probe;
   if (p.collisionType != kCollideFront || !(inputBits & InputAction) || !HandsFree()) return 0;
-  if (Magnitude(p.leftFloor - p.rightFloor) >= kSideFloorTolerance) return 0;
+  if (std::abs(p.leftFloor - p.rightFloor) >= kSideFloorTolerance) return 0;
   Angle snapped = 0;
   if (!SnapToVaultWindow(item->pose.yRot, &snapped)) return 0;
   const int32_t f = p.frontFloor;

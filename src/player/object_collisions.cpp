@@ -1,6 +1,8 @@
 // The player against other items: every collidable item near her in her
 // room and the rooms beyond its portals gets its type's touch routine; hits
 // they leave pending become a flinch. Also the drag of a water current.
+#include <cstdlib>
+
 #include "items/anim.h"
 #include "items/items.h"
 #include "items/objects.h"
@@ -20,11 +22,9 @@ constexpr int32_t kTouchReach = 4096;
 constexpr int16_t kHitSound = 27;
 constexpr int16_t kMaxHitFrame = 34;
 
-int32_t Magnitude(int32_t v) { return v < 0 ? -v : v; }
-
 bool Near(const GameItem& a, const GameItem& b) {
-  return Magnitude(a.pose.pos.x - b.pose.pos.x) < kTouchReach && Magnitude(a.pose.pos.y - b.pose.pos.y) < kTouchReach &&
-         Magnitude(a.pose.pos.z - b.pose.pos.z) < kTouchReach;
+  return std::abs(a.pose.pos.x - b.pose.pos.x) < kTouchReach && std::abs(a.pose.pos.y - b.pose.pos.y) < kTouchReach &&
+         std::abs(a.pose.pos.z - b.pose.pos.z) < kTouchReach;
 }
 
 void TouchRoomItems(int16_t room, GameItem* player, CollisionProbe* probe) {

@@ -141,6 +141,9 @@ struct PlayerStartRecord {
 extern PlayerInfo playerInfo;
 extern GameItem* PlayerItem;  // set by PlayerSetup; null while no level has a player
 
+// She loses damage hit points and is marked hurt; nothing without a player.
+void HurtPlayer(int32_t damage);
+
 // The initialise routine of object type 0.
 void PlayerSetup(int16_t itemNumber);
 // Registers the player's object-table routines and gives the item

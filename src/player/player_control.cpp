@@ -2,6 +2,7 @@
 // surface from the water flag of her room, keeps air and death counts, and
 // runs the tick of the current mode: state routine, turning, animation,
 // item collisions, state collision, room update, weapons and triggers.
+#include "camera/camera.h"
 #include "items/anim.h"
 #include "items/effects.h"
 #include "items/items.h"
@@ -16,6 +17,12 @@ namespace skel {
 
 PlayerInfo playerInfo;
 GameItem* PlayerItem = nullptr;
+
+void HurtPlayer(int32_t damage) {
+  if (PlayerItem == nullptr) return;
+  PlayerItem->hitPoints = static_cast<int16_t>(PlayerItem->hitPoints - damage);
+  PlayerItem->status |= kItemHit;
+}
 
 namespace {
 
@@ -117,7 +124,7 @@ void PlayerControlOnLand(GameItem* item, CollisionProbe* probe) {
   probe->flags = static_cast<uint8_t>((probe->flags & ~kProbeDefinedFlags) | kItemPush | kHitReaction);
   RunPlayerState(item, probe);
 
-  if (playerCamera.mode != kPlayerCameraLook) {
+  if (camera.mode != kCameraLook) {
     playerInfo.headRot[1] = Decay(playerInfo.headRot[1], 364);
     playerInfo.torsoRot[1] = playerInfo.headRot[1];
     playerInfo.headRot[0] = Decay(playerInfo.headRot[0], 364);
@@ -161,11 +168,11 @@ void PlayerControlOnSurface(GameItem* item, CollisionProbe* probe) {
   probe->badNeg = -100;
   probe->badCeiling = 100;
   probe->flags = 0;
-  RequestCameraElevation(-4004);
+  camera.targetElevation = -4004;
   RunPlayerState(item, probe);
 
   item->pose.zRot = Settle(item->pose.zRot, 364, 364);
-  if (playerCamera.mode != kPlayerCameraLook) {
+  if (camera.mode != kCameraLook) {
     playerInfo.headRot[0] = Decay(playerInfo.headRot[0], 546);
     playerInfo.torsoRot[0] = static_cast<Angle>(playerInfo.headRot[0] / 2);
     playerInfo.headRot[1] = Decay(playerInfo.headRot[1], 546);
@@ -183,7 +190,6 @@ void PlayerControlOnSurface(GameItem* item, CollisionProbe* probe) {
 void PlayerControl() {
   if (PlayerItem == nullptr) return;
   GameItem* item = PlayerItem;
-  ClearCameraRequest();
   const bool water = InWaterRoom(*item);
 
   if (playerInfo.waterStatus == kWaterStatusLand && water) {
@@ -230,7 +236,6 @@ void PlayerControl() {
       break;
   }
   if (playerHooks.syncDraw != nullptr) playerHooks.syncDraw(playerInfo);
-  if (playerHooks.syncCamera != nullptr) playerHooks.syncCamera(playerCamera);
 }
 
 }  // namespace skel

@@ -1,8 +1,8 @@
 // What the player asks of subsystems that sit above it (camera, triggers,
 // effects, weapons, inventory, music, drawing): function slots those
-// subsystems fill when they start, each doing nothing while empty, and the
-// camera request record the state routines write. Sounds go through the
-// animation engine's playEffectSound slot (items/anim.h).
+// subsystems fill when they start, each doing nothing while empty. Sounds go
+// through the animation engine's playEffectSound slot (items/anim.h); camera
+// requests are written into the camera record itself.
 #pragma once
 
 #include <cstdint>
@@ -13,26 +13,6 @@ namespace skel {
 
 struct GameItem;
 struct PlayerInfo;
-
-enum PlayerCameraMode : uint8_t {
-  kPlayerCameraChase = 0,
-  kPlayerCameraLook = 2,
-};
-
-// What the state routines ask of the camera this tick. `mode` persists (the
-// player switches look mode on and off); the other fields are cleared at the
-// start of every tick, a negative follow or distance meaning "no request"
-// and `hasAngle`/`hasElevation` saying whether the angles were set.
-struct CameraRequest {
-  uint8_t mode = kPlayerCameraChase;
-  int16_t follow = -1;
-  bool hasAngle = false;
-  Angle targetAngle = 0;
-  bool hasElevation = false;
-  Angle targetElevation = 0;
-  int32_t targetDistance = -1;
-};
-extern CameraRequest playerCamera;
 
 struct PlayerHooks {
   void (*stopEffectSound)(int16_t sound) = nullptr;
@@ -61,14 +41,7 @@ struct PlayerHooks {
   // each tick.
   void (*prepareDraw)(GameItem* item) = nullptr;
   void (*syncDraw)(const PlayerInfo& info) = nullptr;
-  // Hands this tick's camera requests (playerCamera) to the camera, after
-  // her control and before the camera's update.
-  void (*syncCamera)(const CameraRequest& request) = nullptr;
 };
 extern PlayerHooks playerHooks;
-
-void ClearCameraRequest();
-void RequestCameraAngle(Angle angle);
-void RequestCameraElevation(Angle elevation);
 
 }  // namespace skel

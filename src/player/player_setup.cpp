@@ -107,7 +107,6 @@ void PreparePlayer() {
     item->targetState = Stand;
   }
   for (int i = 0; i < kPlayerMeshCount; ++i) info.meshes[i] = ModelMesh(Player, i);
-  playerCamera = CameraRequest{};
   lastSlideAngle = 1;
   if (playerHooks.prepareRoute != nullptr) playerHooks.prepareRoute();
   if (playerHooks.prepareDraw != nullptr) playerHooks.prepareDraw(item);

@@ -6,11 +6,18 @@
 
 #include "core/types.h"
 #include "player/player_states.h"
+#include "shell/input.h"
 
 namespace skel {
 
 constexpr int16_t kFallSpeedLimit = 131;  // above this a jump turns into a fast fall
 
+// True while any of the input bits is held.
+inline bool Held(int32_t bits) { return (inputBits & bits) != 0; }
+// The state takes no push from items and no hit reaction.
+void NoPush(CollisionProbe* probe);
+// Without hit points the goal becomes `goal`; true when she is dead.
+bool Dead(GameItem* item, int16_t goal);
 // Top (minimum y) of the current frame's bounding box; 0 without key frames.
 int32_t PlayerBoundsTop(const GameItem* item);
 void DiveFromSurface(GameItem* item);

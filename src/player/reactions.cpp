@@ -2,6 +2,8 @@
 // ceiling, deflect off walls on the ground, in the air and while reaching
 // for a ledge, the facing snap of the vault and grab tests, and the slope
 // slide.
+#include <cstdlib>
+
 #include "items/anim.h"
 #include "items/items.h"
 #include "math/math.h"
@@ -17,8 +19,6 @@ namespace {
 
 constexpr Angle kDeflectTurn = 910;
 constexpr int kFlatTilt = 2;
-
-int32_t Magnitude(int32_t v) { return v < 0 ? -v : v; }
 
 // Quarter-turn windows: [low, high] inclusive around 0, +16384 and -16384;
 // the half turn takes everything from `halfTurn` outwards on both sides.
@@ -146,16 +146,16 @@ void DeflectOnGrab(GameItem* item, CollisionProbe* probe) {
 int TestSlide(GameItem* item, CollisionProbe* probe) {
   const int32_t tx = probe->tiltX;
   const int32_t tz = probe->tiltZ;
-  if (Magnitude(tx) <= kFlatTilt && Magnitude(tz) <= kFlatTilt) return 0;
+  if (std::abs(tx) <= kFlatTilt && std::abs(tz) <= kFlatTilt) return 0;
   int32_t a = 0;
   if (tx > kFlatTilt) {
     a = -16384;
   } else if (tx < -kFlatTilt) {
     a = 16384;
   }
-  if (tz > kFlatTilt && tz > Magnitude(tx)) {
+  if (tz > kFlatTilt && tz > std::abs(tx)) {
     a = -32768;
-  } else if (tz < -kFlatTilt && -tz > Magnitude(tx)) {
+  } else if (tz < -kFlatTilt && -tz > std::abs(tx)) {
     a = 0;
   }
   const Angle downhill = static_cast<Angle>(a);

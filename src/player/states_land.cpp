@@ -1,5 +1,6 @@
 // The state routines of the land states: from the input word to the goal
 // state, turning, leaning, head movement and camera requests.
+#include "camera/camera.h"
 #include "items/items.h"
 #include "player/collision.h"
 #include "player/player.h"
@@ -16,23 +17,11 @@ constexpr int32_t kFastTurn = 1456;
 constexpr int32_t kJumpStepLimit = -384;
 constexpr int16_t kScreamSound = 30;
 
-bool Held(int32_t bits) { return (inputBits & bits) != 0; }
-
 void AddTurn(int32_t delta, int32_t limit) {
   int32_t rate = playerInfo.turnRate + delta;
   if (rate < -limit) rate = -limit;
   if (rate > limit) rate = limit;
   playerInfo.turnRate = static_cast<Angle>(rate);
-}
-
-void NoPush(CollisionProbe* probe) {
-  probe->flags = static_cast<uint8_t>(probe->flags & ~(kItemPush | kHitReaction));
-}
-
-bool Dead(GameItem* item, int16_t goal) {
-  if (item->hitPoints > 0) return false;
-  item->targetState = goal;
-  return true;
 }
 
 void FallCheck(GameItem* item) {
@@ -46,16 +35,17 @@ void StartRoll(GameItem* item) {
 
 PlayerState ForwardGoal() { return Held(InputWalk) ? Walk : Run; }
 
+// This tick's camera requests; a negative follow flag or distance is none.
 void Camera(int16_t follow, bool setElevation, Angle elevation, bool setAngle, Angle angle, int32_t distance) {
-  if (follow >= 0) playerCamera.follow = follow;
-  if (setElevation) RequestCameraElevation(elevation);
-  if (setAngle) RequestCameraAngle(angle);
-  if (distance >= 0) playerCamera.targetDistance = distance;
+  if (follow >= 0) camera.flags = follow;
+  if (setElevation) camera.targetElevation = elevation;
+  if (setAngle) camera.targetAngle = angle;
+  if (distance >= 0) camera.targetDistance = distance;
 }
 
 // Look mode on land: head and torso follow the keys within their limits.
 void LookAround() {
-  playerCamera.mode = kPlayerCameraLook;
+  camera.mode = kCameraLook;
   Angle* head = playerInfo.headRot;
   if (Held(InputLeft) && head[0] > -8008) {
     head[0] = static_cast<Angle>(head[0] - 364);
@@ -72,6 +62,16 @@ void LookAround() {
 }
 
 }  // namespace
+
+void NoPush(CollisionProbe* probe) {
+  probe->flags = static_cast<uint8_t>(probe->flags & ~(kItemPush | kHitReaction));
+}
+
+bool Dead(GameItem* item, int16_t goal) {
+  if (item->hitPoints > 0) return false;
+  item->targetState = goal;
+  return true;
+}
 
 void StateWalk(GameItem* item, CollisionProbe*) {
   if (Dead(item, Stand)) return;
@@ -117,7 +117,7 @@ void StateStand(GameItem* item, CollisionProbe* probe) {
     LookAround();
     return;
   }
-  if (playerCamera.mode == kPlayerCameraLook) playerCamera.mode = kPlayerCameraChase;
+  if (camera.mode == kCameraLook) camera.mode = kCameraChase;
   if (Held(InputStepLeft)) {
     item->targetState = StepLeft;
   } else if (Held(InputStepRight)) {
@@ -213,7 +213,7 @@ void StateHang(GameItem* item, CollisionProbe* probe) {
 }
 
 void StateJumpGrab(GameItem* item, CollisionProbe*) {
-  RequestCameraAngle(15470);
+  camera.targetAngle = 15470;
   FallCheck(item);
 }
 
@@ -280,7 +280,7 @@ void StateSlide(GameItem* item, CollisionProbe*) {
 }
 
 void StateJumpBack(GameItem* item, CollisionProbe*) {
-  RequestCameraAngle(24570);
+  camera.targetAngle = 24570;
   FallCheck(item);
 }
 
@@ -311,7 +311,7 @@ void StatePushPull(GameItem*, CollisionProbe* probe) {
 
 void StateBlockReady(GameItem* item, CollisionProbe* probe) {
   NoPush(probe);
-  RequestCameraAngle(13650);
+  camera.targetAngle = 13650;
   if (!Held(InputAction)) item->targetState = Stand;
 }
 
@@ -344,7 +344,7 @@ void StateJumpDiveFall(GameItem* item, CollisionProbe* probe) {
 
 void StateClimbOutOfWater(GameItem*, CollisionProbe* probe) {
   NoPush(probe);
-  playerCamera.follow = 1;
+  camera.flags = kCameraFollowCentre;
 }
 
 }  // namespace skel

@@ -26,10 +26,6 @@ constexpr MeshSwap kTransformSwaps[] = {
     {195, 1u << 9}, {218, 1u << 10}, {225, 1u << 14},
 };
 
-void NoPush(CollisionProbe* probe) {
-  probe->flags = static_cast<uint8_t>(probe->flags & ~(kItemPush | kHitReaction));
-}
-
 }  // namespace
 
 void StateSparkleUse(GameItem* item, CollisionProbe* probe) {

@@ -1,6 +1,7 @@
 // The state routines of the underwater and surface states: steering, swim
 // and paddle speeds (held in the fall speed), look mode on the surface and
 // the dive from the surface.
+#include "camera/camera.h"
 #include "items/items.h"
 #include "player/collision.h"
 #include "player/player.h"
@@ -11,8 +12,6 @@
 namespace skel {
 
 namespace {
-
-bool Held(int32_t bits) { return (inputBits & bits) != 0; }
 
 void Steer(GameItem* item) {
   Pose& pose = item->pose;
@@ -37,12 +36,6 @@ void AddSpeed(GameItem* item, int32_t delta, int32_t cap) {
   item->verticalSpeed = static_cast<int16_t>(s);
 }
 
-bool Dead(GameItem* item) {
-  if (item->hitPoints > 0) return false;
-  item->targetState = WaterDeath;
-  return true;
-}
-
 void SurfaceTurn(GameItem* item, int32_t step) {
   if (Held(InputLeft)) {
     item->pose.yRot = static_cast<Angle>(item->pose.yRot - step);
@@ -52,7 +45,7 @@ void SurfaceTurn(GameItem* item, int32_t step) {
 }
 
 void SurfaceLook() {
-  playerCamera.mode = kPlayerCameraLook;
+  camera.mode = kCameraLook;
   Angle* head = playerInfo.headRot;
   if (Held(InputLeft) && head[0] > -9100) {
     head[0] = static_cast<Angle>(head[0] - 546);
@@ -70,7 +63,7 @@ void SurfaceLook() {
 
 // The paddling states: each has its key; turning at half the idle rate.
 void Paddle(GameItem* item, int32_t key) {
-  if (Dead(item)) return;
+  if (Dead(item, WaterDeath)) return;
   playerInfo.diveTimer = 0;
   SurfaceTurn(item, 364);
   if (!Held(key)) item->targetState = SurfaceIdle;
@@ -88,21 +81,21 @@ void DiveFromSurface(GameItem* item) {
 }
 
 void StateWaterIdle(GameItem* item, CollisionProbe*) {
-  if (Dead(item)) return;
+  if (Dead(item, WaterDeath)) return;
   Steer(item);
   if (Held(InputJump)) item->targetState = Swim;
   AddSpeed(item, -6, 0x7fff);
 }
 
 void StateSwim(GameItem* item, CollisionProbe*) {
-  if (Dead(item)) return;
+  if (Dead(item, WaterDeath)) return;
   Steer(item);
   AddSpeed(item, 8, 200);
   if (!Held(InputJump)) item->targetState = SwimDrift;
 }
 
 void StateSwimDrift(GameItem* item, CollisionProbe*) {
-  if (Dead(item)) return;
+  if (Dead(item, WaterDeath)) return;
   Steer(item);
   if (Held(InputJump)) item->targetState = Swim;
   AddSpeed(item, -6, 0x7fff);
@@ -125,12 +118,12 @@ void StateWaterDeath(GameItem* item, CollisionProbe*) {
 
 void StateSurfaceIdle(GameItem* item, CollisionProbe*) {
   AddSpeed(item, -4, 0x7fff);
-  if (Dead(item)) return;
+  if (Dead(item, WaterDeath)) return;
   if (Held(InputLook)) {
     SurfaceLook();
     return;
   }
-  if (playerCamera.mode == kPlayerCameraLook) playerCamera.mode = kPlayerCameraChase;
+  if (camera.mode == kCameraLook) camera.mode = kCameraChase;
   SurfaceTurn(item, 728);
   if (Held(InputForward)) {
     item->targetState = SurfaceSwim;
@@ -151,7 +144,7 @@ void StateSurfaceIdle(GameItem* item, CollisionProbe*) {
 }
 
 void StateSurfaceSwim(GameItem* item, CollisionProbe*) {
-  if (Dead(item)) return;
+  if (Dead(item, WaterDeath)) return;
   playerInfo.diveTimer = 0;
   SurfaceTurn(item, 728);
   if (!Held(InputForward) || Held(InputJump)) item->targetState = SurfaceIdle;

@@ -1,6 +1,8 @@
 // CollideStaticMeshes: the player's cylinder against the collision boxes of
 // the static meshes in the rooms it may touch (the start room and the rooms
 // at the corners of its box), turned by the mesh's quarter turn.
+#include <cstdlib>
+
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "player/collision.h"
@@ -40,8 +42,6 @@ int Touched(int16_t* list, int count, int16_t room) {
   return count + 1;
 }
 
-int32_t Magnitude(int32_t v) { return v < 0 ? -v : v; }
-
 // Sets the shift and type for the first overlapping box.
 void React(CollisionProbe* probe, const Box& box, int32_t x, int32_t z) {
   const int32_t r = probe->radius;
@@ -58,7 +58,7 @@ void React(CollisionProbe* probe, const Box& box, int32_t x, int32_t z) {
   const uint16_t positiveSide = mirrored ? kCollideRight : kCollideLeft;
   const uint16_t negativeSide = mirrored ? kCollideLeft : kCollideRight;
   if ((quadrant & 1) == 0) {
-    if (Magnitude(sx) > r) {
+    if (std::abs(sx) > r) {
       p.shift.z = sz;
       p.shift.x = p.oldPos.x - x;
       p.collisionType = kCollideFront;
@@ -68,7 +68,7 @@ void React(CollisionProbe* probe, const Box& box, int32_t x, int32_t z) {
       p.shift.z = 0;
     }
   } else {
-    if (Magnitude(sz) > r) {
+    if (std::abs(sz) > r) {
       p.shift.x = sx;
       p.shift.z = p.oldPos.z - z;
       p.collisionType = kCollideFront;

@@ -1,6 +1,6 @@
 // skel: the game drawn by its own software rasteriser. Takes no arguments;
 // host options come from SKEL_* environment variables.
-#include "shell/loop/game_loop.h"
+#include "game/game_loop.h"
 #include "shell/program.h"
 #include "shell/settings.h"
 

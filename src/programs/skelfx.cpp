@@ -3,9 +3,9 @@
 // opens; otherwise with the software rasteriser, exactly as skel draws.
 #include <cstdlib>
 
+#include "game/game_loop.h"
 #include "hwrender/board_choice.h"
 #include "hwrender/hw_frame.h"
-#include "shell/loop/game_loop.h"
 #include "shell/program.h"
 #include "shell/settings.h"
 

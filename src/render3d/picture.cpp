@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/bytes.h"
 #include "shell/background.h"
 #include "shell/platform.h"
 #include "shell/screen.h"
@@ -17,7 +18,6 @@ constexpr uint8_t kRunLengthEncoding = 1;
 constexpr uint8_t kBitsPerPixel = 8;
 constexpr uint8_t kRunMarker = 0xC0;  // both top bits set: a run, length in the low six
 
-int32_t ReadU16(const uint8_t* p) { return p[0] | (p[1] << 8); }
 
 }  // namespace
 
@@ -29,8 +29,8 @@ int DecodePicture(const uint8_t* file, int32_t length, uint8_t* frameBuffer, int
       encoding != kRunLengthEncoding || file[65] != encoding) {
     return 0;
   }
-  const int32_t width = ReadU16(file + 8) - ReadU16(file + 4) + 1;
-  const int32_t height = ReadU16(file + 10) - ReadU16(file + 6) + 1;
+  const int32_t width = Get16(file + 8) - Get16(file + 4) + 1;
+  const int32_t height = Get16(file + 10) - Get16(file + 6) + 1;
   if (width <= 0 || height <= 0 || width > kMaxPictureWidth || height > kMaxPictureHeight ||
       width * height > frameBytes) {
     return 0;
@@ -39,7 +39,7 @@ int DecodePicture(const uint8_t* file, int32_t length, uint8_t* frameBuffer, int
 
   // Encoders that pad lines to an even length say so in bytes-per-line; a
   // smaller value means no padding.
-  const int32_t lineBytes = ReadU16(file + 66) > width ? ReadU16(file + 66) : width;
+  const int32_t lineBytes = Get16(file + 66) > width ? Get16(file + 66) : width;
   const int32_t dataEnd = length - kPicturePaletteBytes;
   int32_t at = kPictureHeaderSize;
   int32_t x = 0;

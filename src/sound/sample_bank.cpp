@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "core/bytes.h"
+
 namespace skel {
 
 int soundEnabled = 1;
@@ -10,11 +12,6 @@ SampleDescriptor sampleDescriptors[kMaxSamples];
 int32_t sampleDescriptorCount = 0;
 
 namespace {
-
-uint32_t Le32(const uint8_t* p) {
-  return uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-}
-uint16_t Le16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 SampleDescriptor Describe(const uint8_t* data, uint32_t rawLength) {
   SampleDescriptor d;
@@ -26,10 +23,10 @@ SampleDescriptor Describe(const uint8_t* data, uint32_t rawLength) {
   d.audio = data + kWaveHeaderBytes;
   // Kept as the original: the audio length is the data chunk's size minus
   // the header's 44 bytes, so the last 44 bytes of every sample are not played.
-  d.length = Le32(data + 40) - kWaveHeaderBytes;
-  d.bits = static_cast<int16_t>(Le16(data + 34));
-  d.channels = static_cast<int16_t>(Le16(data + 22));
-  d.rate = static_cast<int32_t>(Le32(data + 24));
+  d.length = Get32(data + 40) - kWaveHeaderBytes;
+  d.bits = static_cast<int16_t>(Get16(data + 34));
+  d.channels = static_cast<int16_t>(Get16(data + 22));
+  d.rate = static_cast<int32_t>(Get32(data + 24));
   d.isUnsigned = d.bits == 8;
   return d;
 }
@@ -59,15 +56,15 @@ const char* CheckWaveHeader(const uint8_t* data, int64_t available) {
   if (std::memcmp(data, "RIFF", 4) != 0 || std::memcmp(data + 8, "WAVE", 4) != 0) {
     return "is not a RIFF WAVE image";
   }
-  const uint16_t format = Le16(data + 20);
-  const uint16_t channels = Le16(data + 22);
-  const uint32_t rate = Le32(data + 24);
-  const uint16_t bits = Le16(data + 34);
+  const uint16_t format = Get16(data + 20);
+  const uint16_t channels = Get16(data + 22);
+  const uint32_t rate = Get32(data + 24);
+  const uint16_t bits = Get16(data + 34);
   if (format != 1 || (bits != 8 && bits != 16) || (channels != 1 && channels != 2) || rate == 0 ||
       rate > 192000) {
     return "has an unsupported WAVE format";
   }
-  const uint32_t chunk = Le32(data + 40);
+  const uint32_t chunk = Get32(data + 40);
   if (chunk < uint32_t(kWaveHeaderBytes) || int64_t(chunk) > available) {
     return "has a data length outside the sample data";
   }

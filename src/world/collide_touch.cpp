@@ -3,6 +3,7 @@
 // the mesh spheres of both; the proximity test of damaging effects; and the
 // four standard touch routines built on them.
 #include <cstdint>
+#include <cstdlib>
 
 #include "items/anim.h"
 #include "items/objects.h"
@@ -27,8 +28,6 @@ const int16_t* KeyFrameOf(const GameItem* item) {
 }
 
 int32_t Shift14(int64_t value) { return static_cast<int32_t>(value >> kW2VShift); }
-
-int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
 
 int64_t Square(int64_t v) { return v * v; }
 
@@ -99,7 +98,7 @@ int NearPlayer(const Vec3* point, int32_t range) {
   const int64_t dx = int64_t{point->x} - player->pose.pos.x;
   const int64_t dy = int64_t{point->y} - player->pose.pos.y;
   const int64_t dz = int64_t{point->z} - player->pose.pos.z;
-  if (Magnitude(dx) > range || Magnitude(dz) > range || dy < -kNearReachY || dy > kNearReachY) return 0;
+  if (std::abs(dx) > range || std::abs(dz) > range || dy < -kNearReachY || dy > kNearReachY) return 0;
   if (Square(dx) + Square(dz) > Square(range)) return 0;
   if (KeyFrameOf(player) == nullptr) return 0;
   const int16_t* bounds = GetInterpolatedBounds(player);

@@ -2,17 +2,18 @@
 // (with the item that runs the animation) or by a trigger that flips the map
 // (then continuing, called once a tick without an item and counting its own
 // frames in flipEffectTimer). Effects that need an item do nothing without one.
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
 #include "camera/camera.h"
+#include "game/game_loop.h"
+#include "game/subsystems.h"
 #include "items/anim.h"
 #include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "math/view.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
 #include "shell/random.h"
 #include "world/triggers.h"
 
@@ -93,12 +94,10 @@ void Earthquake(GameItem*) {
   if (flipEffectTimer > 104) EndEffect();
 }
 
-int32_t Magnitude(int32_t v) { return v < 0 ? -v : v; }
-
 void FloodSound(GameItem*) {
   const int32_t frame = NextFrame();
   if (PlayerItem != nullptr) {
-    SoundAt(81, PlayerItem->pose.pos.x, camera.target.y + Magnitude(frame - 30) * 100,
+    SoundAt(81, PlayerItem->pose.pos.x, camera.target.y + std::abs(frame - 30) * 100,
             PlayerItem->pose.pos.z);
   }
   if (frame >= kSweepFrames) EndEffect();

@@ -2,6 +2,8 @@
 // clicks, its slope entries and the items its trigger entries name (bridges,
 // trapdoors and the like answer through their type's height routines).
 // Heights are 16-bit values, y grows downwards.
+#include <cstdlib>
+
 #include "items/items.h"
 #include "items/objects.h"
 #include "shell/memory.h"
@@ -14,12 +16,10 @@ namespace {
 
 constexpr int kSteepSlope = 2;
 
-int Magnitude(int v) { return v < 0 ? -v : v; }
-
 // Slope word: high byte along z, low byte along x, both signed.
 int SlopeZ(uint16_t word) { return static_cast<int8_t>(word >> 8); }
 int SlopeX(uint16_t word) { return static_cast<int8_t>(word & 0xff); }
-bool IsSteep(int zs, int xs) { return Magnitude(zs) > kSteepSlope || Magnitude(xs) > kSteepSlope; }
+bool IsSteep(int zs, int xs) { return std::abs(zs) > kSteepSlope || std::abs(xs) > kSteepSlope; }
 
 FloorCell* Bottom(const FloorCell* cell, int32_t x, int32_t z) {
   FloorCell* c = const_cast<FloorCell*>(cell);

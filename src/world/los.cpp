@@ -5,6 +5,7 @@
 #include "world/los.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 #include "world/floor.h"
@@ -23,8 +24,6 @@ int32_t Narrow(int64_t value) {
   constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(value < kLow ? kLow : (value > kHigh ? kHigh : value));
 }
-
-int64_t Magnitude(int64_t v) { return v < 0 ? -v : v; }
 
 bool ValidRoom(int16_t room) { return rooms != nullptr && room >= 0 && room < roomCount; }
 
@@ -126,7 +125,7 @@ int LineOfSight(const RoomPoint* start, RoomPoint* target) {
   const int64_t dz = int64_t{target->z} - start->z;
   int first = 0;
   int second = 0;
-  if (Magnitude(dz) > Magnitude(dx)) {
+  if (std::abs(dz) > std::abs(dx)) {
     first = StepLineAlongX(start, target);
     second = StepLineAlongZ(start, target);
   } else {

@@ -2,8 +2,8 @@
 // bits and activates it, IsTriggered that items ask every tick, and the
 // tests of the switch, key and pick-up triggers that fire through their own
 // item.
+#include "game/subsystems.h"
 #include "items/objects.h"
-#include "shell/loop/subsystems.h"
 #include "world/triggers.h"
 
 namespace skel {

@@ -2,8 +2,8 @@
 // complete and, with a one-shot setup, never again; a few tracks play only
 // in a given player state or turn into a follow-up track the second time,
 // and the last one ends the level a while after it has played.
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
+#include "game/game_loop.h"
+#include "game/subsystems.h"
 #include "world/triggers.h"
 
 namespace skel {

@@ -6,11 +6,11 @@
 #include <cstdint>
 
 #include "camera/camera.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
+#include "game/subsystems.h"
 #include "items/anim.h"
 #include "level/level_data.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
-#include "shell/loop/saved_game.h"
 #include "world/triggers.h"
 
 namespace skel {

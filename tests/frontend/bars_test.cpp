@@ -8,11 +8,11 @@
 #include "frontend/bars.h"
 #include "frontend/text.h"
 #include "frontend/text_fixture.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "items/objects.h"
 #include "player/player.h"
 #include "render3d/sprites.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 
 namespace skel::test {
 namespace {

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "content/assets.h"
+#include "game/subsystems.h"
 #include "level/level_loader.h"
 #include "levelkit/level_writer.h"
 #include "levelkit/room_builder.h"
 #include "player/player.h"
 #include "shell/input.h"
-#include "shell/loop/subsystems.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
 #include "world/triggers.h"

@@ -1,6 +1,7 @@
 // The player's side of switches, pick-ups and pushable blocks.
 #include "frontend/inventory.h"
 #include "frontend/ring.h"
+#include "game/saved_game.h"
 #include "objects/object_fixture.h"
 #include "objects/object_routines.h"
 #include "objects/objects.h"
@@ -8,7 +9,6 @@
 #include "player/player.h"
 #include "player/player_states.h"
 #include "shell/input.h"
-#include "shell/loop/saved_game.h"
 #include "world/floor.h"
 #include "world/triggers.h"
 

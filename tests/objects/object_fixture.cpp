@@ -4,11 +4,11 @@
 #include "camera/camera.h"
 #include "frontend/inventory.h"
 #include "frontend/ring.h"
+#include "game/saved_game.h"
 #include "objects/objects.h"
 #include "player/player.h"
 #include "player/player_states.h"
 #include "shell/input.h"
-#include "shell/loop/saved_game.h"
 #include "shell/memory.h"
 #include "world/triggers.h"
 

@@ -1,6 +1,7 @@
 // The player test fixture: the synthetic animation set and the world.
 #include "player/player_fixture.h"
 
+#include "camera/camera.h"
 #include "items/objects.h"
 #include "shell/input.h"
 
@@ -159,7 +160,7 @@ PlayerWorld::PlayerWorld(const LevelDesc& level) : level_(level) {
   playerInfo = PlayerInfo{};
   PlayerItem = nullptr;
   playerHooks = PlayerHooks{};
-  playerCamera = CameraRequest{};
+  camera = CameraInfo{};
   soundsPlayed.clear();
   playEffectSound = RecordSound;
   inputBits = 0;

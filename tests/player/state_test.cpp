@@ -2,6 +2,7 @@
 // turning they apply, and the choices the edge cases depend on.
 #include <gtest/gtest.h>
 
+#include "camera/camera.h"
 #include "player/player_fixture.h"
 #include "player/player_states_internal.h"
 #include "shell/input.h"
@@ -64,14 +65,14 @@ TEST_F(PlayerStates, StandPicksTheGoalFromTheKeys) {
 
 TEST_F(PlayerStates, LookModeTurnsTheHeadWithinLimits) {
   for (int t = 0; t < 40; ++t) Call(StateStand, InputLook | InputLeft | InputForward);
-  EXPECT_EQ(playerCamera.mode, kPlayerCameraLook);
+  EXPECT_EQ(camera.mode, kCameraLook);
   EXPECT_EQ(playerInfo.headRot[0], -8008) << "22 steps of 364, then held";
   EXPECT_EQ(playerInfo.torsoRot[0], playerInfo.headRot[0]);
   EXPECT_EQ(playerInfo.headRot[1], -7644);
   EXPECT_EQ(playerInfo.torsoRot[1], -7644);
   EXPECT_EQ(player_.targetState, Stand);
   Call(StateStand, 0);
-  EXPECT_EQ(playerCamera.mode, kPlayerCameraChase) << "look mode ends with the key";
+  EXPECT_EQ(camera.mode, kCameraChase) << "look mode ends with the key";
 }
 
 TEST_F(PlayerStates, TurnRightGoesFastWithAWeaponReady) {
@@ -178,30 +179,43 @@ TEST_F(PlayerStates, StatesAsideFromTheTableRunNothing) {
 namespace skel::test {
 namespace {
 
-TEST(PlayerCamera, RequestsLastOneTickAndReachTheCamera) {
+TEST(PlayerCamera, RequestsGoIntoTheCameraRecordAndLastOneUpdate) {
   PlayerWorld world(OneRoom(4, 4));
   GameItem& player = world.Spawn(0, 1, 1, 0);
-  static std::vector<CameraRequest> seen;
-  seen.clear();
-  playerHooks.syncCamera = [](const CameraRequest& request) { seen.push_back(request); };
+  ResetCamera();
   SetPlayerAnim(&player, 96, 1493, Hang);
   player.targetState = Hang;
   inputBits = InputAction;
   CollisionProbe probe;
   RunPlayerState(&player, &probe);
-  EXPECT_TRUE(playerCamera.hasElevation);
-  EXPECT_EQ(playerCamera.targetElevation, -10920);
-  EXPECT_TRUE(playerCamera.hasAngle);
-  EXPECT_EQ(playerCamera.targetAngle, 0);
+  EXPECT_EQ(camera.targetElevation, -10920);
+  EXPECT_EQ(camera.targetAngle, 0);
+  camera.targetAngle = 1000;
+  StateClimbOutOfWater(&player, &probe);
+  EXPECT_EQ(camera.flags, kCameraFollowCentre);
+  EXPECT_EQ(camera.targetAngle, 1000) << "a state asks only for what it names";
+  UpdateCamera();
+  EXPECT_EQ(camera.targetElevation, 0) << "the hang request is gone after the update";
+  EXPECT_EQ(camera.flags, 0);
+}
 
+// Look mode is the camera's: it lasts while Stand asks for it, and once she
+// is in another state her head turns back although the key is still held.
+TEST(PlayerCamera, LookModeEndsWithTheUpdateOutsideTheLookingStates) {
+  PlayerWorld world(OneRoom(4, 4));
+  GameItem& player = world.Spawn(0, 1, 1, 0);
+  ResetCamera();
   SetPlayerAnim(&player, 11, 185, Stand);
   player.targetState = Stand;
-  world.Tick(InputLook);
-  world.Tick(0);
-  ASSERT_EQ(seen.size(), 2u);
-  EXPECT_EQ(seen[0].mode, kPlayerCameraLook);
-  EXPECT_FALSE(seen[0].hasElevation) << "last tick's hang request is gone";
-  EXPECT_EQ(seen[1].mode, kPlayerCameraChase);
+  world.Tick(InputLook | InputLeft, 4);
+  EXPECT_EQ(camera.mode, kCameraLook);
+  ASSERT_EQ(playerInfo.headRot[0], -1456);
+  UpdateCamera();
+  SetPlayerAnim(&player, 96, 1493, Hang);
+  player.targetState = Hang;
+  world.Tick(InputLook | InputAction);
+  EXPECT_EQ(camera.mode, kCameraChase);
+  EXPECT_EQ(playerInfo.headRot[0], -1274) << "the head turns back by an eighth";
 }
 
 }  // namespace

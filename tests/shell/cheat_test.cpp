@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "shell/loop/game_loop.h"
+#include "game/game_loop.h"
 
 namespace skel {
 namespace {

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "camera/camera.h"
+#include "game/game_loop.h"
+#include "game/subsystems.h"
 #include "items/effects.h"
 #include "items/items.h"
 #include "level/level_data.h"
 #include "shell/keyboard.h"
 #include "shell/keys.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
 
 namespace skel {
 namespace {

@@ -7,11 +7,11 @@
 #include <iterator>
 #include <vector>
 
+#include "game/game_loop.h"
+#include "game/subsystems.h"
 #include "items/items.h"
 #include "level/level_data.h"
 #include "shell/input.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
 #include "world/rooms.h"
 
 namespace skel {

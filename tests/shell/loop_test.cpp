@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "fatal_catcher.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
+#include "game/subsystems.h"
 #include "items/effects.h"
 #include "items/items.h"
 #include "level/level_data.h"
 #include "player/weapons.h"
 #include "shell/input.h"
 #include "shell/keyboard.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
-#include "shell/loop/saved_game.h"
 
 namespace skel {
 namespace {

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include "game/game_loop.h"
 #include "host/host.h"
 #include "render3d/draw_rooms.h"
-#include "shell/loop/game_loop.h"
 #include "shell/platform.h"
 #include "shell/random.h"
 

@@ -9,8 +9,8 @@
 #include <fstream>
 #include <string>
 
+#include "game/game_loop.h"
 #include "setup/soundcfg/sound_config.h"
-#include "shell/loop/game_loop.h"
 #include "shell/platform.h"
 #include "shell/screen.h"
 #include "shell/sound_start.h"

@@ -8,14 +8,14 @@
 #include <string>
 
 #include "fatal_catcher.h"
+#include "game/game_loop.h"
+#include "game/subsystems.h"
 #include "items/anim.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "items/routines.h"
 #include "player/player_hooks.h"
 #include "player/weapons.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
 #include "shell/platform.h"
 #include "world/triggers.h"
 

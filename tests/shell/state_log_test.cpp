@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "camera/camera.h"
+#include "game/state_log.h"
 #include "items/effects.h"
 #include "items/items.h"
 #include "level/level_data.h"
 #include "player/player.h"
-#include "shell/loop/state_log.h"
 #include "shell/random.h"
 #include "world/triggers.h"
 

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
-#include "shell/loop/saved_game.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
+#include "game/subsystems.h"
+#include "headless_platform.h"
 #include "shell/platform.h"
 #include "shell/screen.h"
 #include "shell/timer.h"
-#include "headless_platform.h"
 #include "support/scratch.h"
 
 namespace skel {

@@ -4,9 +4,9 @@
 #include "triggers/loop_fakes.h"
 
 #include "camera/camera.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
-#include "shell/loop/saved_game.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
+#include "game/subsystems.h"
 
 namespace skel {
 

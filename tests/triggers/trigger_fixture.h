@@ -16,13 +16,13 @@
 #include <memory>
 #include <vector>
 
+#include "game/game_loop.h"
+#include "game/saved_game.h"
+#include "game/subsystems.h"
 #include "items/anim.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "level/level_data.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
-#include "shell/loop/subsystems.h"
 #include "triggers/loop_fakes.h"
 #include "world/fixture.h"
 #include "world/triggers.h"

@@ -1,6 +1,7 @@
 // The level writer: LevelDesc to the bytes of a version-32 level file.
 #include "levelkit/level_writer.h"
 
+#include <array>
 #include <cstdio>
 
 namespace skel::levelkit {
@@ -14,171 +15,91 @@ class Sink {
     U8(uint8_t(v));
     U8(uint8_t(v >> 8));
   }
-  void S16(int16_t v) { U16(uint16_t(v)); }
   void S32(int32_t v) {
     U16(uint16_t(uint32_t(v)));
     U16(uint16_t(uint32_t(v) >> 16));
   }
   void Count(size_t n) { S32(int32_t(n)); }
   void Bytes(const uint8_t* p, size_t n) { out_.insert(out_.end(), p, p + n); }
-  template <class T>
-  void Words(const std::vector<T>& v) {
-    for (T w : v) U16(uint16_t(w));
+  // Fields in file order, each as wide as its type; arrays element by element.
+  template <class... T>
+  void Fields(const T&... v) {
+    (Field(v), ...);
   }
-  void Longs(const std::vector<int32_t>& v) {
-    for (int32_t w : v) S32(w);
+  // A table with a 32-bit count: words, longs, or records written by `write`.
+  template <class T, class Write>
+  void Table(const std::vector<T>& v, Write write) {
+    Count(v.size());
+    for (const T& record : v) write(record);
+  }
+  template <class T>
+  void Table(const std::vector<T>& v) {
+    Table(v, [this](const T& w) { Field(w); });
   }
 
  private:
+  void Field(uint8_t v) { U8(v); }
+  void Field(int8_t v) { U8(uint8_t(v)); }
+  void Field(uint16_t v) { U16(v); }
+  void Field(int16_t v) { U16(uint16_t(v)); }
+  void Field(int32_t v) { S32(v); }
+  void Field(uint32_t v) { S32(int32_t(v)); }
+  template <class T, size_t N>
+  void Field(const T (&a)[N]) {
+    for (const T& v : a) Field(v);
+  }
+  template <class T, size_t N>
+  void Field(const std::array<T, N>& a) {
+    for (const T& v : a) Field(v);
+  }
+
   std::vector<uint8_t>& out_;
 };
 
 void WriteRoom(Sink& s, const RoomDesc& r) {
-  s.S32(r.x);
-  s.S32(r.z);
-  s.S32(r.yLimits[0]);
-  s.S32(r.yLimits[1]);
-  s.Count(r.meshWords.size());
-  s.Words(r.meshWords);
+  s.Fields(r.x, r.z, r.yLimits);
+  s.Table(r.meshWords);
   s.U16(uint16_t(r.portals.size()));
-  for (const PortalDesc& p : r.portals) {
-    s.S16(p.room);
-    for (int16_t v : p.normal) s.S16(v);
-    for (const auto& corner : p.corners)
-      for (int16_t v : corner) s.S16(v);
-  }
-  s.U16(r.zSectors);
-  s.U16(r.xSectors);
-  for (const FloorCellDesc& c : r.cells) {
-    s.U16(c.floorIndex);
-    s.U16(c.box);
-    s.U8(c.roomBelow);
-    s.U8(uint8_t(c.floor));
-    s.U8(c.roomAbove);
-    s.U8(uint8_t(c.ceiling));
-  }
-  s.S16(r.ambient);
+  for (const PortalDesc& p : r.portals) s.Fields(p.room, p.normal, p.corners);
+  s.Fields(r.zSectors, r.xSectors);
+  for (const FloorCellDesc& c : r.cells) s.Fields(c.floorIndex, c.box, c.roomBelow, c.floor, c.roomAbove, c.ceiling);
+  s.Fields(r.ambient);
   s.U16(uint16_t(r.lights.size()));
-  for (const RoomLightDesc& l : r.lights) {
-    s.S32(l.x);
-    s.S32(l.y);
-    s.S32(l.z);
-    s.S16(l.intensity);
-    s.S32(l.falloff);
-  }
+  for (const RoomLightDesc& l : r.lights) s.Fields(l.x, l.y, l.z, l.intensity, l.falloff);
   s.U16(uint16_t(r.statics.size()));
-  for (const RoomStaticDesc& m : r.statics) {
-    s.S32(m.x);
-    s.S32(m.y);
-    s.S32(m.z);
-    s.S16(m.yRot);
-    s.S16(m.shade);
-    s.S16(m.type);
-  }
-  s.S16(r.flipRoom);
-  s.U16(r.flags);
+  for (const RoomStaticDesc& m : r.statics) s.Fields(m.x, m.y, m.z, m.yRot, m.shade, m.type);
+  s.Fields(r.flipRoom, r.flags);
 }
 
 void WriteObjects(Sink& s, const LevelDesc& l) {
-  s.Count(l.meshData.size());
-  s.Words(l.meshData);
-  s.Count(l.meshPointers.size());
-  s.Longs(l.meshPointers);
-  s.Count(l.anims.size());
-  for (const AnimDesc& a : l.anims) {
-    s.S32(int32_t(a.frameOffset));
-    s.S16(a.frameRate);
-    s.S16(a.state);
-    s.S32(a.speed);
-    s.S32(a.speedChange);
-    s.S16(a.firstFrame);
-    s.S16(a.lastFrame);
-    s.S16(a.nextAnim);
-    s.S16(a.nextFrame);
-    s.S16(a.changeCount);
-    s.S16(a.firstChange);
-    s.S16(a.commandCount);
-    s.S16(a.firstCommand);
-  }
-  s.Count(l.stateChanges.size());
-  for (const StateChangeDesc& c : l.stateChanges) {
-    s.S16(c.wantedState);
-    s.S16(c.rangeCount);
-    s.S16(c.firstRange);
-  }
-  s.Count(l.ranges.size());
-  for (const AnimRangeDesc& r : l.ranges) {
-    s.S16(r.lowFrame);
-    s.S16(r.highFrame);
-    s.S16(r.linkAnim);
-    s.S16(r.linkFrame);
-  }
-  s.Count(l.commands.size());
-  s.Words(l.commands);
-  s.Count(l.bones.size());
-  s.Longs(l.bones);
-  s.Count(l.frames.size());
-  s.Words(l.frames);
-  s.Count(l.models.size());
-  for (const ModelDesc& m : l.models) {
-    s.S32(m.type);
-    s.S16(m.meshCount);
-    s.S16(m.firstMesh);
-    s.S32(m.firstBone);
-    s.S32(m.frameOffset);
-    s.S16(m.firstAnim);
-  }
-  s.Count(l.staticTypes.size());
-  for (const StaticTypeDesc& t : l.staticTypes) {
-    s.S32(t.number);
-    s.S16(t.mesh);
-    for (int16_t v : t.visibility) s.S16(v);
-    for (int16_t v : t.collision) s.S16(v);
-    s.U16(t.flags);
-  }
-  s.Count(l.objectTextures.size());
-  for (const ObjectTextureDesc& t : l.objectTextures) {
-    s.U16(t.attribute);
-    s.U16(t.page);
-    for (const auto& uv : t.uv) {
-      s.U16(uv[0]);
-      s.U16(uv[1]);
-    }
-  }
+  s.Table(l.meshData);
+  s.Table(l.meshPointers);
+  s.Table(l.anims, [&](const AnimDesc& a) {
+    s.Fields(a.frameOffset, a.frameRate, a.state, a.speed, a.speedChange, a.firstFrame, a.lastFrame, a.nextAnim,
+             a.nextFrame, a.changeCount, a.firstChange, a.commandCount, a.firstCommand);
+  });
+  s.Table(l.stateChanges, [&](const StateChangeDesc& c) { s.Fields(c.wantedState, c.rangeCount, c.firstRange); });
+  s.Table(l.ranges, [&](const AnimRangeDesc& r) { s.Fields(r.lowFrame, r.highFrame, r.linkAnim, r.linkFrame); });
+  s.Table(l.commands);
+  s.Table(l.bones);
+  s.Table(l.frames);
+  s.Table(l.models, [&](const ModelDesc& m) {
+    s.Fields(m.type, m.meshCount, m.firstMesh, m.firstBone, m.frameOffset, m.firstAnim);
+  });
+  s.Table(l.staticTypes, [&](const StaticTypeDesc& t) { s.Fields(t.number, t.mesh, t.visibility, t.collision, t.flags); });
+  s.Table(l.objectTextures, [&](const ObjectTextureDesc& t) { s.Fields(t.attribute, t.page, t.uv); });
 }
 
 void WriteSprites(Sink& s, const LevelDesc& l) {
-  s.Count(l.spriteTextures.size());
-  for (const SpriteTextureDesc& t : l.spriteTextures) {
-    s.U16(t.page);
-    s.U16(t.offset);
-    s.U16(t.width);
-    s.U16(t.height);
-    s.S16(t.x1);
-    s.S16(t.y1);
-    s.S16(t.x2);
-    s.S16(t.y2);
-  }
-  s.Count(l.spriteSequences.size());
-  for (const SpriteSequenceDesc& q : l.spriteSequences) {
-    s.S32(q.type);
-    s.S16(q.negCount);
-    s.S16(q.firstSprite);
-  }
+  s.Table(l.spriteTextures, [&](const SpriteTextureDesc& t) {
+    s.Fields(t.page, t.offset, t.width, t.height, t.x1, t.y1, t.x2, t.y2);
+  });
+  s.Table(l.spriteSequences, [&](const SpriteSequenceDesc& q) { s.Fields(q.type, q.negCount, q.firstSprite); });
 }
 
 void WriteNavigation(Sink& s, const LevelDesc& l) {
-  s.Count(l.boxes.size());
-  for (const BoxDesc& b : l.boxes) {
-    s.S32(b.zMin);
-    s.S32(b.zMax);
-    s.S32(b.xMin);
-    s.S32(b.xMax);
-    s.S16(b.floorY);
-    s.U16(b.overlapWord);
-  }
-  s.Count(l.overlaps.size());
-  s.Words(l.overlaps);
+  s.Table(l.boxes, [&](const BoxDesc& b) { s.Fields(b.zMin, b.zMax, b.xMin, b.xMax, b.floorY, b.overlapWord); });
+  s.Table(l.overlaps);
   // Each zone array holds one word per box; a short one is padded with zeros.
   for (const std::vector<uint16_t>& zone : l.zones) {
     for (size_t i = 0; i < l.boxes.size(); ++i) s.U16(i < zone.size() ? zone[i] : 0);
@@ -187,72 +108,34 @@ void WriteNavigation(Sink& s, const LevelDesc& l) {
 
 // Everything up to and including the demo data.
 void WriteLevelBody(Sink& s, const LevelDesc& l) {
-  s.S32(l.version);
+  s.Fields(l.version);
   s.Count(l.texturePages.size());
   for (const TexturePage& page : l.texturePages) s.Bytes(page.data(), page.size());
-  s.S32(l.unused);
+  s.Fields(l.unused);
   s.U16(uint16_t(l.rooms.size()));
   for (const RoomDesc& r : l.rooms) WriteRoom(s, r);
-  s.Count(l.floorData.size());
-  s.Words(l.floorData);
+  s.Table(l.floorData);
   WriteObjects(s, l);
   WriteSprites(s, l);
   s.Bytes(l.palette.data(), l.palette.size());
-  s.Count(l.cameras.size());
-  for (const CameraDesc& c : l.cameras) {
-    s.S32(c.x);
-    s.S32(c.y);
-    s.S32(c.z);
-    s.S16(c.room);
-    s.U16(c.flags);
-  }
-  s.Count(l.soundSources.size());
-  for (const SoundSourceDesc& c : l.soundSources) {
-    s.S32(c.x);
-    s.S32(c.y);
-    s.S32(c.z);
-    s.S16(c.effect);
-    s.U16(c.flags);
-  }
+  s.Table(l.cameras, [&](const CameraDesc& c) { s.Fields(c.x, c.y, c.z, c.room, c.flags); });
+  s.Table(l.soundSources, [&](const SoundSourceDesc& c) { s.Fields(c.x, c.y, c.z, c.effect, c.flags); });
   WriteNavigation(s, l);
-  s.Count(l.animatedTextures.size());
-  s.Words(l.animatedTextures);
-  s.Count(l.items.size());
-  for (const ItemDesc& it : l.items) {
-    s.S16(it.type);
-    s.S16(it.room);
-    s.S32(it.x);
-    s.S32(it.y);
-    s.S32(it.z);
-    s.S16(it.yRot);
-    s.S16(it.shade);
-    s.U16(it.flags);
-  }
+  s.Table(l.animatedTextures);
+  s.Table(l.items, [&](const ItemDesc& it) { s.Fields(it.type, it.room, it.x, it.y, it.z, it.yRot, it.shade, it.flags); });
   s.Bytes(l.shadeTable.data(), l.shadeTable.size());
   s.U16(uint16_t(l.cinematicFrames.size()));
-  for (const CinematicFrameDesc& f : l.cinematicFrames) {
-    for (int16_t v : f.target) s.S16(v);
-    for (int16_t v : f.camera) s.S16(v);
-    s.S16(f.fov);
-    s.S16(f.roll);
-  }
+  for (const CinematicFrameDesc& f : l.cinematicFrames) s.Fields(f.target, f.camera, f.fov, f.roll);
   s.U16(uint16_t(l.demo.size()));
   s.Bytes(l.demo.data(), l.demo.size());
 }
 
 void WriteSamples(Sink& s, const LevelDesc& l) {
-  for (int16_t v : l.sampleMap) s.S16(v);
-  s.Count(l.sampleInfos.size());
-  for (const SampleInfoDesc& i : l.sampleInfos) {
-    s.S16(i.sample);
-    s.S16(i.volume);
-    s.S16(i.chance);
-    s.U16(i.flags);
-  }
+  s.Fields(l.sampleMap);
+  s.Table(l.sampleInfos, [&](const SampleInfoDesc& i) { s.Fields(i.sample, i.volume, i.chance, i.flags); });
   s.Count(l.sampleData.size());
   s.Bytes(l.sampleData.data(), l.sampleData.size());
-  s.Count(l.sampleOffsets.size());
-  s.Longs(l.sampleOffsets);
+  s.Table(l.sampleOffsets);
 }
 
 }  // namespace

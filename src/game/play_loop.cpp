@@ -6,16 +6,16 @@
 
 #include "camera/camera.h"
 #include "frontend/bars.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
+#include "game/state_log.h"
+#include "game/subsystems.h"
 #include "items/effects.h"
 #include "items/items.h"
 #include "items/objects.h"
 #include "render3d/draw_rooms.h"
 #include "shell/input.h"
 #include "shell/keyboard.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
-#include "shell/loop/saved_game.h"
-#include "shell/loop/state_log.h"
 #include "shell/settings.h"
 
 namespace skel {

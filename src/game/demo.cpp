@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "frontend/text.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
+#include "game/subsystems.h"
 #include "level/level_data.h"
 #include "shell/input.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
-#include "shell/loop/saved_game.h"
 #include "shell/random.h"
 #include "shell/screen.h"
 #include "world/floor.h"

@@ -4,13 +4,13 @@
 #include <iterator>
 
 #include "frontend/text.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
+#include "game/subsystems.h"
 #include "host/host.h"
 #include "level/level_data.h"
 #include "shell/background.h"
 #include "shell/input.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
-#include "shell/loop/saved_game.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/timer.h"

@@ -1,6 +1,7 @@
 // Full-screen moments between stages: fading out, waiting for a key, text
 // over the still background, and the end credits.
 #include "frontend/text.h"
+#include "game/game_loop.h"
 #include "host/host.h"
 #include "level/level_data.h"
 #include "raster/board_hooks.h"
@@ -9,7 +10,6 @@
 #include "render3d/picture.h"
 #include "shell/background.h"
 #include "shell/input.h"
-#include "shell/loop/game_loop.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
 #include "shell/show_frame.h"

@@ -5,8 +5,8 @@
 
 #include <iterator>
 
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 
 namespace skel {
 

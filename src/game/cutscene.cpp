@@ -1,15 +1,15 @@
 // Cut scenes: a level played without player control, the camera following the
 // level's recorded track relative to the cut scene's origin.
 #include "camera/camera.h"
+#include "game/game_loop.h"
+#include "game/state_log.h"
+#include "game/subsystems.h"
 #include "level/level_data.h"
 #include "math/matrix.h"
 #include "math/view.h"
 #include "render3d/backdrop.h"
 #include "render3d/draw_rooms.h"
 #include "shell/input.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/state_log.h"
-#include "shell/loop/subsystems.h"
 #include "sound/sample_bank.h"
 
 namespace skel {

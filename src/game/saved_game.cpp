@@ -1,8 +1,8 @@
 // The start records: what the player carries into each level, reset for a new
 // game, filled from the inventory when a level is finished.
-#include "shell/loop/saved_game.h"
+#include "game/saved_game.h"
 
-#include "shell/loop/subsystems.h"
+#include "game/subsystems.h"
 
 namespace skel {
 

@@ -1,14 +1,14 @@
 // The state hash: each record's fields come from its own Visit...State list.
-#include "shell/loop/state_log.h"
+#include "game/state_log.h"
 
 #include "camera/camera.h"
 #include "core/state_hash.h"
+#include "game/game_loop.h"
 #include "host/host.h"
 #include "items/effects.h"
 #include "items/items.h"
 #include "level/level_data.h"
 #include "player/player.h"
-#include "shell/loop/game_loop.h"
 #include "shell/random.h"
 #include "world/triggers.h"
 

@@ -3,7 +3,7 @@
 // into the creatures and the player; the sound frame's listener at the
 // camera; the creatures' camera position. And the start-up check that no
 // hook was left as the program started.
-#include "shell/loop/subsystems.h"
+#include "game/subsystems.h"
 
 #include <cstring>
 
@@ -13,6 +13,8 @@
 #include "creatures/creatures.h"
 #include "creatures/game_links.h"
 #include "frontend/text.h"
+#include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "host/host.h"
 #include "items/anim.h"
 #include "items/effects.h"
@@ -26,8 +28,6 @@
 #include "render3d/draw_rooms.h"
 #include "shell/background.h"
 #include "shell/input.h"
-#include "shell/loop/game_loop.h"
-#include "shell/loop/saved_game.h"
 #include "shell/memory.h"
 #include "shell/screen.h"
 #include "shell/show_frame.h"
@@ -81,22 +81,7 @@ void PreparePlayerStartItems() {
   PreparePlayerInventory(PlayerStartOf(r));
 }
 
-// Her camera requests of this tick into the camera record; look mode is
-// hers to switch on and off.
-void SyncPlayerCamera(const CameraRequest& request) {
-  if (request.mode == kPlayerCameraLook) {
-    camera.mode = kCameraLook;
-  } else if (camera.mode == kCameraLook) {
-    camera.mode = kCameraChase;
-  }
-  if (request.follow >= 0) camera.flags = request.follow;
-  if (request.hasAngle) camera.targetAngle = request.targetAngle;
-  if (request.hasElevation) camera.targetElevation = request.targetElevation;
-  if (request.targetDistance >= 0) camera.targetDistance = request.targetDistance;
-}
-
 void ConnectPlayerHooks() {
-  playerHooks.syncCamera = SyncPlayerCamera;
   playerHooks.prepareInventory = PreparePlayerStartItems;
   playerHooks.resetInventory = PrepareInventory;
   playerHooks.giveInventoryItem = GiveInventoryItem;
@@ -179,7 +164,7 @@ const auto kStartCameraPosition = cameraPositionHook;
 
 // Adding a slot to one of these records means adding it to the list below.
 using AnyRoutine = void (*)();
-static_assert(sizeof(PlayerHooks) == 15 * sizeof(AnyRoutine));
+static_assert(sizeof(PlayerHooks) == 14 * sizeof(AnyRoutine));
 static_assert(sizeof(WeaponHooks) == 2 * sizeof(AnyRoutine));
 static_assert(sizeof(SoundHooks) == 3 * sizeof(AnyRoutine));
 
@@ -207,7 +192,6 @@ void CheckSubsystemsConnected() {
       {"playerHooks.computeSteeringTarget", p.computeSteeringTarget != nullptr},
       {"playerHooks.prepareDraw", p.prepareDraw != nullptr},
       {"playerHooks.syncDraw", p.syncDraw != nullptr},
-      {"playerHooks.syncCamera", p.syncCamera != nullptr},
       {"weaponHooks.combatCamera", weaponHooks.combatCamera != nullptr},
       {"weaponHooks.countKill", weaponHooks.countKill != nullptr},
       {"soundHooks.listen", soundHooks.listen != nullptr},

@@ -2,8 +2,8 @@
 // stand, turn on the spot more than one and a half turns, stand, then jump: a
 // forward jump finishes the level, a back jump hands out every weapon.
 // Nothing in ordinary play strings these together.
-#include "shell/loop/game_loop.h"
-#include "shell/loop/subsystems.h"
+#include "game/game_loop.h"
+#include "game/subsystems.h"
 
 namespace skel {
 

@@ -24,8 +24,9 @@ std::vector<AnimRow> CrocodileRows() {
       {kRunLoop, kRun, -1, 16, 2, kClipRun, 30, 30, kRunLoop, 0, {{kStop, kStopLoop}}, {}},
       {kSnap, kAttack, -1, 16, 4, kClipBite, 0, 0, kStopLoop, 0, {}, {}},
   };
-  // Numbers the crocodile code never asks for: a one-frame stop.
-  for (int16_t n = 4; n < kDie; ++n) rows.push_back({n, kStop, -1, 1, 1, kClipStand, 0, 0, kStopLoop, 0, stopChanges, {}});
+  // Numbers the crocodile code never asks for: a two-frame stop (a change
+  // offered on one frame alone would never be seen).
+  for (int16_t n = 4; n < kDie; ++n) rows.push_back({n, kStop, -1, 2, 1, kClipStand, 0, 0, kStopLoop, 0, stopChanges, {}});
   rows.push_back({kDie, kDeath, -1, 20, 4, kClipDieRight, 0, 0, kDie, 19, {}, kDies});
   return rows;
 }
@@ -38,7 +39,7 @@ std::vector<AnimRow> WaterCrocodileRows() {
       {kSwimLoop, kSwim, -1, 24, 4, kClipSwim, 24, 24, kSwimLoop, 0, {{kAttack, kSnap}}, {}},
       {kSnap, kAttack, -1, 16, 4, kClipSwimBite, 12, 12, kSwimLoop, 0, {}, {}},
   };
-  for (int16_t n = 2; n < kDie; ++n) rows.push_back({n, kSwim, -1, 1, 1, kClipSwim, 0, 0, kSwimLoop, 0, {{kAttack, kSnap}}, {}});
+  for (int16_t n = 2; n < kDie; ++n) rows.push_back({n, kSwim, -1, 2, 1, kClipSwim, 0, 0, kSwimLoop, 0, {{kAttack, kSnap}}, {}});
   rows.push_back({kDie, kDeath, -1, 24, 4, kClipFloat, 0, 0, kDie, 23, {}, kDies});
   return rows;
 }

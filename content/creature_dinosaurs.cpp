@@ -30,7 +30,7 @@ std::vector<AnimRow> RaptorRows() {
       {kRunBiteOnce, kRunBite, -1, 16, 2, kClipRunBite, 64, 64, kRunLoop, 0, {}, {}},
       {kWarnOnce, kWarn, -1, 32, 4, kClipRoar, 0, 0, kStopLoop, 0, {}, {}},
       {kHalt, kStop, -1, 8, 4, kClipHalt, 24, 0, kStopLoop, 0, {}, {}},
-      {kSpare, kStop, -1, 1, 1, kClipStand, 0, 0, kStopLoop, 0, stopChanges, {}},
+      {kSpare, kStop, -1, 2, 1, kClipStand, 0, 0, kStopLoop, 0, stopChanges, {}},
       {kDie1, kDeath, -1, 24, 4, kClipDieLeft, 0, 0, kDie1, 23, {}, kDies},
       {kDie2, kDeath, -1, 24, 4, kClipDieRight, 0, 0, kDie2, 23, {}, kDies},
       {kDie3, kDeath, -1, 24, 4, kClipDieFlat, 0, 0, kDie3, 23, {}, kDies},

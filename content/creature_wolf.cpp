@@ -23,8 +23,9 @@ enum WolfAnim : int16_t { kLyingLoop, kStandLoop, kWalkLoop, kRunLoop, kStalkLoo
 
 const std::vector<ChangeRow> kStandChanges = {{kWalk, kWalkLoop}, {kLying, kLyingLoop}, {kCrouch, kCrouchLoop}};
 
-// Numbers nothing uses: a one-frame stand, offering what standing offers.
-AnimRow Spare(int16_t n) { return {n, kStand, -1, 1, 1, kClipStand, 0, 0, kStandLoop, 0, kStandChanges, {}}; }
+// Numbers nothing uses: a short stand, offering what standing offers (two
+// frames, as the game steps the frame before it looks for a change).
+AnimRow Spare(int16_t n) { return {n, kStand, -1, 2, 1, kClipStand, 0, 0, kStandLoop, 0, kStandChanges, {}}; }
 
 std::vector<AnimRow> WolfRows() {
   const std::vector<CommandRow> kDies = {DeactivateCommand()};

@@ -81,9 +81,9 @@ Pose TwoStatePose(int16_t kind, int key, int keys) {
 // which is what the switch trigger waits for.
 std::vector<AnimRow> TwoStateRows(Motion m, int16_t frames, bool lever) {
   std::vector<AnimRow> rows(4);
-  rows[0] = {0, 0, -1, 1, 1, PoseKind(m, kShut), 0, 0, 0, 0, {{1, 1}}, {}};
+  rows[0] = {0, 0, -1, 2, 1, PoseKind(m, kShut), 0, 0, 0, 0, {{1, 1}}, {}};
   rows[1] = {1, 1, -1, frames, 4, PoseKind(m, kOpening), 0, 0, 2, 0, {}, {}};
-  rows[2] = {2, 1, -1, 1, 1, PoseKind(m, kOpen), 0, 0, 2, 0, {{0, 3}}, {}};
+  rows[2] = {2, 1, -1, 2, 1, PoseKind(m, kOpen), 0, 0, 2, 0, {{0, 3}}, {}};
   rows[3] = {3, static_cast<int16_t>(lever ? 0 : 1), -1, frames, 4, PoseKind(m, kClosing), 0, 0, 0, 0, {}, {}};
   if (lever) {
     rows[1].commands = {DeactivateCommand()};
@@ -175,7 +175,7 @@ bool AddDoorAndSwitchModels(LevelDesc& level, const ObjectTiles& t, std::string&
   // Push blocks: rest, pushed and pulled a cell in step with the player's
   // 32-frame push and pull, each move ending by deactivating the block.
   const std::vector<AnimRow> blockRows = {
-      {0, 0, -1, 1, 1, PoseKind(kStill, kShut), 0, 0, 0, 0, {{2, 1}, {3, 2}}, {}},
+      {0, 0, -1, 2, 1, PoseKind(kStill, kShut), 0, 0, 0, 0, {{2, 1}, {3, 2}}, {}},
       {1, 2, -1, 32, 4, PoseKind(kStill, kShut), 32, 32, 0, 0, {}, {DeactivateCommand()}},
       {2, 3, -1, 32, 4, PoseKind(kStill, kShut), -32, -32, 0, 0, {}, {DeactivateCommand()}},
   };

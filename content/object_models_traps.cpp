@@ -103,7 +103,7 @@ LoftPart Spike(int x, int z, int base, int height, int radius, const TileRef& ti
 
 // Rest, then a looping or one-way action, for traps of states 0 and 1.
 std::vector<AnimRow> RestAndLoop(int16_t frames, int16_t rate, int16_t pose) {
-  return {{0, 0, -1, 1, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
+  return {{0, 0, -1, 2, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
           {1, 1, -1, frames, rate, pose, 0, 0, 1, 0, {{0, 0, kLast, kLast}}, {}}};
 }
 
@@ -115,7 +115,7 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
   // The boulder rolls a turn in 32 frames, at the speed a ball of its size turns.
   const auto rollSpeed = static_cast<int16_t>(std::lround(2 * kPi * kBoulderRadius / 32));
   plans.push_back({38, {{Ball(kBoulderRadius, t[kTileBasalt])}}, {},
-                   {{0, 0, -1, 1, 1, kRoll, 0, 0, 0, 0, {{1, 1}}, {}},
+                   {{0, 0, -1, 2, 1, kRoll, 0, 0, 0, 0, {{1, 1}}, {}},
                     {1, 1, -1, 32, 2, kRoll, rollSpeed, rollSpeed, 1, 0, {}, {}}}});
   // The blade hangs from a pivot high in the room and sweeps through the
   // corridor at knee to chest height.
@@ -123,8 +123,8 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
                          LoftBlock(-300, 1180, -10, 300, 1250, 10, RampColour(kRampTorch, 12)),
                          LoftBlock(-220, 1250, -6, 220, 1300, 6, RampColour(kRampGrey, 13))}},
                    {},
-                   {{0, 0, -1, 1, 1, kBladeSwing, 0, 0, 0, 0, {{2, 1}}, {}},
-                    {1, 2, -1, 48, 2, kBladeSwing, 0, 0, 1, 0, {{0, 0, 0, 0}, {0, 0, kLast, kLast}}, {}}}});
+                   {{0, 0, -1, 2, 1, kBladeSwing, 0, 0, 0, 0, {{2, 1}}, {}},
+                    {1, 2, -1, 48, 2, kBladeSwing, 0, 0, 1, 0, {{0, 0, kLast, kLast}}, {}}}});
   LoftShape spikes = {TileBlock(-512, -24, -512, 512, 0, 512, t[kTileSpikeBed])};
   for (int i = 0; i < 16; ++i) spikes.push_back(Spike(-384 + 256 * (i % 4), -384 + 256 * (i / 4), -24, 260, 48, t[kTileCopper]));
   plans.push_back({37, {spikes}, {}, StillRows()});
@@ -150,7 +150,7 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
     upper.push_back(LoftBlock(x - 24, 0, 480, x + 24, 80, 540, RampColour(kRampGrey, 13)));
   }
   plans.push_back({42, {lower, upper}, {{0, {0, -100, -300}}},
-                   {{0, 0, -1, 1, 1, kJawsOpen, 0, 0, 0, 0, {{1, 1}}, {}},
+                   {{0, 0, -1, 2, 1, kJawsOpen, 0, 0, 0, 0, {{1, 1}}, {}},
                     {1, 1, -1, 24, 2, kJawsSlam, 0, 0, 1, 0, {{0, 0, kLast, kLast}}, {}}}});
   // The falling sword, point down, the point at its origin.
   plans.push_back({43, {{LoftBlock(-30, -800, -6, 30, -40, 6, RampColour(kRampGrey, 12)),
@@ -160,8 +160,8 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
                    {}, StillRows()});
   // Falling ceilings: a cracked slab that drops until it lands, then settles.
   const std::vector<AnimRow> ceilingRows = {
-      {0, 0, -1, 1, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
-      {1, 1, -1, 1, 1, kStill, 0, 0, 1, 0, {{2, 2}}, {}},
+      {0, 0, -1, 2, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
+      {1, 1, -1, 2, 1, kStill, 0, 0, 1, 0, {{2, 2}}, {}},
       {2, 2, -1, 8, 4, kShake, 0, 0, 2, 7, {}, {DeactivateCommand()}},
   };
   for (int type : {53, 54}) {
@@ -169,14 +169,14 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
   }
   // The crumbling tile: its top 512 above its origin; it shakes, falls and lands.
   plans.push_back({35, {{TileBlock(-512, -512, -512, 512, -448, 512, t[kTileCrackedSandstone])}}, {},
-                   {{0, 0, -1, 1, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
+                   {{0, 0, -1, 2, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
                     {1, 1, -1, 24, 2, kShake, 0, 0, 1, 0, {{2, 2, kLast, kLast}}, {}},
                     {2, 2, -1, 16, 4, kTileFall, 0, 0, 2, 15, {{3, 3}}, {}},  // held tilted while it falls
                     {3, 3, -1, 8, 4, kShake, 0, 0, 3, 7, {}, {DeactivateCommand()}}}});
   // The hammer: a shaft standing on its pivot, swung forward until the head
   // lands a reach ahead; the head (its own type) turns with it.
   const std::vector<AnimRow> hammerRows = {
-      {0, 0, -1, 1, 1, kHammerRaised, 0, 0, 0, 0, {{1, 1}}, {}},
+      {0, 0, -1, 2, 1, kHammerRaised, 0, 0, 0, 0, {{1, 1}}, {}},
       {1, 1, -1, 16, 4, kHammerWindUp, 0, 0, 1, 0, {{2, 2, kLast, kLast}, {0, 0, kLast, kLast}}, {}},
       {2, 2, -1, 41, 2, kHammerStrike, 0, 0, 3, 0, {}, {}},
       {3, 3, -1, 1, 1, kHammerDown, 0, 0, 3, 0, {}, {}},

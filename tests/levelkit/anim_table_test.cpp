@@ -88,6 +88,9 @@ TEST(AnimTableTest, RefusesRowsThatPointOutside) {
       {"command frame outside", [](std::vector<AnimRow>& r) { r[1].commands[0].a = 5; }},
       {"unknown command", [](std::vector<AnimRow>& r) { r[1].commands[0].op = 9; }},
       {"no frames", [](std::vector<AnimRow>& r) { r[1].frames = 0; }},
+      // The game steps the frame before it looks for a change.
+      {"change on frame 0 alone", [](std::vector<AnimRow>& r) { r[0].changes[0].high = 0; }},
+      {"change on a one-frame animation", [](std::vector<AnimRow>& r) { r[0].frames = 1; r[0].changes.resize(1); }},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.what);

@@ -39,6 +39,9 @@ bool CheckRow(const std::vector<AnimRow>& rows, size_t n, std::string& error) {
     if (!FrameIn(row, low) || !FrameIn(row, high) || low > high) {
       return fail("the change to state " + std::to_string(c.state) + " has frames outside it");
     }
+    // The game steps the frame before it looks for a change, so a range of
+    // the first frame alone is never seen.
+    if (high < 1) return fail("the change to state " + std::to_string(c.state) + " is never seen: it ends on frame 0");
     if (!linkOk(c.anim, c.linkFrame)) {
       return fail("the change to state " + std::to_string(c.state) + " links outside animation " +
                   std::to_string(c.anim));

@@ -26,16 +26,12 @@
 #include "shell/memory.h"
 #include "shell/random.h"
 #include "sound/sample_bank.h"
+#include "support/play_level.h"
 #include "world/triggers.h"
 #include "world/rooms.h"
 
 namespace skel::test {
 namespace {
-
-struct FatalThrown : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-[[noreturn]] void ThrowFatal(const char* message) { throw FatalThrown(message); }
 
 struct GalleryCase {
   const char* name;
@@ -95,28 +91,8 @@ class GalleryPlayTest : public ::testing::TestWithParam<GalleryCase> {
   int16_t LoadFacing(const GalleryCase& c, bool inPool) {
     const int16_t type = c.type;
     inPool = inPool && c.swimY > 0;
-    if (poolBase == nullptr) AcquirePool();
-    SetFatalHandler(ThrowFatal);
-    ConnectSubsystems();
     bytes_ = GalleryBytes();
-    // What the game resets before it loads a level.
-    ResetTriggers();
-    for (ObjectClass& object : objects) object.flags &= static_cast<uint16_t>(~kObjectLoaded);
-    playerInfo = PlayerInfo{};
-    playerInfo.itemNumber = kNone;
-    PlayerItem = nullptr;
-    soundEnabled = 0;
-    std::FILE* file = fmemopen(bytes_.data(), bytes_.size(), "rb");
-    EXPECT_NE(file, nullptr);
-    int loaded = 0;
-    try {
-      loaded = LoadLevelFromFile(file, "gallery.qlv", kNewGameLevel);
-    } catch (const FatalThrown& e) {
-      ADD_FAILURE() << "fatal: " << e.what();
-    }
-    std::fclose(file);
-    soundEnabled = 1;
-    EXPECT_EQ(loaded, 1) << messageBuffer;
+    if (!LoadLevelForPlay(bytes_, "gallery.qlv", kNewGameLevel)) return kNone;
     int16_t creature = kNone, player = kNone;
     for (int16_t i = 0; i < levelItemCount; ++i) {
       if (items[i].objectType == type) creature = i;

@@ -1,0 +1,56 @@
+// Loading a level's bytes for an in-process play test the way the game
+// loads one: every subsystem connected, what the game resets before a level
+// reset, the level read through the loader, its fatal errors made test
+// failures. The caller places the player and calls PreparePlayer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <stdexcept>
+#include <vector>
+
+#include "game/subsystems.h"
+#include "items/objects.h"
+#include "level/level_loader.h"
+#include "player/player.h"
+#include "shell/memory.h"
+#include "sound/sample_bank.h"
+#include "world/triggers.h"
+
+namespace skel::test {
+
+struct FatalThrown : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+[[noreturn]] inline void ThrowFatal(const char* message) { throw FatalThrown(message); }
+
+// True when the loader took the level; `bytes` must outlive the play.
+inline bool LoadLevelForPlay(std::vector<uint8_t>& bytes, const char* name, int number) {
+  if (poolBase == nullptr) AcquirePool();
+  SetFatalHandler(ThrowFatal);
+  ConnectSubsystems();
+  ResetTriggers();
+  for (ObjectClass& object : objects) object.flags &= static_cast<uint16_t>(~kObjectLoaded);
+  playerInfo = PlayerInfo{};
+  playerInfo.itemNumber = kNone;
+  PlayerItem = nullptr;
+  soundEnabled = 0;
+  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+  if (file == nullptr) {
+    ADD_FAILURE() << "cannot open the level's bytes";
+    return false;
+  }
+  int loaded = 0;
+  try {
+    loaded = LoadLevelFromFile(file, name, number);
+  } catch (const FatalThrown& e) {
+    ADD_FAILURE() << "fatal: " << e.what();
+  }
+  std::fclose(file);
+  soundEnabled = 1;
+  EXPECT_EQ(loaded, 1) << messageBuffer;
+  return loaded == 1;
+}
+
+}  // namespace skel::test

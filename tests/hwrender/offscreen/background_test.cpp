@@ -12,6 +12,7 @@
 
 #include "host/host.h"
 #include "hwrender/hw_frame.h"
+#include "hwrender/offscreen/offscreen_screen.h"
 #include "level/level_data.h"
 #include "raster/board_hooks.h"
 #include "render3d/backdrop.h"
@@ -21,8 +22,6 @@
 namespace skel {
 namespace {
 
-constexpr int kWidth = host::kBoardWidth;
-constexpr int kHeight = host::kBoardHeight;
 
 TEST(BackdropShade, UnchangedIsFullAndDarkestIsHalf) {
   struct Case {
@@ -35,36 +34,21 @@ TEST(BackdropShade, UnchangedIsFullAndDarkestIsHalf) {
   }
 }
 
-class BoardBackdrop : public ::testing::Test {
+class BoardBackdrop : public OffscreenScreenTest {
  protected:
   void SetUp() override {
-    std::string error;
-    if (!host::BoardOpenOffscreen(error)) GTEST_SKIP() << error;
-    host::BoardClose();
-    ASSERT_EQ(HwStartup(true), 1);
-    pixels.assign(kWidth * kHeight, 0);
-    screen.width = kWidth;
-    screen.height = kHeight;
-    screen.frameBuffer = pixels.data();
-    gameWindow = GameWindow{0, 0, kWidth, kHeight};
+    OffscreenScreenTest::SetUp();
+    if (!Ready()) return;
     std::fill(std::begin(gamePalette), std::end(gamePalette), uint8_t{0});
-    SetColour(1, 63, 0, 0);
-    SetColour(2, 0, 63, 0);
-    SetColour(3, 0, 0, 63);
-    SetColour(4, 40, 20, 10);
+    SetColour(gamePalette, 1, 63, 0, 0);
+    SetColour(gamePalette, 2, 0, 63, 0);
+    SetColour(gamePalette, 3, 0, 0, 63);
+    SetColour(gamePalette, 4, 40, 20, 10);
     ResetBackgroundFade();
   }
   void TearDown() override {
-    HwShutdown();
+    OffscreenScreenTest::TearDown();
     ResetBackgroundFade();
-    screen = ScreenMode{};
-    gameWindow = GameWindow{};
-  }
-
-  static void SetColour(int index, uint8_t r, uint8_t g, uint8_t b) {
-    gamePalette[index * 3] = r;
-    gamePalette[index * 3 + 1] = g;
-    gamePalette[index * 3 + 2] = b;
   }
   // What the software shows for a palette index once the level's palette
   // has faded in.
@@ -87,8 +71,6 @@ class BoardBackdrop : public ::testing::Test {
     return Frame([] {});
   }
   static uint32_t At(const std::vector<uint32_t>& argb, int x, int y) { return argb[y * kWidth + x]; }
-
-  std::vector<uint8_t> pixels;
 };
 
 TEST_F(BoardBackdrop, TitlePictureShowsPixelForPixelAsTheSoftwareDrawsIt) {

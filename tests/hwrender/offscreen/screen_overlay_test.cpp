@@ -13,6 +13,7 @@
 
 #include "host/host.h"
 #include "hwrender/hw_frame.h"
+#include "hwrender/offscreen/offscreen_screen.h"
 #include "raster/board_hooks.h"
 #include "shell/palette.h"
 #include "shell/screen.h"
@@ -20,36 +21,16 @@
 namespace skel {
 namespace {
 
-constexpr int kWidth = host::kBoardWidth;
-constexpr int kHeight = host::kBoardHeight;
 constexpr uint32_t kBlack = 0xFF000000u;
 
-class ScreenOverlay : public ::testing::Test {
+class ScreenOverlay : public OffscreenScreenTest {
  protected:
   void SetUp() override {
-    std::string error;
-    if (!host::BoardOpenOffscreen(error)) GTEST_SKIP() << error;
-    host::BoardClose();
-    ASSERT_EQ(HwStartup(true), 1);
-    pixels.assign(kWidth * kHeight, 0);
-    screen.width = kWidth;
-    screen.height = kHeight;
-    screen.frameBuffer = pixels.data();
-    gameWindow = GameWindow{0, 0, kWidth, kHeight};
+    OffscreenScreenTest::SetUp();
+    if (!Ready()) return;
     std::fill(std::begin(shownPalette), std::end(shownPalette), uint8_t{0});
-    SetColour(5, 63, 0, 0);
-    SetColour(6, 0, 63, 0);
-  }
-  void TearDown() override {
-    HwShutdown();
-    screen = ScreenMode{};
-    gameWindow = GameWindow{};
-  }
-
-  static void SetColour(int index, uint8_t r, uint8_t g, uint8_t b) {
-    shownPalette[index * 3] = r;
-    shownPalette[index * 3 + 1] = g;
-    shownPalette[index * 3 + 2] = b;
+    SetColour(shownPalette, 5, 63, 0, 0);
+    SetColour(shownPalette, 6, 0, 63, 0);
   }
   void Fill(int x, int y, int w, int h, uint8_t colour) {
     for (int row = y; row < y + h; ++row) std::fill_n(pixels.begin() + row * kWidth + x, w, colour);
@@ -63,8 +44,6 @@ class ScreenOverlay : public ::testing::Test {
     return argb;
   }
   static uint32_t At(const std::vector<uint32_t>& argb, int x, int y) { return argb[y * kWidth + x]; }
-
-  std::vector<uint8_t> pixels;
 };
 
 TEST_F(ScreenOverlay, BandsAtTopAndBottomShowAndTheRestIsTheScene) {
@@ -87,7 +66,7 @@ TEST_F(ScreenOverlay, ChangedPixelsAndChangedColoursAreSentAgain) {
   std::vector<uint32_t> argb = Frame();
   EXPECT_EQ(At(argb, 30, 12), 0xFF00FC00u);
   EXPECT_EQ(At(argb, 31, 12), 0xFFFC0000u);
-  SetColour(5, 0, 0, 63);  // the same pixels, new colours
+  SetColour(shownPalette, 5, 0, 0, 63);  // the same pixels, new colours
   argb = Frame();
   EXPECT_EQ(At(argb, 31, 12), 0xFF0000FCu);
   EXPECT_EQ(At(argb, 30, 12), 0xFF00FC00u);
@@ -112,7 +91,7 @@ void Wall(float r, float g, float b) {
   host::BoardState state;
   state.combine = host::BoardCombine::kColour;
   host::BoardSetState(state);
-  const float corners[4][2] = {{0, 0}, {kWidth, 0}, {kWidth, kHeight}, {0, kHeight}};
+  const float corners[4][2] = {{0, 0}, {host::kBoardWidth, 0}, {host::kBoardWidth, host::kBoardHeight}, {0, host::kBoardHeight}};
   host::BoardVertex quad[4];
   for (int k = 0; k < 4; ++k) {
     quad[k].x = corners[k][0];

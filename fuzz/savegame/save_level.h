@@ -69,11 +69,6 @@ class SaveLevel {
       items[n].room = 0;
       items[n].pose.pos = {x, 0, 1536};
       x += 128;
-      // The pool rounds blocks to 4 bytes, as on DOS; records holding
-      // pointers (a door's cells) then land misaligned on this machine, which
-      // UBSan stops at. Known and left to the pool; here every set-up starts
-      // on an 8-byte boundary so that the restore is what gets fuzzed.
-      if (reinterpret_cast<uintptr_t>(poolNext) % 8 != 0) game_malloc(4, kExtraDoorStuffLabel);
       SetUpItem(n);
     }
     // Set-up routines may have made companions: they count as level items.

@@ -73,12 +73,9 @@ void FreeSlot(CreatureData& slot) {
   --creatureSlotsUsed;
 }
 
-// The pool hands out 4-byte aligned blocks; the slots hold a pointer.
 CreatureData* TakeSlotArray() {
-  constexpr int32_t kSlack = alignof(CreatureData) - 4;
-  auto* block = static_cast<uint8_t*>(game_malloc(kCreatureSlots * int32_t{sizeof(CreatureData)} + kSlack, kCreatureDataLabel));
-  const uintptr_t misaligned = reinterpret_cast<uintptr_t>(block) % alignof(CreatureData);
-  return reinterpret_cast<CreatureData*>(block + (misaligned ? alignof(CreatureData) - misaligned : 0));
+  static_assert(alignof(CreatureData) <= kPoolAlignment);
+  return static_cast<CreatureData*>(game_malloc(kCreatureSlots * int32_t{sizeof(CreatureData)}, kCreatureDataLabel));
 }
 
 }  // namespace

@@ -21,19 +21,12 @@ inline void* TakeBlock(int64_t bytes, int label) {
 }
 
 // Takes count records of T from the pool (sized from the in-memory record,
-// which may be larger than the file's) and constructs them. Pool blocks are
-// only 4-byte aligned: a record holding pointers takes 4 bytes more so it
-// can start on an 8-byte boundary.
-template <class T>
-constexpr int32_t kAlignmentSlack = alignof(T) > 4 ? int32_t{alignof(T)} - 4 : 0;
-
+// which may be larger than the file's) and constructs them.
 template <class T>
 T* TakeRecords(int32_t count, int label) {
-  static_assert(alignof(T) <= 8);
-  const int64_t bytes = int64_t{count} * int64_t{sizeof(T)} + kAlignmentSlack<T>;
-  auto* block = static_cast<uint8_t*>(TakeBlock(bytes, label));
-  const uintptr_t misaligned = reinterpret_cast<uintptr_t>(block) % alignof(T);
-  T* records = reinterpret_cast<T*>(block + (misaligned ? alignof(T) - misaligned : 0));
+  static_assert(alignof(T) <= kPoolAlignment);
+  const int64_t bytes = int64_t{count} * int64_t{sizeof(T)};
+  T* records = static_cast<T*>(TakeBlock(bytes, label));
   for (int32_t i = 0; i < count; ++i) new (records + i) T{};
   return records;
 }

@@ -63,7 +63,7 @@ int LoadSamples(LevelReader& file) {
   if (n == 0) FatalError("No Samples!!");
   if (n > kMaxSamples) return Refuse("LoadSamples(): Too many samples (%d of %d)", n, kMaxSamples);
   if (!CountFits(file, kLoader, "sample offsets", n, 4)) return 0;
-  const int32_t listBytes = (n + 1) * int32_t(sizeof(SampleListEntry)) + kAlignmentSlack<SampleListEntry>;
+  const int32_t listBytes = (n + 1) * int32_t(sizeof(SampleListEntry));
   auto* list = TakeRecords<SampleListEntry>(n + 1, kSampleOffsetsLabel);
   list[0].prepare = PrepareSampleAsIs;
   for (int32_t i = 0; i < n; ++i) {
@@ -82,7 +82,7 @@ int LoadSamples(LevelReader& file) {
   RegisterSampleBank(list, -n, 0);
   samplesLoaded = true;
   // The sound layer keeps its own descriptors: the list goes back to the pool.
-  const int32_t rounded = (listBytes + 3) & ~3;
+  const auto rounded = static_cast<int32_t>(PoolBlockBytes(listBytes));
   ReleasePoolTop(rounded);
   poolUsedByLabel[kSampleOffsetsLabel] -= rounded;
   return 1;

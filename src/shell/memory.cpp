@@ -1,5 +1,5 @@
 // The memory pool: one block taken from the heap, handed out front to back in
-// 4-byte multiples, reset as a whole by every level load.
+// 8-byte multiples, reset as a whole by every level load.
 #include "shell/memory.h"
 
 #include <cstdlib>
@@ -28,7 +28,7 @@ int32_t poolUsedByLabel[kPoolLabelCount] = {};
 void* game_malloc(int32_t size, int label) {
   // A negative size would move the pool backwards: treat it as a request no
   // pool can meet.
-  const int64_t rounded = (static_cast<int64_t>(size) + 3) & ~int64_t{3};
+  const int64_t rounded = PoolBlockBytes(size);
   const char* name = (label >= 0 && label < kPoolLabelCount) ? kPoolLabelNames[label] : "?";
   if (size < 0 || rounded > poolFree || poolBase == nullptr) {
     FatalError("game_malloc(): OUT OF MEMORY %s %d", name, static_cast<int32_t>(rounded));

@@ -39,7 +39,12 @@ extern int32_t poolUsedByLabel[kPoolLabelCount];
 constexpr int kMessageBufferSize = 256;
 extern char messageBuffer[kMessageBufferSize];
 
-// Returns a block of size rounded up to 4 bytes; never null (fatal when full).
+// Blocks are handed out in multiples of 8 bytes (4 on the original machine),
+// so that every block, and a record holding pointers in it, is aligned here.
+constexpr int64_t kPoolAlignment = 8;
+constexpr int64_t PoolBlockBytes(int64_t size) { return (size + kPoolAlignment - 1) & ~(kPoolAlignment - 1); }
+
+// Returns a block of size rounded up by PoolBlockBytes; never null (fatal when full).
 void* game_malloc(int32_t size, int label);
 // Gives back the last `size` bytes handed out (the caller's rounded size).
 void ReleasePoolTop(int32_t size);

@@ -217,33 +217,32 @@ TEST(LevelMeshes, PointerOffsetSevenPointsSixBytesIn) {
   EXPECT_EQ(reinterpret_cast<uint8_t*>(meshPointers[0]) - reinterpret_cast<uint8_t*>(meshBase), 6);
 }
 
-int32_t Round4(size_t bytes) { return int32_t((bytes + 3) & ~size_t{3}); }
+int32_t Round8(size_t bytes) { return int32_t((bytes + 7) & ~size_t{7}); }
 
-// Records holding pointers take 4 bytes of alignment slack in the pool.
 template <class T>
 int32_t Records(size_t count) {
-  return Round4(count * sizeof(T) + (alignof(T) > 4 ? 4 : 0));
+  return Round8(count * sizeof(T));
 }
 
 TEST(LevelPool, HoldsExactlyWhatTheSectionsTook) {
   const LevelDesc l = test::MinimalLevel();
   const test::LoadResult r = test::LoadDesc(l);
   ASSERT_EQ(r.result, 1) << r.message;
-  int32_t expected = Round4(l.texturePages.size() * 65536) + Records<RoomData>(l.rooms.size());
+  int32_t expected = Round8(l.texturePages.size() * 65536) + Records<RoomData>(l.rooms.size());
   for (const levelkit::RoomDesc& room : l.rooms) {
-    expected += Round4(room.meshWords.size() * 2) + Round4(room.portals.size() * sizeof(Portal)) +
-                Round4(room.cells.size() * sizeof(FloorCell)) + Round4(room.lights.size() * sizeof(RoomLight)) +
-                Round4(room.statics.size() * sizeof(RoomStaticMesh));
+    expected += Round8(room.meshWords.size() * 2) + Round8(room.portals.size() * sizeof(Portal)) +
+                Round8(room.cells.size() * sizeof(FloorCell)) + Round8(room.lights.size() * sizeof(RoomLight)) +
+                Round8(room.statics.size() * sizeof(RoomStaticMesh));
   }
-  expected += Round4(l.floorData.size() * 2) + Round4(l.meshData.size() * 2) +
+  expected += Round8(l.floorData.size() * 2) + Round8(l.meshData.size() * 2) +
               Records<int16_t*>(l.meshPointers.size()) + Records<AnimData>(l.anims.size()) +
-              Round4(l.stateChanges.size() * sizeof(StateChange)) + Round4(l.ranges.size() * sizeof(AnimRange)) +
-              Round4(l.commands.size() * 2) + Round4(l.bones.size() * 4) + Round4(l.frames.size() * 2);
-  expected += Round4(l.cameras.size() * sizeof(FixedCamera)) + Round4(l.soundSources.size() * sizeof(SoundSource));
-  expected += Round4(l.boxes.size() * sizeof(PathBox)) + Round4(l.overlaps.size() * 2) + 6 * Round4(l.boxes.size() * 2);
-  expected += Round4(l.animatedTextures.size() * 2) + Records<GameItem>(256);
-  expected += Round4(l.cinematicFrames.size() * sizeof(CinematicFrame)) + kDemoBufferSize;
-  expected += Round4(l.sampleInfos.size() * sizeof(SampleInfo)) + Round4(l.sampleData.size());
+              Round8(l.stateChanges.size() * sizeof(StateChange)) + Round8(l.ranges.size() * sizeof(AnimRange)) +
+              Round8(l.commands.size() * 2) + Round8(l.bones.size() * 4) + Round8(l.frames.size() * 2);
+  expected += Round8(l.cameras.size() * sizeof(FixedCamera)) + Round8(l.soundSources.size() * sizeof(SoundSource));
+  expected += Round8(l.boxes.size() * sizeof(PathBox)) + Round8(l.overlaps.size() * 2) + 6 * Round8(l.boxes.size() * 2);
+  expected += Round8(l.animatedTextures.size() * 2) + Records<GameItem>(256);
+  expected += Round8(l.cinematicFrames.size() * sizeof(CinematicFrame)) + kDemoBufferSize;
+  expected += Round8(l.sampleInfos.size() * sizeof(SampleInfo)) + Round8(l.sampleData.size());
   EXPECT_EQ(poolUsed, expected);
   int32_t byLabel = 0;
   for (int32_t used : poolUsedByLabel) byLabel += used;

@@ -19,17 +19,18 @@ class PoolTest : public ::testing::Test {
   }
 };
 
-TEST_F(PoolTest, SizesRoundUpToFourBytes) {
+TEST_F(PoolTest, SizesRoundUpToEightBytes) {
   struct Case {
     int32_t request;
     int32_t taken;
   };
-  for (const Case c : {Case{0, 0}, Case{1, 4}, Case{3, 4}, Case{4, 4}, Case{5, 8}, Case{1023, 1024}}) {
+  for (const Case c : {Case{0, 0}, Case{1, 8}, Case{4, 8}, Case{8, 8}, Case{9, 16}, Case{1023, 1024}}) {
     SCOPED_TRACE(c.request);
     ResetPool();
     uint8_t* before = poolNext;
     void* block = game_malloc(c.request, kItemsLabel);
     EXPECT_EQ(block, before);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(poolNext) % 8, 0u) << "the next block would be misaligned";
     EXPECT_EQ(poolUsed, c.taken);
     EXPECT_EQ(poolFree, 1024 - c.taken);
     EXPECT_EQ(poolNext, poolBase + poolUsed);
@@ -47,7 +48,7 @@ TEST_F(PoolTest, ExactlyWhatIsLeftSucceeds) {
 TEST_F(PoolTest, OneMoreIsFatalAndNamesTheRoundedSize) {
   game_malloc(1000, kMeshesLabel);  // 24 bytes left
   const std::string message = test::FatalMessageOf([] { game_malloc(25, kBoxesLabel); });
-  EXPECT_EQ(message, "game_malloc(): OUT OF MEMORY Boxes 28");
+  EXPECT_EQ(message, "game_malloc(): OUT OF MEMORY Boxes 32");
   EXPECT_EQ(poolFree, 24) << "a failed request takes nothing";
 }
 
@@ -58,11 +59,11 @@ TEST_F(PoolTest, NegativeSizeIsFatalNotABackwardsMove) {
 }
 
 TEST_F(PoolTest, ReleasePoolTopGivesBackTheLastBlock) {
-  game_malloc(100, kMeshesLabel);
+  game_malloc(96, kMeshesLabel);
   void* block = game_malloc(10, kCamerasLabel);
-  ReleasePoolTop(12);
-  EXPECT_EQ(poolUsed, 100);
-  EXPECT_EQ(poolFree, 1024 - 100);
+  ReleasePoolTop(16);
+  EXPECT_EQ(poolUsed, 96);
+  EXPECT_EQ(poolFree, 1024 - 96);
   EXPECT_EQ(game_malloc(10, kCamerasLabel), block);
 }
 
@@ -85,8 +86,8 @@ TEST(PoolLabels, NamesInMessageOrder) {
 
 TEST(Pool, WithoutABlockEveryRequestIsFatal) {
   FreePool();
-  EXPECT_EQ(test::FatalMessageOf([] { game_malloc(4, kMeshesLabel); }),
-            "game_malloc(): OUT OF MEMORY Meshes 4");
+  EXPECT_EQ(test::FatalMessageOf([] { game_malloc(8, kMeshesLabel); }),
+            "game_malloc(): OUT OF MEMORY Meshes 8");
 }
 
 }  // namespace

@@ -12,10 +12,6 @@
 // (xvfb-run bench/board_frame), and are skipped elsewhere.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "frame_floor.h"
 #include "frontend/bars.h"
 #include "frontend/text.h"
@@ -46,14 +42,8 @@ double SoftwareSeconds(const skel::ViewCamera& camera, int64_t frames) {
 // size (the present path: the picture scaled into the window through the
 // gamma curve) or off-screen.
 void BoardFrames(benchmark::State& state, bool window) {
-  const std::string level = std::string(SKEL_DATA_DIR) + "/level2.qlv";
-  std::string error;
-  if (!std::filesystem::exists(level) || !skel::LoadLevelForView(level, error)) {
-    state.SkipWithError(("sample level 2 not available (build content_data): " + level).c_str());
-    return;
-  }
-  auto frame = std::make_unique<skel::ViewFrame>();
-  skel::UseViewFrame(*frame, kWidth, kHeight);
+  const auto frame = bench::ViewSampleLevel(state, kWidth, kHeight);
+  if (!frame) return;
   skel::screen.width = kWidth;
   skel::screen.height = kHeight;
   skel::screen.frameBuffer = frame->pixels;

@@ -6,10 +6,6 @@
 // are measured in thread CPU time: the machine is shared, wall time is noise.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include "frame_floor.h"
 #include "render3d/level_view.h"
 
@@ -17,14 +13,8 @@ namespace {
 
 void BM_DrawStartView(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
-  const std::string level = std::string(SKEL_DATA_DIR) + "/level2.qlv";
-  std::string error;
-  if (!std::filesystem::exists(level) || !skel::LoadLevelForView(level, error)) {
-    state.SkipWithError(("sample level 2 not available (build content_data): " + level).c_str());
-    return;
-  }
-  auto frame = std::make_unique<skel::ViewFrame>();
-  skel::UseViewFrame(*frame, width, height);
+  const auto frame = bench::ViewSampleLevel(state, width, height);
+  if (!frame) return;
   const skel::ViewCamera camera = skel::DefaultCamera();
   const double start = bench::CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
   for (auto _ : state) {

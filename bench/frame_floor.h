@@ -1,6 +1,6 @@
 // What the frame benchmarks measure with: CPU time (the machine is shared,
-// wall time is noise) and the floor of any frame, one copy of its 8-bit
-// frame buffer.
+// wall time is noise), the floor of any frame (one copy of its 8-bit frame
+// buffer), and the view they draw (the sample level 2).
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -8,7 +8,12 @@
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
 #include <vector>
+
+#include "render3d/level_view.h"
 
 namespace bench {
 
@@ -31,6 +36,20 @@ inline double CopySeconds(int width, int height) {
     benchmark::ClobberMemory();
   }
   return (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start) / kCopies;
+}
+
+// Loads the sample level 2 for drawing into a width x height frame of its
+// own; null, with the benchmark skipped, when the build has not generated it.
+inline std::unique_ptr<skel::ViewFrame> ViewSampleLevel(benchmark::State& state, int width, int height) {
+  const std::string level = std::string(SKEL_DATA_DIR) + "/level2.qlv";
+  std::string error;
+  if (!std::filesystem::exists(level) || !skel::LoadLevelForView(level, error)) {
+    state.SkipWithError(("sample level 2 not available (build content_data): " + level).c_str());
+    return nullptr;
+  }
+  auto frame = std::make_unique<skel::ViewFrame>();
+  skel::UseViewFrame(*frame, width, height);
+  return frame;
 }
 
 }  // namespace bench

@@ -4,31 +4,21 @@
 // in it, and the strength is gone once she has left it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "content/assets.h"
-#include "game/subsystems.h"
-#include "level/level_loader.h"
 #include "levelkit/level_writer.h"
 #include "levelkit/room_builder.h"
 #include "player/player.h"
 #include "shell/input.h"
-#include "shell/memory.h"
-#include "sound/sample_bank.h"
+#include "support/play_level.h"
 #include "world/triggers.h"
 
 namespace skel::test {
 namespace {
 
 using namespace levelkit;
-
-struct FatalThrown : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-[[noreturn]] void ThrowFatal(const char* message) { throw FatalThrown(message); }
 
 constexpr uint16_t kAllCodeBits = 0x3e00;
 constexpr int kLastCurrentSector = 8;  // sectors 1..8 along x carry the current
@@ -62,24 +52,11 @@ bool BuildCurrentLevel(LevelDesc& level, std::string& error) {
 }
 
 TEST(WaterCurrentTest, CarriesHerTowardItsPointWhileSheIsInIt) {
-  if (poolBase == nullptr) AcquirePool();
-  SetFatalHandler(ThrowFatal);
-  ConnectSubsystems();
   LevelDesc level;
   std::string error;
   ASSERT_TRUE(BuildCurrentLevel(level, error)) << error;
   std::vector<uint8_t> bytes = WriteLevel(level);
-  soundEnabled = 0;
-  std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
-  ASSERT_NE(file, nullptr);
-  int loaded = 0;
-  try {
-    loaded = LoadLevelFromFile(file, "current.qlv", 1);
-  } catch (const FatalThrown& e) {
-    ADD_FAILURE() << "fatal: " << e.what();
-  }
-  std::fclose(file);
-  ASSERT_EQ(loaded, 1) << messageBuffer;
+  ASSERT_TRUE(LoadLevelForPlay(bytes, "current.qlv", 1));
   PreparePlayer();
   ASSERT_NE(PlayerItem, nullptr);
   ASSERT_EQ(playerInfo.waterStatus, kWaterStatusUnder);

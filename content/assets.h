@@ -49,6 +49,13 @@ bool AddPlayerModel(levelkit::LevelDesc& level, VexaTiles& outfit, std::string& 
 // with the outfit page AddPlayerModel made.
 bool AddWeaponModels(levelkit::LevelDesc& level, const VexaTiles& outfit, std::string& error);
 
+// Her second model (type 5): the training outfit, which the training level
+// dresses her in (her own head stays), and the animations the game plays on
+// her from this model: a creature's fatal grip (its first, 45 frames), the
+// gilded death (226 frames) and the great lizard's kill. Needs the outfit
+// page AddPlayerModel made.
+bool AddPlayerExtraModel(levelkit::LevelDesc& level, const VexaTiles& outfit, std::string& error);
+
 // The inventory ring's models: the passport (71 open, 81 closed), the
 // detail (95), sound (96) and controls (97) objects, and unless optionsOnly
 // also the compass (72), pistols (99) and medi packs (108, 109), each with

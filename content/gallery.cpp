@@ -44,7 +44,10 @@ int RoomColumn(int r) { return r * kAlcovesPerRoom * (kGalleryAlcoveWidth + 1); 
 bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
   const MaterialTiles tiles = StartLevel(level);
   VexaTiles outfit;
-  if (!AddPlayerModel(level, outfit, error) || !AddWeaponModels(level, outfit, error)) return false;
+  if (!AddPlayerModel(level, outfit, error) || !AddWeaponModels(level, outfit, error) ||
+      !AddPlayerExtraModel(level, outfit, error)) {
+    return false;
+  }
   std::vector<int> types;
   for (const CreatureModel& m : CreatureModels()) types.push_back(m.type);
   if (!AddCreatureModels(level, types, error)) return false;

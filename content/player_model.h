@@ -19,7 +19,8 @@ enum PlayerMesh : int {
 // The tiles of her outfit page.
 enum VexaTile : int {
   kTileJacket, kTileSleeve, kTileCuff, kTileHips, kTileTrousers, kTileBoot, kTileFoot, kTileHand,
-  kTileFace, kTileAimingFace, kTileHolster, kVexaTileCount
+  kTileFace, kTileAimingFace, kTileHolster, kTileTrainingTop, kTileTrainingSleeve, kTileTrainingCuff,
+  kTileTrainingHips, kTileTrainingTrousers, kVexaTileCount
 };
 struct VexaTiles {
   levelkit::TileRef tiles[kVexaTileCount];
@@ -28,6 +29,10 @@ struct VexaTiles {
 
 // Appends her outfit page to the level.
 VexaTiles AddVexaPage(levelkit::LevelDesc& level);
+
+// Her tiles with the training outfit's cloth in place of the jacket and
+// trousers (the boots, skin and face stay).
+VexaTiles TrainingOutfit(const VexaTiles& tiles);
 
 // The shape of one of her meshes as type 0 has it (empty holsters on the
 // thighs, her own face).

@@ -1,7 +1,7 @@
 // Vexa's outfit page: one 64 x 64 tile per part of her look (jacket,
 // sleeves with rolled cuffs, trousers with the belt, tall boots, skin, the
-// face and her aiming face, the holster leather), painted from ramps of the
-// master palette. Tiles wrap round her limbs: u runs from her back round by
+// face and her aiming face, the holster leather), and her training outfit's
+// top and trousers, painted from ramps of the master palette. Tiles wrap round her limbs: u runs from her back round by
 // her right side to her front (the tile's middle column) and back again.
 #include "content/player_model.h"
 
@@ -15,16 +15,26 @@ using namespace levelkit;
 
 namespace {
 
-constexpr int kJacket = kRampRed, kTrousers = kRampMoss, kLeather = kRampWood, kSkin = kRampSkin;
+constexpr int kLeather = kRampWood, kSkin = kRampSkin;
 
+// The cloth of an outfit: the rust jacket over olive trousers, or for
+// training a blue top over khaki trousers.
+struct Outfit {
+  int jacket, trousers, thread;  // thread: the ramp woven into the jacket's cloth
+};
+constexpr Outfit kField = {kRampRed, kRampMoss, kRampBrick};
+constexpr Outfit kTraining = {kRampWater, kRampSand, kRampWater};
 
-// Woven cloth: a fine twill with a little noise, around `level`. The
-// jacket's rust weaves brick-brown threads into the red.
+// Woven cloth: a fine twill with a little noise, around `level`.
 uint8_t Cloth(int ramp, int level, int x, int y, int seed) {
   const int twill = ((x + y) & 3) == 0 ? -1 : 0;
   const int grain = static_cast<int>(Hash3(x, y, seed) % 5) == 0 ? 1 : 0;
-  const int thread = ramp == kJacket && (x + 2 * y) % 3 == 0 ? kRampBrick : ramp;
-  return RampColour(thread, level + twill + grain);
+  return RampColour(ramp, level + twill + grain);
+}
+
+// The jacket's cloth weaves threads of a second ramp into its colour.
+uint8_t JacketCloth(const Outfit& o, int level, int x, int y, int seed) {
+  return Cloth((x + 2 * y) % 3 == 0 ? o.thread : o.jacket, level, x, y, seed);
 }
 
 // Leather: smooth with darker creases.
@@ -36,55 +46,55 @@ uint8_t Leather(int level, int x, int y, int seed) {
 // Distance from the front (the tile's middle column) round the body, 0..32.
 int FromFront(int x) { return std::abs(x - 32); }
 
-uint8_t Jacket(int x, int y) {
-  if (y < 6) return Cloth(kJacket, 5, x, y, 1);                                    // collar
+uint8_t Jacket(const Outfit& o, int x, int y) {
+  if (y < 6) return JacketCloth(o, 5, x, y, 1);                                    // collar
   if (FromFront(x) == 0) return RampColour(kRampGrey, 6 + (y & 1));                 // zip
-  if (FromFront(x) == 1) return RampColour(kJacket, 4);                             // its placket
-  if (x == 16 || x == 48) return RampColour(kJacket, 5);                            // side seams
+  if (FromFront(x) == 1) return RampColour(o.jacket, 4);                            // its placket
+  if (x == 16 || x == 48) return RampColour(o.jacket, 5);                           // side seams
   const bool pocket = y >= 22 && y <= 32 && (std::abs(x - 24) <= 4 || std::abs(x - 40) <= 4);
-  if (pocket && (y == 22 || y == 26)) return RampColour(kJacket, 4);                // pocket flaps
-  if (y >= 60) return Cloth(kJacket, 6, x, y, 1);                                   // hem
-  return Cloth(kJacket, pocket ? 8 : 7, x, y, 1);
+  if (pocket && (y == 22 || y == 26)) return RampColour(o.jacket, 4);               // pocket flaps
+  if (y >= 60) return JacketCloth(o, 6, x, y, 1);                                   // hem
+  return JacketCloth(o, pocket ? 8 : 7, x, y, 1);
 }
 
-uint8_t Sleeve(int x, int y) {
-  if (y < 3) return RampColour(kJacket, 5);                                         // shoulder seam
-  if (x == 0 || x == 63) return RampColour(kJacket, 5);                             // inner seam
-  return Cloth(kJacket, 7 - (FromFront(x) > 24 ? 1 : 0), x, y, 2);
+uint8_t Sleeve(const Outfit& o, int x, int y) {
+  if (y < 3) return RampColour(o.jacket, 5);                                        // shoulder seam
+  if (x == 0 || x == 63) return RampColour(o.jacket, 5);                            // inner seam
+  return JacketCloth(o, 7 - (FromFront(x) > 24 ? 1 : 0), x, y, 2);
 }
 
 // The forearm: sleeve, the rolled cuff (rows 44..55) and the wrist below.
-uint8_t Cuff(int x, int y) {
+uint8_t Cuff(const Outfit& o, int x, int y) {
   if (y >= 56) return RampColour(kSkin, 10 + static_cast<int>(Hash3(x, y, 3) % 2));
-  if (y >= 44) return y == 44 || y == 50 || y == 55 ? RampColour(kJacket, 5) : Cloth(kJacket, 9, x, y, 3);
-  return Sleeve(x, y + 3);
+  if (y >= 44) return y == 44 || y == 50 || y == 55 ? RampColour(o.jacket, 5) : JacketCloth(o, 9, x, y, 3);
+  return Sleeve(o, x, y + 3);
 }
 
 // The hips: the belt with its buckle and loops (rows 0..17), trousers below.
-uint8_t Hips(int x, int y) {
+uint8_t Hips(const Outfit& o, int x, int y) {
   if (y < 18) {
     if (y == 0 || y == 17) return RampColour(kLeather, 2);
     if (FromFront(x) <= 4 && y >= 3 && y <= 14) return RampColour(kRampGold, FromFront(x) <= 2 && y > 5 && y < 12 ? 6 : 12);
-    if (x % 16 == 7 && y > 1) return Cloth(kTrousers, 6, x, y, 4);                   // belt loops
+    if (x % 16 == 7 && y > 1) return Cloth(o.trousers, 6, x, y, 4);                  // belt loops
     return Leather(6, x, y, 4);
   }
-  if (FromFront(x) == 0 && y < 40) return RampColour(kTrousers, 4);                  // fly seam
-  return Cloth(kTrousers, 7, x, y, 4);
+  if (FromFront(x) == 0 && y < 40) return RampColour(o.trousers, 4);                 // fly seam
+  return Cloth(o.trousers, 7, x, y, 4);
 }
 
-uint8_t Trousers(int x, int y) {
-  if (x == 16 || x == 48) return RampColour(kTrousers, 5);                            // side seams
+uint8_t Trousers(const Outfit& o, int x, int y) {
+  if (x == 16 || x == 48) return RampColour(o.trousers, 5);                           // side seams
   const bool pocket = std::abs(x - 16) <= 5 && y >= 14 && y <= 30;                    // thigh pocket, right
   const bool pocketL = std::abs(x - 48) <= 5 && y >= 14 && y <= 30;                   // and left
-  if ((pocket || pocketL) && (y == 14 || std::abs(x - 16) == 5 || std::abs(x - 48) == 5)) return RampColour(kTrousers, 5);
-  if (y >= 54 && (x + y) % 7 == 0) return RampColour(kTrousers, 6);                   // creases at the knee
-  return Cloth(kTrousers, 7, x, y, 5);
+  if ((pocket || pocketL) && (y == 14 || std::abs(x - 16) == 5 || std::abs(x - 48) == 5)) return RampColour(o.trousers, 5);
+  if (y >= 54 && (x + y) % 7 == 0) return RampColour(o.trousers, 6);                  // creases at the knee
+  return Cloth(o.trousers, 7, x, y, 5);
 }
 
 // The shin: the trouser tucked in, the boot's top rim (rows 6..9) and the
 // boot down to the ankle, laced at the front.
 uint8_t Boot(int x, int y) {
-  if (y < 6) return Cloth(kTrousers, 6, x, y, 6);
+  if (y < 6) return Cloth(kField.trousers, 6, x, y, 6);
   if (y < 10) return RampColour(kLeather, y == 9 ? 2 : 5);
   if (FromFront(x) <= 3 && y > 14 && y % 5 == 0) return RampColour(kLeather, 7);        // laces
   return Leather(3 + (FromFront(x) < 12 ? 1 : 0), x, y, 6);
@@ -137,11 +147,16 @@ uint8_t Head(int x, int y, bool aiming) {
 
 uint8_t PaintVexaTexel(VexaTile tile, int x, int y) {
   switch (tile) {
-    case kTileJacket: return Jacket(x, y);
-    case kTileSleeve: return Sleeve(x, y);
-    case kTileCuff: return Cuff(x, y);
-    case kTileHips: return Hips(x, y);
-    case kTileTrousers: return Trousers(x, y);
+    case kTileJacket: return Jacket(kField, x, y);
+    case kTileSleeve: return Sleeve(kField, x, y);
+    case kTileCuff: return Cuff(kField, x, y);
+    case kTileHips: return Hips(kField, x, y);
+    case kTileTrousers: return Trousers(kField, x, y);
+    case kTileTrainingTop: return Jacket(kTraining, x, y);
+    case kTileTrainingSleeve: return Sleeve(kTraining, x, y);
+    case kTileTrainingCuff: return Cuff(kTraining, x, y);
+    case kTileTrainingHips: return Hips(kTraining, x, y);
+    case kTileTrainingTrousers: return Trousers(kTraining, x, y);
     case kTileBoot: return Boot(x, y);
     case kTileFoot: return Foot(x, y);
     case kTileHand: return Hand(x, y);
@@ -171,6 +186,16 @@ VexaTiles AddVexaPage(LevelDesc& level) {
     }
   }
   return tiles;
+}
+
+VexaTiles TrainingOutfit(const VexaTiles& tiles) {
+  VexaTiles t = tiles;
+  t.tiles[kTileJacket] = tiles[kTileTrainingTop];
+  t.tiles[kTileSleeve] = tiles[kTileTrainingSleeve];
+  t.tiles[kTileCuff] = tiles[kTileTrainingCuff];
+  t.tiles[kTileHips] = tiles[kTileTrainingHips];
+  t.tiles[kTileTrousers] = tiles[kTileTrainingTrousers];
+  return t;
 }
 
 }  // namespace skel::content

@@ -70,8 +70,10 @@ bool Touches(const GameItem* item, uint32_t mask) { return (item->touchedMeshes 
 void SeizePlayer(const GameItem* item, int16_t extraAnim) {
   GameItem* player = TargetPlayer();
   if (player == nullptr) return;
+  // Without the extra model her own animation plays on: its numbers would
+  // land in someone else's animations.
   const int32_t anim = objects[PlayerExtra].firstAnim + extraAnim;
-  if (anims != nullptr && anim >= 0 && anim < animCount) {
+  if ((objects[PlayerExtra].flags & kObjectLoaded) && anims != nullptr && anim >= 0 && anim < animCount) {
     player->anim = static_cast<int16_t>(anim);
     player->frame = anims[anim].firstFrame;
   }

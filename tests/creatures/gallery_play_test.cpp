@@ -14,12 +14,15 @@
 #include <vector>
 
 #include "content/gallery.h"
+#include "creatures/behaviour.h"
 #include "creatures/creature_slots.h"
+#include "creatures/creatures.h"
 #include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_loader.h"
 #include "levelkit/level_writer.h"
 #include "player/player.h"
+#include "player/player_states.h"
 #include "shell/input.h"
 #include "game/game_loop.h"
 #include "game/subsystems.h"
@@ -177,6 +180,29 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
 
 INSTANTIATE_TEST_SUITE_P(EveryCreature, GalleryPlayTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A seizing creature (the tyrant's kill) plays her animation from the extra
+// model and holds it; a level without that model keeps her in her own
+// animations rather than jumping to whatever number the offset lands on.
+using SeizeTest = GalleryPlayTest;
+TEST_F(SeizeTest, PlaysTheExtraModelsAnimationOnlyWhenItIsLoaded) {
+  for (const bool loaded : {true, false}) {
+    SCOPED_TRACE(loaded ? "extra model loaded" : "extra model missing");
+    const int16_t n = LoadFacing({"tyrant", Tyrant, 5, 0, 512}, false);
+    ASSERT_NE(n, kNone);
+    ObjectClass& extra = objects[PlayerExtra];
+    ASSERT_TRUE(extra.flags & kObjectLoaded) << "the gallery has no extra model";
+    if (!loaded) extra.flags = static_cast<uint16_t>(extra.flags & ~kObjectLoaded);
+    SeizePlayer(&items[n], kTyrantKillAnim);
+    EXPECT_EQ(PlayerItem->currentState, Scripted);
+    for (int t = 0; t < 200; ++t) Tick(0);
+    if (loaded) {
+      EXPECT_EQ(PlayerItem->anim, extra.firstAnim + kTyrantKillAnim) << "the kill did not hold her in its animation";
+    } else {
+      EXPECT_LT(PlayerItem->anim, extra.firstAnim) << "she left her own animations";
+    }
+  }
+}
 
 }  // namespace
 }  // namespace skel::test

@@ -84,6 +84,14 @@ bool AddWeapons(levelkit::LevelDesc& level, ModelContext& context, std::string& 
   return content::AddWeaponModels(level, context.outfit, error);
 }
 
+bool AddPlayerExtra(levelkit::LevelDesc& level, ModelContext& context, std::string& error) {
+  if (!context.hasOutfit) {
+    error = "the player's extra model is built on her outfit: list \"player\" before \"player_extra\"";
+    return false;
+  }
+  return content::AddPlayerExtraModel(level, context.outfit, error);
+}
+
 bool AddObjects(levelkit::LevelDesc& level, ModelContext&, std::string& error) {
   return content::AddObjectModels(level, error);
 }
@@ -103,6 +111,7 @@ const std::vector<ModelSet>& ModelSets() {
     std::vector<ModelSet> sets = {
         {"player", AddPlayer},
         {"weapons", AddWeapons},
+        {"player_extra", AddPlayerExtra},  // the training outfit and the fatal animations of type 5
         {"objects", AddObjects},           // doors, switches, keyholes, blocks and traps
         {"ring", AddRing},                 // the whole inventory ring
         {"ring_options", AddOptionsRing},  // only the title menu's option objects

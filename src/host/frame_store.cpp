@@ -2,6 +2,7 @@
 #include "host/frame_store.h"
 
 #include <cstring>
+#include <initializer_list>
 
 namespace skel::host {
 
@@ -23,6 +24,22 @@ bool StoreFrame(const uint8_t* pixels, int width, int height, const uint8_t pale
 }
 
 const StoredFrame& LastFrame() { return stored; }
+
+uint64_t LastFrameHash() {
+  uint64_t hash = 14695981039346656037ull;
+  const auto add = [&hash](uint8_t byte) {
+    hash ^= byte;
+    hash *= 1099511628211ull;
+  };
+  for (const int side : {stored.width, stored.height}) {
+    add(static_cast<uint8_t>(side));
+    add(static_cast<uint8_t>(side >> 8));
+  }
+  for (const uint8_t c : stored.palette) add(c);
+  const size_t size = static_cast<size_t>(stored.width) * stored.height;
+  for (size_t i = 0; i < size; ++i) add(stored.pixels[i]);
+  return hash;
+}
 
 void ClearStoredFrame() {
   stored.width = 0;

@@ -22,6 +22,10 @@ bool StoreFrame(const uint8_t* pixels, int width, int height, const uint8_t pale
 const StoredFrame& LastFrame();
 void ClearStoredFrame();
 
+// 64-bit FNV-1a of the last frame's size, palette and pixels: what the
+// player sees, without encoding a picture.
+uint64_t LastFrameHash();
+
 // A 6-bit DAC component (upper bits ignored, as the DAC did) as 8 bits: the
 // DAC's output level c/63 of full scale, rounded to the nearest step.
 constexpr uint8_t ExpandComponent(uint8_t c) {

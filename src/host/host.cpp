@@ -1,6 +1,7 @@
 // Start and stop of the host, and the routing of the machine interface to the
 // backends chosen by the SKEL_* variables. Frames are kept for capture, and
-// with SKEL_CAPTURE every presented frame is saved as a numbered PNG.
+// with SKEL_CAPTURE every presented frame is saved as a numbered PNG; with
+// SKEL_FRAME_LOG its hash is written instead, which costs no encoding.
 #include "host/host.h"
 
 #include <unistd.h>
@@ -34,6 +35,7 @@ struct HostState {
   uint32_t audioTicks = 0;  // clock reading the audio backend has caught up with
   std::optional<uint32_t> seed;
   std::FILE* stateLog = nullptr;
+  std::FILE* frameLog = nullptr;
   // A recorded window run keeps a clock that moves only in WaitTick (paced to
   // real time) and takes events once per tick, as its replay will.
   uint32_t pacedTicks = 0;
@@ -83,10 +85,17 @@ bool Start(const char* windowTitle, std::string& error) {
     error = "cannot write the state log '" + options.stateLog + "' (SKEL_STATE_LOG)";
     return false;
   }
-  const auto closeLogs = [stateLog] {
+  std::FILE* frameLog = nullptr;
+  const auto closeLogs = [stateLog, &frameLog] {
     if (stateLog != nullptr) std::fclose(stateLog);
+    if (frameLog != nullptr) std::fclose(frameLog);
     CloseAudioLog();
   };
+  if (!options.frameLog.empty() && (frameLog = std::fopen(options.frameLog.c_str(), "w")) == nullptr) {
+    closeLogs();
+    error = "cannot write the frame log '" + options.frameLog + "' (SKEL_FRAME_LOG)";
+    return false;
+  }
   if (!options.audioLog.empty() && !OpenAudioLog(options.audioLog)) {
     closeLogs();
     error = "cannot write the audio log '" + options.audioLog + "' (SKEL_AUDIO_LOG)";
@@ -118,6 +127,7 @@ bool Start(const char* windowTitle, std::string& error) {
     host.seed = static_cast<uint32_t>(std::time(nullptr));  // a recording needs one seed to write down
   }
   host.stateLog = stateLog;
+  host.frameLog = frameLog;
   host.started = true;
   if (!options.record.empty() && !OpenRecording(options.record, *host.seed, error)) {
     Stop();
@@ -139,6 +149,7 @@ void Stop() {
   ClearScanCodes();
   ClearStoredFrame();
   if (host.stateLog != nullptr) std::fclose(host.stateLog);
+  if (host.frameLog != nullptr) std::fclose(host.frameLog);
   CloseAudioLog();
   CloseRecording();
   host = HostState{};
@@ -160,6 +171,10 @@ void PresentFrame(const uint8_t* pixels, int width, int height, const uint8_t pa
     std::snprintf(name, sizeof name, "/frame_%06u.png", static_cast<unsigned>(LastFrame().presented - 1));
     std::string error;
     if (!CaptureFrame(host.options.captureDir + name, error)) std::fprintf(stderr, "%s\n", error.c_str());
+  }
+  if (host.frameLog != nullptr) {
+    std::fprintf(host.frameLog, "%06u %016llx\n", static_cast<unsigned>(LastFrame().presented - 1),
+                 static_cast<unsigned long long>(LastFrameHash()));
   }
 }
 

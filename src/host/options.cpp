@@ -74,6 +74,7 @@ bool ParseOptions(const EnvLookup& env, Options& options, std::string& error) {
   if (const char* v = env("SKEL_SCRIPT"); v && *v) options.script = v;
   if (const char* v = env("SKEL_CAPTURE"); v && *v) options.captureDir = v;
   if (const char* v = env("SKEL_STATE_LOG"); v && *v) options.stateLog = v;
+  if (const char* v = env("SKEL_FRAME_LOG"); v && *v) options.frameLog = v;
   if (const char* v = env("SKEL_AUDIO_LOG"); v && *v) options.audioLog = v;
   if (const char* v = env("SKEL_RECORD"); v && *v) options.record = v;
   if (const char* v = env("SKEL_SEED"); v && *v) {

@@ -24,6 +24,7 @@ struct Options {
   std::string record;       // SKEL_RECORD: write the run's input as a script, empty = off
   std::string audioLog;     // SKEL_AUDIO_LOG: every sound event, empty = off
   std::string stateLog;    // SKEL_STATE_LOG: one line per logic tick, empty = off
+  std::string frameLog;    // SKEL_FRAME_LOG: one hash per presented frame, empty = off
   bool seedGiven = false;  // SKEL_SEED: both random generators start from `seed`
   uint32_t seed = 0;
 };

@@ -1,6 +1,7 @@
 // Frame capture: a presented frame written as a palette PNG reads back (with
 // libpng) as the same pixels in the palette's colours expanded from 6 bits,
-// byte-identical every time; SKEL_CAPTURE saves every presented frame.
+// byte-identical every time; SKEL_CAPTURE saves every presented frame and
+// SKEL_FRAME_LOG writes a hash of each.
 #include <gtest/gtest.h>
 #include <png.h>
 #include <stdlib.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "host/headless.h"
@@ -145,6 +147,47 @@ TEST_F(HostCapture, RelativeCaptureFolderStaysWhereItWas) {
   std::filesystem::current_path(start);
   ExpectPngShows(Scratch() / "frames" / "frame_000000.png", a);
   EXPECT_FALSE(std::filesystem::exists(Scratch() / "elsewhere" / "frames"));
+}
+
+// One line per presented frame, its number and a hash of what it shows: the
+// same frame gives the same hash, a change to a pixel or to the palette
+// another; refused frames write nothing.
+TEST_F(HostCapture, FrameLogHashesEveryFrameShown) {
+  const auto log = Scratch() / "frames.log";
+  setenv("SKEL_FRAME_LOG", log.c_str(), 1);
+  StartHost();
+  const Frame a = TestFrame(320, 200);
+  Frame pixel = a, colour = a;
+  pixel.pixels[12345] ^= 1;
+  colour.palette[700] ^= 1;
+  const Frame* shown[] = {&a, &pixel, &colour, &a};
+  for (const Frame* f : shown) PresentFrame(f->pixels.data(), 320, 200, f->palette);
+  PresentFrame(a.pixels.data(), 641, 200, a.palette);
+  Stop();
+  std::ifstream file(log);
+  std::vector<std::string> numbers, hashes;
+  for (std::string number, hash; file >> number >> hash;) {
+    numbers.push_back(number);
+    hashes.push_back(hash);
+  }
+  ASSERT_EQ(numbers, (std::vector<std::string>{"000000", "000001", "000002", "000003"}));
+  EXPECT_EQ(hashes[0], hashes[3]);
+  EXPECT_NE(hashes[0], hashes[1]) << "a pixel changed";
+  EXPECT_NE(hashes[0], hashes[2]) << "the palette changed";
+  EXPECT_EQ(hashes[0].size(), 16u);
+}
+
+TEST_F(HostCapture, LogsThatCannotBeWrittenStopStart) {
+  std::ofstream(Scratch() / "plain") << "a file";
+  const std::string below = (Scratch() / "plain" / "log").string();
+  for (const char* name : {"SKEL_FRAME_LOG", "SKEL_STATE_LOG"}) {
+    SCOPED_TRACE(name);
+    setenv(name, below.c_str(), 1);
+    std::string error;
+    EXPECT_FALSE(Start("test", error));
+    EXPECT_NE(error.find(name), std::string::npos) << error;
+    unsetenv(name);
+  }
 }
 
 TEST_F(HostCapture, CaptureFolderThatCannotBeWrittenStopsStart) {

@@ -1,6 +1,6 @@
 // skeltool replay: runs `skel` headless on an input script in a scratch run
-// folder and checks its state log (and, when asked, a hash of every captured
-// frame) against stored logs, reporting the first tick or frame that differs.
+// folder and checks its state log (and, when asked, its frame log: a hash of
+// every presented frame) against stored logs, reporting the first tick or frame that differs.
 // --write stores the run's logs instead, to make or remake the expected ones.
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,32 +43,6 @@ bool WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
   return static_cast<bool>(file.flush());
 }
 
-// 64-bit FNV-1a of a file's bytes, in 16 hex digits.
-std::string FileHash(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  uint64_t hash = 14695981039346656037ull;
-  char buffer[65536];
-  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
-    for (std::streamsize i = 0; i < file.gcount(); ++i) {
-      hash ^= static_cast<uint8_t>(buffer[i]);
-      hash *= 1099511628211ull;
-    }
-  }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-  return text;
-}
-
-// "frame_000012.png 0123456789abcdef" for every captured frame, in order.
-std::vector<std::string> FrameLines(const fs::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  std::vector<std::string> lines;
-  for (const std::string& name : names) lines.push_back(name + " " + FileHash(folder / name));
-  return lines;
-}
-
 // The first line where the logs part; empty when they agree. `what` names a
 // line in the message ("tick" for the state log: its lines start with it).
 std::string FirstDifference(const std::vector<std::string>& expected, const std::vector<std::string>& actual,
@@ -91,7 +65,7 @@ std::string FirstDifference(const std::vector<std::string>& expected, const std:
 }
 
 // Runs `skel` (beside this program) in `runDir` and waits for it.
-bool RunGame(const fs::path& runDir, const fs::path& script, const fs::path& stateLog, const fs::path& captureDir,
+bool RunGame(const fs::path& runDir, const fs::path& script, const fs::path& stateLog, const fs::path& frameLog,
              const char* seed, std::string& error) {
   std::error_code ec;
   const fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path() / "skel";
@@ -110,10 +84,11 @@ bool RunGame(const fs::path& runDir, const fs::path& script, const fs::path& sta
     setenv("SKEL_AUDIO", "headless", 1);
     setenv("SKEL_SCRIPT", script.c_str(), 1);
     setenv("SKEL_STATE_LOG", stateLog.c_str(), 1);
-    if (captureDir.empty()) {
-      unsetenv("SKEL_CAPTURE");
+    unsetenv("SKEL_CAPTURE");
+    if (frameLog.empty()) {
+      unsetenv("SKEL_FRAME_LOG");
     } else {
-      setenv("SKEL_CAPTURE", captureDir.c_str(), 1);
+      setenv("SKEL_FRAME_LOG", frameLog.c_str(), 1);
     }
     if (seed != nullptr) {
       setenv("SKEL_SEED", seed, 1);
@@ -172,15 +147,18 @@ int RunReplay(int argc, char** argv) {
     return Usage("cannot link the data folder into the scratch folder");
   }
   const fs::path stateLog = runDir / "state.log";
-  const fs::path captureDir = frames != nullptr ? runDir / "frames" : fs::path();
+  const fs::path frameLog = frames != nullptr ? runDir / "frames.log" : fs::path();
   std::string error;
-  bool ok = RunGame(runDir, script, stateLog, captureDir, seed, error);
+  bool ok = RunGame(runDir, script, stateLog, frameLog, seed, error);
   std::vector<std::string> stateLines, frameLines;
   if (ok) {
     stateLines = ReadLines(stateLog, ok);
     if (!ok) error = "the game wrote no state log";
   }
-  if (ok && frames != nullptr) frameLines = FrameLines(captureDir);
+  if (ok && frames != nullptr) {
+    frameLines = ReadLines(frameLog, ok);
+    if (!ok) error = "the game wrote no frame log";
+  }
   fs::remove_all(runDir, ec);
   if (!ok) {
     std::fprintf(stderr, "skeltool replay: %s\n", error.c_str());

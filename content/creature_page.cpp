@@ -121,7 +121,7 @@ uint8_t CoatTexel(Coat coat, int x, int y) {
       if (x == 32 || (y == 20 && x > 8 && x < 24)) return RampColour(kRampSand, 5);
       return RampColour(kRampSand, Cloth(x, y, seed, 8));
     }
-    case Coat::kBlackCloth: return RampColour(kRampFrame, Cloth(x, y, seed, 3));
+    case Coat::kBlackCloth: return RampColour(kRampGrey, Cloth(x, y, seed, 3));
     case Coat::kRedCloth: {
       // Red with a faded yellow band across it.
       if (y >= 40 && y < 46) return RampColour(kRampGold, Cloth(x, y, seed, 10));
@@ -139,7 +139,7 @@ uint8_t CoatTexel(Coat coat, int x, int y) {
       return RampColour(kRampWood, Clamp(3 + scuff + static_cast<int>(Hash3(x, y, seed) % 2), 0, 15));
     }
     case Coat::kSkin: return RampColour(kRampSkin, Clamp(10 + Turbulence(x, y, seed) / 120 - 1, 0, 15));
-    case Coat::kFace: return Face(x, y, seed);
+    case Coat::kFace: return Face(63 - y, x, seed);  // turned: an upright piece's front face lays the tile on its side
     case Coat::kApeFur: {
       const int l = Fur(x, y, seed, 3, 4);
       return (Hash3(x / 2, y / 6, seed + 3) % 9) == 0 ? RampColour(kRampDusk, l) : RampColour(kRampGrey, l);

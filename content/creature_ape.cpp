@@ -41,7 +41,8 @@ std::vector<AnimRow> ApeRows() {
       {kLeftOnce, kRunLeft, -1, 12, 2, kFigKnuckleRun, 40, 40, kStopLoop, 0, {}, {}},
       {kRightOnce, kRunRight, -1, 12, 2, kFigKnuckleRun, 40, 40, kStopLoop, 0, {}, {}},
       Spare(11), Spare(12), Spare(13), Spare(14), Spare(15), Spare(16), Spare(17), Spare(18),
-      {kVaultOnce, kVault, -1, 24, 3, kFigJump, 20, 10, kStopLoop, 0, {}, {}},
+      // It springs from where it stands and is carried over the edge in the air.
+      {kVaultOnce, kVault, -1, 24, 3, kFigJump, 0, 30, kStopLoop, 0, {}, {}},
   };
 }
 

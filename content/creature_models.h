@@ -49,6 +49,5 @@ bool AddGiantModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::s
 bool AddCentaurModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
 // The skateboarder and the board it rides (type 29), which the game draws with the rider's animation.
 bool AddSkateboarderModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
-bool AddSkateboardModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
 
 }  // namespace skel::content

@@ -61,10 +61,8 @@ std::vector<Clip> BoardClips() {
   return c;
 }
 
-}  // namespace
-
-bool AddSkateboardModel(LevelDesc& level, const CoatTextures& coats, std::string& error) {
-  (void)coats;
+// The board (type 29), under the rider's table.
+bool AddBoard(LevelDesc& level, std::string& error) {
   const Skin deck = Painted(RampColour(kRampWood, 6)), stripe = Painted(RampColour(kRampRed, 9));
   const uint8_t wheel = RampColour(kRampGold, 10), truck = RampColour(kRampMetal, 6);
   RigPlan plan;
@@ -79,6 +77,8 @@ bool AddSkateboardModel(LevelDesc& level, const CoatTextures& coats, std::string
   plan.anims = GunmanRows(kNumbers, kPace, kFigWalk, kFigRun, kRollSpeed, kGlideSpeed);
   return AddRigModel(level, plan, error);
 }
+
+}  // namespace
 
 bool AddSkateboarderModel(LevelDesc& level, const CoatTextures& coats, std::string& error) {
   const Skin red = Textured(coats[Coat::kRedCloth]), skin = Textured(coats[Coat::kSkin]);
@@ -103,7 +103,7 @@ bool AddSkateboarderModel(LevelDesc& level, const CoatTextures& coats, std::stri
   plan.clips = FigureClips(f);
   RiderClips(plan.clips, f);
   plan.anims = GunmanRows(kNumbers, kPace, kFigWalk, kFigRun, kRollSpeed, kGlideSpeed);
-  return AddRigModel(level, plan, error) && AddSkateboardModel(level, coats, error);
+  return AddRigModel(level, plan, error) && AddBoard(level, error);
 }
 
 }  // namespace skel::content

@@ -23,7 +23,7 @@ std::vector<AnimRow> GunmanRows(const GunmanNumbers& n, const GunmanPace& pace, 
       {n.stand, kStand, -1, 24, 4, kFigStand, 0, 0, n.stand, 0, standChanges, {}},
       {n.walk, kWalk, -1, 32, 4, walkClip, walk, walk, n.walk, 0, {{kStand, n.stand}}, {}},
       {n.run, kRun, -1, 20, 2, runClip, run, run, n.run, 0, {{kStand, n.stand}}, {}},
-      // The guns come up before the first shot or the way back.
+      // The guns come all the way up before it fires or stands down.
       {n.raise, kAim, -1, 12, 3, kFigRaise, 0, 0, n.aim, 0, {{kShoot, n.shoot, kLast}, {kStand, n.stand, kLast}}, {}},
       {n.aim, kAim, -1, pace.aim, 4, kFigAim, 0, 0, n.aim, 0, {{kShoot, n.shoot, steady}, {kStand, n.stand}}, {}},
       {n.shoot, kShoot, -1, pace.shot, 3, kFigShoot, 0, 0, n.aim, 0, {}, {}},

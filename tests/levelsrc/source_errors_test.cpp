@@ -121,7 +121,8 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
        "37:8: unknown trigger type 'lever' (types: plain, pad, switch, key, pickup, heavy, antipad, combat, dummy)"},
       {"unknown model set", R"(models = ["player"])", R"(models = ["player", "dragon"])",
        "1:21: unknown model set 'dragon' (models: player, weapons, objects, ring, ring_options, wolf, bear, lion, "
-       "lioness, panther, rat, water_rat, crocodile, water_crocodile, raptor, tyrant)"},
+       "lioness, panther, rat, water_rat, crocodile, water_crocodile, raptor, tyrant, ape, mummy, gunman1, gunman2, "
+       "gunman3, gunman4, giant_mutant, centaur, skateboarder)"},
       {"weapons before the player", R"(models = ["player"])", R"(models = ["weapons", "player"])",
        "1:10: model set 'weapons': the weapons are built on the player's outfit: list \"player\" before \"weapons\""},
       {"room name used twice", R"(name = "b")", R"(name = "a")", "19:8: a room named 'a' exists already"},

@@ -99,7 +99,9 @@ TEST(CreatureModelsTest, CarryWhatTheirCodeAssumes) {
       EXPECT_EQ(level.anims[static_cast<size_t>(first + d)].state, c.deathState) << "death +" << d;
     }
     for (int s : c.states) EXPECT_NE(std::find(states.begin(), states.end(), s), states.end()) << "state " << s;
-    if (c.deathState != kNoDeathAnimation) EXPECT_NE(std::find(states.begin(), states.end(), c.deathState), states.end());
+    if (c.deathState != kNoDeathAnimation) {
+      EXPECT_NE(std::find(states.begin(), states.end(), c.deathState), states.end());
+    }
   }
 }
 

@@ -1,10 +1,13 @@
 // Every creature of the generated gallery level under its own code, with
 // the subsystems connected as the game connects them: the player steps onto
 // the floor in front of its alcove (or swims into the front of its pool),
-// which wakes it; it comes out and hurts her, and the water rat keeps to the
+// which wakes it (one that fights from afar, she then leaves for a place out
+// of its sight); it comes out and hurts her, and the water rat keeps to the
 // surface while it does. Loaded again, she wakes it from the floor, steps
 // back across the hall, draws her shotgun and fires until it dies, and its
-// death animation plays out until the creature code lets it go.
+// death animation plays out (or it blows apart, or, for gunman 2, it holds
+// at its least hit points and flees until it vanishes) until the creature
+// code lets it go. The mummy, no creature, stands and falls when shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -15,6 +15,15 @@ const std::vector<CreatureModel>& CreatureModels() {
       {WaterRat, AddWaterRatModel}, {Crocodile, AddCrocodileModel},
       {WaterCrocodile, AddWaterCrocodileModel}, {Raptor, AddRaptorModel},
       {Tyrant, AddTyrantModel},
+      {Ape, AddApeModel},
+      {Mummy, AddMummyModel},
+      {Gunman1, AddGunman1Model},
+      {Gunman2, AddGunman2Model},
+      {Gunman3, AddGunman3Model},
+      {Gunman4, AddGunman4Model},
+      {GiantMutant, AddGiantModel},
+      {Centaur, AddCentaurModel},
+      {Skateboarder, AddSkateboarderModel},
   };
   return kModels;
 }

@@ -38,4 +38,16 @@ bool AddWaterCrocodileModel(levelkit::LevelDesc& level, const CoatTextures& coat
 bool AddRaptorModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
 bool AddTyrantModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
 
+// The two-legged family.
+bool AddApeModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddMummyModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddGunman1Model(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddGunman2Model(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddGunman3Model(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddGunman4Model(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddGiantModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddCentaurModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+// The skateboarder and the board it rides (type 29), which the game draws with the rider's animation.
+bool AddSkateboarderModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+
 }  // namespace skel::content

@@ -36,6 +36,29 @@ bool Stripe(int x, int y, int seed, int width) {
   return t < width;
 }
 
+// Woven cloth on a ramp: a fine twill with creases every so often.
+int Cloth(int x, int y, int seed, int base) {
+  const int twill = ((x + y) % 4 == 0) ? -1 : 0;
+  const int crease = Noise(x, y, 16, seed) > 190 ? -2 : Noise(x, y, 16, seed) < 50 ? 1 : 0;
+  return Clamp(base + twill + crease + static_cast<int>(Hash3(x, y, seed) % 2), 0, 15);
+}
+
+// A face on skin, looking out of the tile's middle: brows, eyes with a dark
+// iris, the nose's shadow, a closed mouth and a stubbled jaw; cropped hair on top.
+uint8_t Face(int x, int y, int seed) {
+  const int f = x < 32 ? 31 - x : x - 32;  // from the middle column
+  if (y < 12 - (f > 20 ? (f - 20) / 2 : 0)) return RampColour(kRampWood, 1 + static_cast<int>(Hash3(x, y, seed) % 3));
+  if (y >= 20 && y <= 21 && f >= 5 && f <= 15) return RampColour(kRampWood, 2);            // brows
+  if (y >= 25 && y <= 28 && f >= 6 && f <= 14) {
+    if (f >= 9 && f <= 11) return RampColour(kRampGrey, 1);                                   // irises
+    return RampColour(kRampGrey, 12);
+  }
+  if (f <= 2 && y >= 28 && y <= 38) return RampColour(kRampSkin, f == 2 ? 7 : 11);          // nose
+  if (y >= 44 && y <= 45 && f <= 8) return RampColour(kRampBrick, y == 44 ? 5 : 8);         // mouth
+  if (y >= 48 && (Hash3(x, y, seed + 1) & 3) == 0) return RampColour(kRampSkin, 6);          // stubble
+  return RampColour(kRampSkin, Clamp(10 - (f > 22 ? 2 : 0) + Turbulence(x, y, seed) / 120, 0, 15));
+}
+
 }  // namespace
 
 uint8_t CoatTexel(Coat coat, int x, int y) {
@@ -93,18 +116,70 @@ uint8_t CoatTexel(Coat coat, int x, int y) {
     }
     case Coat::kPaleHide: return RampColour(kRampSand, Clamp(12 - (y % 8 == 0) * 2 + grain / 4 - 1, 8, 14));
     case Coat::kMane: return RampColour(kRampTorch, Fur(x, y, seed, 3, 6));
+    case Coat::kKhaki: {
+      // Khaki drill with a seam down the middle and a pocket's edge.
+      if (x == 32 || (y == 20 && x > 8 && x < 24)) return RampColour(kRampSand, 5);
+      return RampColour(kRampSand, Cloth(x, y, seed, 8));
+    }
+    case Coat::kBlackCloth: return RampColour(kRampGrey, Cloth(x, y, seed, 3));
+    case Coat::kRedCloth: {
+      // Red with a faded yellow band across it.
+      if (y >= 40 && y < 46) return RampColour(kRampGold, Cloth(x, y, seed, 10));
+      return RampColour(kRampRed, Cloth(x, y, seed, 8));
+    }
+    case Coat::kGreyCloth: {
+      // Heavy quilted grey: stitched squares.
+      if (x % 16 == 0 || y % 16 == 0) return RampColour(kRampGrey, 4);
+      return RampColour(kRampGrey, Cloth(x, y, seed, 7));
+    }
+    case Coat::kDusterCloth: return RampColour(kRampMetal, Cloth(x, y, seed, 5) - (y % 21 == 0 ? 2 : 0));
+    case Coat::kTrousers: return RampColour(kRampMoss, Cloth(x, y, seed, 4));
+    case Coat::kLeather: {
+      const int scuff = Noise(x, y, 8, seed) > 200 ? 2 : 0;
+      return RampColour(kRampWood, Clamp(3 + scuff + static_cast<int>(Hash3(x, y, seed) % 2), 0, 15));
+    }
+    case Coat::kSkin: return RampColour(kRampSkin, Clamp(10 + Turbulence(x, y, seed) / 120 - 1, 0, 15));
+    case Coat::kFace: return Face(63 - y, x, seed);  // turned: an upright piece's front face lays the tile on its side
+    case Coat::kApeFur: {
+      const int l = Fur(x, y, seed, 3, 4);
+      return (Hash3(x / 2, y / 6, seed + 3) % 9) == 0 ? RampColour(kRampDusk, l) : RampColour(kRampGrey, l);
+    }
+    case Coat::kLinen: {
+      // Wraps: bands a few texels wide, slanting, each edge darker, stained here and there.
+      const int band = (y + x / 4) % 9;
+      const int stain = Noise(x, y, 16, seed) > 200 ? -3 : 0;
+      return RampColour(kRampSand, Clamp((band == 0 ? 8 : band == 1 ? 10 : 12) + stain + grain / 4, 0, 15));
+    }
+    case Coat::kAmber: {
+      // Cracked amber: glowing in the middle of each shard, dark in the cracks.
+      const int crack = Noise(x, y, 8, seed);
+      if (crack > 118 && crack < 134) return RampColour(kRampTorch, 2);
+      return RampColour(kRampGold, Clamp(7 + Turbulence(x, y, seed) / 40, 0, 15));
+    }
+    case Coat::kBasalt: {
+      // Dark blue-grey stone with pale flecks.
+      if ((Hash3(x, y, seed) % 23) == 0) return RampColour(kRampFrame, 9);
+      return RampColour(kRampFrame, Clamp(3 + Turbulence(x, y, seed) / 64, 0, 15));
+    }
+    case Coat::kCarvedStone: {
+      // Sandstone blocks carved with a band of chevrons.
+      if (y % 32 == 0 || (y / 32 % 2 == 0 ? x % 32 == 0 : x % 32 == 16)) return RampColour(kRampSand, 4);
+      if (y % 32 >= 12 && y % 32 <= 19 && (x + (y % 32 - 12)) % 8 == 0) return RampColour(kRampSand, 6);
+      return RampColour(kRampSand, Clamp(9 + Turbulence(x, y, seed) / 70 - 1, 0, 15));
+    }
     case Coat::kCount: break;
   }
   return 0;
 }
 
 CoatTextures AddCreaturePage(LevelDesc& level) {
-  level.texturePages.emplace_back();
-  TexturePage& page = level.texturePages.back();
-  const auto pageIndex = static_cast<uint16_t>(level.texturePages.size() - 1);
+  constexpr int kTilesPerPage = 16;
   CoatTextures out{};
   for (int c = 0; c < kCoatCount; ++c) {
-    const int x0 = (c % 4) * kTileSize, y0 = (c / 4) * kTileSize;
+    if (c % kTilesPerPage == 0) level.texturePages.emplace_back();
+    TexturePage& page = level.texturePages.back();
+    const auto pageIndex = static_cast<uint16_t>(level.texturePages.size() - 1);
+    const int x0 = (c % 4) * kTileSize, y0 = (c % kTilesPerPage / 4) * kTileSize;
     for (int y = 0; y < kTileSize; ++y)
       for (int x = 0; x < kTileSize; ++x) page[(y0 + y) * 256 + x0 + x] = CoatTexel(static_cast<Coat>(c), x, y);
     TileRef tile;

@@ -1,6 +1,6 @@
-// The creatures' texture page: sixteen hand-patterned tiles of fur, hide,
-// scales and skin in the master palette, and the object texture of each
-// tile for the creature models.
+// The creatures' texture pages: hand-patterned tiles of fur, hide, scales,
+// skin, cloth and stone in the master palette, sixteen to a page, and the
+// object texture of each tile for the creature models.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@ namespace skel::content {
 enum class Coat : uint8_t {
   kWolfFur, kWolfBelly, kBearFur, kBearMuzzle, kLionCoat, kLionessCoat, kPantherCoat, kRatFur,
   kPinkSkin, kWaterRatFur, kCrocScales, kCrocBelly, kRaptorHide, kTyrantHide, kPaleHide, kMane,
+  kKhaki, kBlackCloth, kRedCloth, kGreyCloth, kDusterCloth, kTrousers, kLeather, kSkin, kFace, kApeFur,
+  kLinen, kAmber, kBasalt, kCarvedStone,
   kCount
 };
 constexpr int kCoatCount = static_cast<int>(Coat::kCount);
@@ -21,7 +23,7 @@ struct CoatTextures {
   uint16_t operator[](Coat c) const { return texture[static_cast<int>(c)]; }
 };
 
-// Appends the page and one whole-tile object texture per coat.
+// Appends the pages and one whole-tile object texture per coat.
 CoatTextures AddCreaturePage(levelkit::LevelDesc& level);
 
 // The palette colour of coat texel (x, y), 0..63 each.

@@ -30,6 +30,12 @@ KeyPose Blend(const KeyPose& a, const KeyPose& b, double t) {
   p.jaw = Mix(a.jaw, b.jaw, t);
   p.tail = Mix(a.tail, b.tail, t);
   p.sway = Mix(a.sway, b.sway, t);
+  for (int l = 0; l < kArms; ++l) {
+    p.arms[l] = Mix(a.arms[l], b.arms[l], t);
+    p.elbows[l] = Mix(a.elbows[l], b.elbows[l], t);
+    p.spread[l] = Mix(a.spread[l], b.spread[l], t);
+  }
+  p.twist = Mix(a.twist, b.twist, t);
   return p;
 }
 
@@ -96,7 +102,10 @@ Pose RigPose(const RigPlan& plan, const Clip& clip, int frame, int frames) {
       case Role::kBody:
         if (i == 0) a = {k.pitch, 0, k.roll};
         break;
-      case Role::kNeck: a[0] = static_cast<int16_t>(k.neck / necks); break;
+      case Role::kNeck:
+        a[0] = static_cast<int16_t>(k.neck / necks);
+        if (part.segment == 0) a[1] = k.twist;
+        break;
       case Role::kHead: a[0] = k.head; break;
       case Role::kJaw: a[0] = static_cast<int16_t>(-k.jaw); break;
       case Role::kEar: break;
@@ -111,6 +120,13 @@ Pose RigPose(const RigPlan& plan, const Clip& clip, int frame, int frames) {
         if (part.segment == 0) a[0] = static_cast<int16_t>(k.legs[l] - k.pitch);
         if (part.segment == 1) a[0] = k.knees[l];
         if (part.segment == 2) a[0] = static_cast<int16_t>(-(k.legs[l] + k.knees[l]));
+        break;
+      }
+      case Role::kArm: {
+        // The left arm spreads toward -x, the right toward +x.
+        const int l = part.limb;
+        if (part.segment == 0) a = {k.arms[l], 0, static_cast<int16_t>(l == 0 ? k.spread[l] : -k.spread[l])};
+        if (part.segment == 1) a[0] = k.elbows[l];
         break;
       }
     }

@@ -17,17 +17,20 @@
 
 namespace skel::content {
 
-enum class Role : uint8_t { kBody, kNeck, kHead, kJaw, kEar, kTail, kLeg };
+enum class Role : uint8_t { kBody, kNeck, kHead, kJaw, kEar, kTail, kLeg, kArm };
 
 // Legs by number: 0 front left, 1 front right, 2 rear left, 3 rear right
 // (a two-legged creature walks on 2 and 3 and holds 0 and 1 as arms).
 constexpr int kLegs = 4;
+// Arms (role kArm) by number: 0 left, 1 right. They hang from their parent
+// (a chest) and move with it, where front legs keep to the vertical.
+constexpr int kArms = 2;
 
 struct RigPart {
   Role role = Role::kBody;
   int8_t parent = -1;       // mesh number of the parent; -1 for mesh 0 only
-  int8_t limb = 0;          // legs: the leg number; tails and necks: unused
-  int8_t segment = 0;       // legs: 0 upper, 1 lower, 2 foot; tails and necks: from the root
+  int8_t limb = 0;          // legs and arms: their number; tails and necks: unused
+  int8_t segment = 0;       // legs: 0 upper, 1 lower, 2 foot; arms: 0 upper, 1 lower; tails and necks: from the root
   int32_t joint[3] = {0, 0, 0};  // from the parent's joint (mesh 0: unused)
   levelkit::ShapeMesh shape;
 };
@@ -45,6 +48,10 @@ struct KeyPose {
   int16_t jaw = 0;            // open (+)
   int16_t tail = 0;           // raised (+), spread over the tail
   int16_t sway = 0;           // tail swung to the left (+), more toward the tip
+  int16_t arms[kArms] = {};   // upper arm swung forward (+) from hanging
+  int16_t elbows[kArms] = {}; // forearm bent forward (+)
+  int16_t spread[kArms] = {}; // upper arm raised out to its side (+)
+  int16_t twist = 0;          // the first neck segment turned to the left (+)
 };
 
 // The key poses of one animation; a loop returns to its first key.

@@ -1,10 +1,13 @@
 // Every creature of the generated gallery level under its own code, with
 // the subsystems connected as the game connects them: the player steps onto
 // the floor in front of its alcove (or swims into the front of its pool),
-// which wakes it; it comes out and hurts her, and the water rat keeps to the
+// which wakes it (one that fights from afar, she then leaves for a place out
+// of its sight); it comes out and hurts her, and the water rat keeps to the
 // surface while it does. Loaded again, she wakes it from the floor, steps
 // back across the hall, draws her shotgun and fires until it dies, and its
-// death animation plays out until the creature code lets it go.
+// death animation plays out (or it blows apart, or, for gunman 2, it holds
+// at its least hit points and flees until it vanishes) until the creature
+// code lets it go. The mummy, no creature, stands and falls when shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,13 +39,25 @@
 namespace skel::test {
 namespace {
 
+// How a creature's end looks: a death animation in this state, or none.
+constexpr int16_t kBlowsApart = -1;  // killed, it explodes and leaves the level
+constexpr int16_t kEndures = -2;     // it cannot be worn down below its least hit points; it flees
+constexpr int16_t kGunman2LeastHitPoints = 40;
+
 struct GalleryCase {
   const char* name;
   int16_t type;
-  int16_t deathState;
+  int16_t deathState;  // or kBlowsApart, kEndures
   int32_t swimY;     // it bites only under water: she waits in its pool at this depth (0: on the floor)
   int32_t standOff;  // how far from the alcove she stands on the floor
+  bool hides = false;  // it fights from afar: once it is awake she steps out of its sight, so that it comes
 };
+
+// Beside the alcove, in front of the wall that parts it from the one before
+// (the one after, for the first alcove of a room): the wall hides her from
+// the alcove's back, and nothing is triggered there.
+constexpr int32_t kHideAside = 2300;
+constexpr int32_t kFirstAlcoveMiddle = 2;  // sector column in its room
 
 const GalleryCase kCases[] = {
     {"wolf", Wolf, 11, 0, 512},
@@ -56,6 +71,14 @@ const GalleryCase kCases[] = {
     {"water_crocodile", WaterCrocodile, 3, 1600, 512},
     {"raptor", Raptor, 5, 0, 512},
     {"tyrant", Tyrant, 5, 0, 512},
+    {"ape", Ape, 5, 0, 512},
+    {"gunman1", Gunman1, 5, 0, 512, true},
+    {"gunman2", Gunman2, kEndures, 0, 512, true},
+    {"gunman3", Gunman3, 5, 0, 512, true},
+    {"gunman4", Gunman4, 5, 0, 512, true},
+    {"giant_mutant", GiantMutant, 10, 0, 512, true},
+    {"centaur", Centaur, kBlowsApart, 0, 512, true},
+    {"skateboarder", Skateboarder, 5, 0, 512, true},
 };
 
 const std::vector<uint8_t>& GalleryBytes() {
@@ -138,6 +161,14 @@ TEST_P(GalleryPlayTest, WakesComesAndHurtsHer) {
   EXPECT_EQ(creature.data, nullptr) << "awake before she came";
   const Vec3 start = creature.pose.pos;
   const int16_t startState = creature.currentState;
+  if (c.hides) {
+    Tick(0);
+    ASSERT_NE(creature.data, nullptr) << "the floor in front of the alcove did not wake it";
+    const bool first = (creature.pose.pos.x - rooms[creature.room].x) / 1024 == kFirstAlcoveMiddle;
+    PlayerItem->pose.pos.x += first ? kHideAside : -kHideAside;
+    const int16_t room = DryRoomAt(PlayerItem->pose.pos);
+    if (PlayerItem->room != room) MoveItemToRoom(static_cast<int16_t>(PlayerItem - items), room);
+  }
   bool woke = false, changedState = false, sank = false;
   int32_t moved = 0;
   for (int t = 0; t < 900 && PlayerItem->hitPoints == 1000; ++t) {
@@ -166,6 +197,21 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
   // tyrant meets her gun before its jaws.
   ASSERT_NE(creature.data, nullptr) << "the floor in front of the alcove did not wake it";
   PlayerItem->pose.pos.z = content::kGalleryHallSouth * 1024 + 512;
+  if (c.deathState == kEndures) {
+    // Held at its least hit points it flees, and gone from sight long enough it is gone for good.
+    int16_t least = creature.hitPoints;
+    for (int t = 0; t < 1800 && (creature.flags & kItemKilled) == 0 && PlayerItem->hitPoints > 0; ++t) {
+      RunActiveControls();  // its tick, where it holds; her shots come after
+      if (creature.hitPoints > 0) least = std::min(least, creature.hitPoints);
+      inputBits = InputAction;
+      PlayerControl();
+    }
+    EXPECT_EQ(least, kGunman2LeastHitPoints) << "it was worn down below what it endures";
+    EXPECT_NE(creature.flags & kItemKilled, 0) << "it never fled and vanished";
+    EXPECT_GT(PlayerItem->hitPoints, 0) << "it killed her first";
+    EXPECT_EQ(creature.data, nullptr) << "the vanished creature keeps its AI slot";
+    return;
+  }
   bool died = false;
   for (int t = 0; t < 900 && creature.hitPoints > 0 && PlayerItem->hitPoints > 0; ++t) Tick(InputAction);
   EXPECT_LE(creature.hitPoints, 0) << "she never brought it down (she has " << PlayerItem->hitPoints << ")";
@@ -174,8 +220,37 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
     Tick(0);
     died |= creature.currentState == c.deathState;
   }
-  EXPECT_TRUE(died) << "it never played its death";
+  if (c.deathState == kBlowsApart) {
+    EXPECT_NE(creature.flags & kItemKilled, 0) << "it never blew apart";
+  } else {
+    EXPECT_TRUE(died) << "it never played its death";
+  }
   EXPECT_EQ(creature.data, nullptr) << "the dead creature keeps its AI slot";
+}
+
+// The mummy is no creature: it stands in its alcove with its loose
+// wrappings hidden, and shot, it falls; the fall ends its part in the level.
+class MummyGalleryTest : public GalleryPlayTest {};
+
+TEST_F(MummyGalleryTest, StandsAndFallsWhenShot) {
+  const GalleryCase c{"mummy", Mummy, kMummyFall, 0, 512};
+  const int16_t n = LoadFacing(c, false);
+  ASSERT_NE(n, kNone) << "no mummy in the gallery";
+  GameItem& mummy = items[n];
+  EXPECT_EQ(mummy.shownMeshes & 0x7800u, 0u) << "its loose wrappings show";
+  playerInfo.shotgun.ammo = 500;
+  playerInfo.requestGunType = kGunTypeShotgun;
+  Tick(InputDraw);
+  EXPECT_EQ(mummy.currentState, kMummyStand) << "it does not stand";
+  PlayerItem->pose.pos.z = content::kGalleryHallSouth * 1024 + 512;  // off the trigger that switched it on
+  bool fell = false;
+  for (int t = 0; t < 900 && (mummy.status & kItemActive) != 0; ++t) {
+    Tick(InputAction);
+    fell |= mummy.currentState == kMummyFall;
+  }
+  EXPECT_TRUE(fell) << "it never fell";
+  EXPECT_EQ(mummy.status & kItemActive, 0) << "its fall never ended";
+  EXPECT_EQ(mummy.hitPoints, kNoHitPoints);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCreature, GalleryPlayTest, ::testing::ValuesIn(kCases),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ const LevelDesc& Gallery() {
   return level;
 }
 
+constexpr int kNoDeathAnimation = -1;  // killed, it blows apart
+
 struct ModelCase {
   const char* name;
   int type;
@@ -49,7 +52,22 @@ const ModelCase kModels[] = {
     {"water crocodile", WaterCrocodile, 10, {4}, 3, {1, 2}},
     {"raptor", Raptor, 24, {9, 10, 11}, 5, {1, 2, 3, 4, 6, 7, 8}},
     {"tyrant", Tyrant, 14, {}, 5, {1, 2, 3, 6, 7, 8}},
+    {"ape", Ape, 16, {7, 8}, 5, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11}},
+    {"mummy", Mummy, 15, {}, 2, {1}},
+    {"gunman1", Gunman1, 15, {15}, 5, {1, 2, 3, 4, 6, 7}},
+    {"gunman2", Gunman2, 15, {12}, 5, {1, 2, 3, 4, 6, 7}},
+    {"gunman3", Gunman3, 13, {7}, 5, {1, 2, 3, 4, 6, 7}},
+    {"gunman4", Gunman4, 16, {14}, 5, {1, 2, 3, 4, 6, 7}},
+    {"giant mutant", GiantMutant, 32, {13}, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}},
+    {"centaur", Centaur, 17, {}, kNoDeathAnimation, {1, 2, 3, 4, 6}},
+    {"skateboarder", Skateboarder, 15, {13}, 5, {1, 2, 3, 4, 6, 7}},
 };
+
+const levelkit::ModelDesc& ModelOf(const LevelDesc& level, int type) {
+  const auto model = std::find_if(level.models.begin(), level.models.end(), [&](const auto& m) { return m.type == type; });
+  if (model == level.models.end()) throw std::runtime_error("no model of type " + std::to_string(type));
+  return *model;
+}
 
 TEST(CreatureModelsTest, CarryWhatTheirCodeAssumes) {
   const LevelDesc& level = Gallery();
@@ -81,8 +99,41 @@ TEST(CreatureModelsTest, CarryWhatTheirCodeAssumes) {
       EXPECT_EQ(level.anims[static_cast<size_t>(first + d)].state, c.deathState) << "death +" << d;
     }
     for (int s : c.states) EXPECT_NE(std::find(states.begin(), states.end(), s), states.end()) << "state " << s;
-    EXPECT_NE(std::find(states.begin(), states.end(), c.deathState), states.end());
+    if (c.deathState != kNoDeathAnimation) {
+      EXPECT_NE(std::find(states.begin(), states.end(), c.deathState), states.end());
+    }
   }
+}
+
+// The game draws the skateboard with the rider's animation and frame
+// numbers, so the board's animations must be the rider's, frame for frame.
+TEST(CreatureModelsTest, TheBoardRunsWithItsRider) {
+  const LevelDesc& level = Gallery();
+  const levelkit::ModelDesc& rider = ModelOf(level, Skateboarder);
+  const levelkit::ModelDesc& board = ModelOf(level, Skateboard);
+  const int count = board.firstAnim - rider.firstAnim;
+  ASSERT_GT(count, 13) << "the board's animations follow the rider's, one for each";
+  ASSERT_LE(board.firstAnim + count, static_cast<int>(level.anims.size()));
+  for (int n = 0; n < count; ++n) {
+    SCOPED_TRACE("animation +" + std::to_string(n));
+    const auto& r = level.anims[static_cast<size_t>(rider.firstAnim + n)];
+    const auto& b = level.anims[static_cast<size_t>(board.firstAnim + n)];
+    EXPECT_EQ(b.firstFrame, r.firstFrame);
+    EXPECT_EQ(b.lastFrame, r.lastFrame);
+    EXPECT_EQ(b.frameRate, r.frameRate);
+    EXPECT_EQ(b.nextAnim - board.firstAnim, r.nextAnim - rider.firstAnim);
+    EXPECT_EQ(b.nextFrame, r.nextFrame);
+  }
+}
+
+// A centaur statue starts its centaur at frame 36 of animation +7, where it
+// stands still until the statue breaks.
+TEST(CreatureModelsTest, TheCentaurHasItsStatuePose) {
+  const LevelDesc& level = Gallery();
+  const levelkit::ModelDesc& centaur = ModelOf(level, Centaur);
+  const auto& statue = level.anims[static_cast<size_t>(centaur.firstAnim + 7)];
+  EXPECT_GE(statue.lastFrame - statue.firstFrame + 1, 37);
+  EXPECT_EQ(statue.nextAnim, centaur.firstAnim) << "woken, it goes on standing";
 }
 
 // Each creature stands in the gallery, woken by an item action in the floor

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,7 +17,6 @@
 #include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_loader.h"
-#include "levelkit/level_writer.h"
 #include "player/player.h"
 #include "shell/input.h"
 #include "game/game_loop.h"
@@ -26,6 +24,7 @@
 #include "shell/memory.h"
 #include "shell/random.h"
 #include "sound/sample_bank.h"
+#include "support/gallery_level.h"
 #include "support/play_level.h"
 #include "world/triggers.h"
 #include "world/rooms.h"
@@ -54,27 +53,6 @@ const GalleryCase kCases[] = {
     {"raptor", Raptor, 5, 0, 512},
     {"tyrant", Tyrant, 5, 0, 512},
 };
-
-const std::vector<uint8_t>& GalleryBytes() {
-  static const std::vector<uint8_t> bytes = [] {
-    levelkit::LevelDesc level;
-    std::string error;
-    if (!content::BuildGalleryLevel(level, error)) throw std::runtime_error(error);
-    return levelkit::WriteLevel(level);
-  }();
-  return bytes;
-}
-
-// The room without water whose sectors hold this point.
-int16_t DryRoomAt(const Vec3& p) {
-  for (int16_t r = 0; r < roomCount; ++r) {
-    const RoomData& room = rooms[r];
-    const bool inside = p.x >= room.x && p.x < room.x + room.xSectors * 1024 && p.z >= room.z &&
-                        p.z < room.z + room.zSectors * 1024;
-    if (inside && (room.flags & kRoomWater) == 0) return r;
-  }
-  return kNone;
-}
 
 constexpr int32_t kSurfaceY = 0;  // the pools' surface is level with the hall floor
 

@@ -245,9 +245,6 @@ TEST(RoomBuilderTest, RefusesDoorsAndOpeningsThatLeadNowhere) {
   }
 }
 
-}  // namespace
-}  // namespace skel::test
-
 // A plate is listed so that it is seen from its facing side, and each of its
 // corners keeps the texture corner it was given, whichever way it faces.
 TEST(RoomBuilderTest, PlatesFaceTheirSideAndKeepTheirTextureCorners) {
@@ -287,3 +284,6 @@ TEST(RoomBuilderTest, PlatesFaceTheirSideAndKeepTheirTextureCorners) {
   }
   EXPECT_EQ(found, 2);
 }
+
+}  // namespace
+}  // namespace skel::test

@@ -75,10 +75,11 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
     room.ambient = 5600;
     for (int l = 0; l < inRoom; ++l) {
       const int i0 = GalleryAlcoveColumn(l), mid = RoomColumn(r) + i0 + kGalleryAlcoveWidth / 2;
-      if (i0 > 1) {  // the wall columns between this alcove and the one before
-        room.Fill(i0 - 1, 1, i0 - 1, kGalleryHallSouth - 1, [](SectorPlan& s) { s.wall = true; });
-        room.Fill(i0 - 1, kGalleryHallNorth + 1, i0 - 1, 10, [](SectorPlan& s) { s.wall = true; });
-      }
+      // The wall columns after the alcove; after a room's last one, that
+      // column is also where the next room's border wall overlaps it.
+      const int after = i0 + kGalleryAlcoveWidth;
+      room.Fill(after, 1, after, kGalleryHallSouth - 1, [](SectorPlan& s) { s.wall = true; });
+      room.Fill(after, kGalleryHallNorth + 1, after, 10, [](SectorPlan& s) { s.wall = true; });
       for (int j : {2, 9}) room.lights.push_back({Centre(mid), -2600, Centre(j), 2600, 3072});
       room.Fill(i0, 1, i0 + kGalleryAlcoveWidth - 1, kGalleryHallSouth - 1,
                 [](SectorPlan& s) { s.floorMaterial = Material::kWarmStone; });

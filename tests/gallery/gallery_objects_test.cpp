@@ -103,22 +103,23 @@ struct TrapCase {
   Spot spot;       // where she steps
   int32_t input;   // what she does there
   Harm harm;
-  bool triggered;  // false: it needs no trigger
+  int16_t firstHit;  // what its first blow takes (kHurt)
+  bool triggered;    // false: it needs no trigger
 };
 
 const TrapCase kTraps[] = {
-    {"boulder", RollingBoulder, Spot::kHallFront, 0, Harm::kCrushed, true},
-    {"blade", SwingingBlade, Spot::kUnderIt, 0, Harm::kHurt, true},
-    {"spikes_run_onto", Spikes, Spot::kHallFront, InputForward, Harm::kHurt, false},
-    {"darts", DartEmitter, Spot::kHallFront, 0, Harm::kHurt, true},
-    {"jaws", SlammingJaws, Spot::kUnderIt, 0, Harm::kHurt, true},
-    {"sword", FallingSword, Spot::kUnderIt, 0, Harm::kHurt, true},
-    {"hammer", HammerHandle, Spot::kHallFront, 0, Harm::kCrushed, true},
-    {"ceiling1", FallingCeiling1, Spot::kUnderIt, 0, Harm::kHurt, true},
-    {"ceiling2", FallingCeiling2, Spot::kUnderIt, 0, Harm::kHurt, true},
-    {"crumbling_tile", CrumblingTile, Spot::kUnderIt, 0, Harm::kFalls, true},
-    {"trapdoor1", Trapdoor1, Spot::kUnderIt, 0, Harm::kFalls, true},
-    {"trapdoor2", Trapdoor2, Spot::kUnderIt, 0, Harm::kFalls, true},
+    {"boulder", RollingBoulder, Spot::kHallFront, 0, Harm::kCrushed, 0, true},
+    {"blade", SwingingBlade, Spot::kUnderIt, 0, Harm::kHurt, 100, true},
+    {"spikes_run_onto", Spikes, Spot::kHallFront, InputForward, Harm::kHurt, 15, false},
+    {"darts", DartEmitter, Spot::kHallFront, 0, Harm::kHurt, 50, true},
+    {"jaws", SlammingJaws, Spot::kUnderIt, 0, Harm::kHurt, 400, true},
+    {"sword", FallingSword, Spot::kUnderIt, 0, Harm::kHurt, 100, true},
+    {"hammer", HammerHandle, Spot::kHallFront, 0, Harm::kCrushed, 0, true},
+    {"ceiling1", FallingCeiling1, Spot::kUnderIt, 0, Harm::kHurt, 300, true},
+    {"ceiling2", FallingCeiling2, Spot::kUnderIt, 0, Harm::kHurt, 300, true},
+    {"crumbling_tile", CrumblingTile, Spot::kUnderIt, 0, Harm::kFalls, 0, true},
+    {"trapdoor1", Trapdoor1, Spot::kUnderIt, 0, Harm::kFalls, 0, true},
+    {"trapdoor2", Trapdoor2, Spot::kUnderIt, 0, Harm::kFalls, 0, true},
 };
 
 class GalleryTrapTest : public GalleryObjectsTest, public ::testing::WithParamInterface<TrapCase> {};
@@ -149,7 +150,7 @@ TEST_P(GalleryTrapTest, WaitsThenFiresOnItsTriggerAndHurtsHer) {
     EXPECT_TRUE(fired) << "its trigger did not fire it";
   }
   switch (c.harm) {
-    case Harm::kHurt: EXPECT_LT(PlayerItem->hitPoints, 1000) << "it never hurt her"; break;
+    case Harm::kHurt: EXPECT_EQ(1000 - PlayerItem->hitPoints, c.firstHit) << "it never hurt her, or not as it should"; break;
     case Harm::kCrushed: EXPECT_LT(PlayerItem->hitPoints, 0) << "she was not crushed"; break;
     case Harm::kFalls: EXPECT_TRUE(fell) << "she did not fall into the pit"; break;
   }

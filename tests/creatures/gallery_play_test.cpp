@@ -137,10 +137,11 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
   playerInfo.shotgun.ammo = 500;
   playerInfo.requestGunType = kGunTypeShotgun;
   Tick(InputDraw);
-  // Woken, it finds her at the far side of the hall, so that even the
-  // tyrant meets her gun before its jaws.
+  // Woken, it finds her across the hall, so that even the tyrant meets her
+  // gun before its jaws; on the row past the hall's middle, since the row
+  // before the object alcoves fires their traps.
   ASSERT_NE(creature.data, nullptr) << "the floor in front of the alcove did not wake it";
-  PlayerItem->pose.pos.z = content::kGalleryHallSouth * 1024 + 512;
+  PlayerItem->pose.pos.z = content::kGalleryHallSouth * 1024 + 1536;
   bool died = false;
   for (int t = 0; t < 900 && creature.hitPoints > 0 && PlayerItem->hitPoints > 0; ++t) Tick(InputAction);
   EXPECT_LE(creature.hitPoints, 0) << "she never brought it down (she has " << PlayerItem->hitPoints << ")";

@@ -1,12 +1,15 @@
-// The gallery level (see gallery.h): one room, its alcoves separated by wall
-// columns, a light in each alcove, a plaque over each creature's opening and
-// a trigger in front of it that switches the creature on.
+// The gallery level (see gallery.h): rooms in a row, their alcoves separated
+// by wall columns, a light in each alcove, a plaque over each opening; a
+// trigger in front of each creature's alcove switches the creature on, and
+// the object alcoves are fitted out by gallery_objects.cpp.
 #include "content/gallery.h"
 
 #include <algorithm>
 
 #include "content/assets.h"
 #include "content/creature_models.h"
+#include "content/gallery_objects.h"
+#include "content/object_models.h"
 #include "content/plaques.h"
 #include "items/objects.h"
 #include "levelkit/room_builder.h"
@@ -17,9 +20,7 @@ using namespace levelkit;
 
 namespace {
 
-constexpr int kObjectAlcoves = 14;  // room kept for the object types
 constexpr int kAlcovesPerRoom = 7;  // a room is at most 31 sectors long
-constexpr int kFirstPlaqueStatic = 2;
 constexpr int8_t kCeiling = -22;
 constexpr int kPlaqueY = -2300;
 constexpr uint16_t kAllCodeBits = 0x3e00;
@@ -50,16 +51,23 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
   }
   std::vector<int> types;
   for (const CreatureModel& m : CreatureModels()) types.push_back(m.type);
-  if (!AddCreatureModels(level, types, error)) return false;
+  if (!AddCreatureModels(level, types, error) || !AddObjectModels(level, error)) return false;
   AddRingModels(level, false);
   for (int s = 0; s < kStaticTypeCount; ++s) AddStaticType(level, s);
+  std::vector<GalleryObject> objects;
+  for (const GalleryObject& o : GalleryObjects()) {
+    const bool modelled = std::any_of(level.models.begin(), level.models.end(),
+                                      [&](const ModelDesc& m) { return m.type == o.type; });
+    if (modelled) objects.push_back(o);
+  }
   std::vector<std::string> names;
   for (int type : types) names.push_back(PlaqueName(type));
-  AddPlaques(level, names, kFirstPlaqueStatic);
+  for (const GalleryObject& o : objects) names.push_back(PlaqueName(o.type));
+  const std::vector<ObjectTextureDesc> plaques = AddPlaques(level, names);
 
   // Rooms of at most kAlcovesPerRoom alcoves in a row, each overlapping the
   // next by its border column and open to it along the hall.
-  const int alcoves = std::max(static_cast<int>(types.size()), kObjectAlcoves);
+  const int alcoves = static_cast<int>(std::max(types.size(), objects.size()));
   const int roomCount = (alcoves + kAlcovesPerRoom - 1) / kAlcovesPerRoom;
   std::vector<RoomPlan> rooms, pools;
   for (int r = 0; r < roomCount; ++r) {
@@ -70,10 +78,11 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
     room.ambient = 5600;
     for (int l = 0; l < inRoom; ++l) {
       const int i0 = GalleryAlcoveColumn(l), mid = RoomColumn(r) + i0 + kGalleryAlcoveWidth / 2;
-      if (i0 > 1) {  // the wall columns between this alcove and the one before
-        room.Fill(i0 - 1, 1, i0 - 1, kGalleryHallSouth - 1, [](SectorPlan& s) { s.wall = true; });
-        room.Fill(i0 - 1, kGalleryHallNorth + 1, i0 - 1, 10, [](SectorPlan& s) { s.wall = true; });
-      }
+      // The wall columns after the alcove; after a room's last one, that
+      // column is also where the next room's border wall overlaps it.
+      const int after = i0 + kGalleryAlcoveWidth;
+      room.Fill(after, 1, after, kGalleryHallSouth - 1, [](SectorPlan& s) { s.wall = true; });
+      room.Fill(after, kGalleryHallNorth + 1, after, 10, [](SectorPlan& s) { s.wall = true; });
       for (int j : {2, 9}) room.lights.push_back({Centre(mid), -2600, Centre(j), 2600, 3072});
       room.Fill(i0, 1, i0 + kGalleryAlcoveWidth - 1, kGalleryHallSouth - 1,
                 [](SectorPlan& s) { s.floorMaterial = Material::kWarmStone; });
@@ -99,25 +108,28 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
     if (swims) {
       // The alcove's floor is the surface of a pool beneath it.
       room.Fill(i0, kGalleryHallNorth + 1, i0 + kGalleryAlcoveWidth - 1, 10, [](SectorPlan& s) { s.openBelow = true; });
-      RoomPlan pool = MakeRoom(RoomColumn(r) + i0 - 1, kGalleryHallNorth, kGalleryAlcoveWidth + 2, 5, swimmer->depth, 0,
-                               Material::kWater0, Material::kStone, Material::kRock);
-      pool.water = true;
-      pool.ambient = 4800;
-      pools.push_back(pool);
+      pools.push_back(AlcovePool(RoomColumn(r) + i0 - 1, kGalleryHallNorth, swimmer->depth));
       itemRoom = static_cast<int16_t>(roomCount + pools.size() - 1);
       itemY = swimmer->y;
       itemZ = Centre(swimmer->row);
     }
     const auto item = static_cast<uint16_t>(level.items.size());
     level.items.push_back({static_cast<int16_t>(types[n]), itemRoom, Centre(mid), itemY, itemZ, -32768, -1, 0});
-    room.statics.push_back({Centre(mid), kPlaqueY, (kGalleryHallNorth + 1) * 1024, 0, 4096,
-                            static_cast<int16_t>(kFirstPlaqueStatic + n)});
+    room.plates.push_back(Plaque(plaques[n], ((i0 + 1) * 1024 + 512), kPlaqueY, (kGalleryHallNorth + 1) * 1024, false));
     auto wakes = [&](SectorPlan& s) {
       s.triggerType = 0;
       s.triggerWords = {kAllCodeBits, static_cast<uint16_t>(kActionItem << 10 | item)};
     };
     room.Fill(i0, kGalleryHallNorth, i0 + kGalleryAlcoveWidth - 1, kGalleryHallNorth, wakes);
     if (swims) pools.back().Fill(1, 1, kGalleryAlcoveWidth, 1, wakes);  // and from the water at the front of its pool
+  }
+  for (size_t n = 0; n < objects.size(); ++n) {
+    const int r = static_cast<int>(n) / kAlcovesPerRoom;
+    const int i0 = GalleryAlcoveColumn(static_cast<int>(n) % kAlcovesPerRoom);
+    RoomPlan& room = rooms[static_cast<size_t>(r)];
+    PlaceGalleryObject(objects[n], {room, static_cast<int16_t>(r), i0}, level, pools, static_cast<int16_t>(roomCount));
+    room.plates.push_back(
+        Plaque(plaques[types.size() + n], (i0 + 1) * 1024 + 512, kPlaqueY, kGalleryHallSouth * 1024, true));
   }
   rooms.insert(rooms.end(), pools.begin(), pools.end());
   if (!BuildRooms(rooms, tiles, level, error)) return false;

@@ -64,9 +64,9 @@ Pose TwoStatePose(int16_t kind, int key, int keys) {
       p.offset[2] = -512;
       p.angles[0][0] = Angle(-kQuarter * open);
       break;
-    case kBridgeLower:  // standing up at the near edge until lowered
+    case kBridgeLower:  // standing up at the near edge until lowered across the two cells beyond
       p.offset[2] = -512;
-      p.angles[0][0] = Angle(kQuarter * (1 - open));
+      p.angles[0][0] = Angle(-kQuarter * (1 - open));
       break;
     case kLever: p.angles[1][0] = Angle(-5000 + 10000 * open); break;
     case kMotionCount: break;
@@ -130,9 +130,9 @@ bool AddDoorAndSwitchModels(LevelDesc& level, const ObjectTiles& t, std::string&
                               TileBlock(-480, -4, 100, -400, 0, 1000, t[kTileCopper]),
                               TileBlock(400, -4, 100, 480, 0, 1000, t[kTileCopper])};
   for (int type : {65, 66}) plans.push_back({type, {trapdoor}, {}, TwoStateRows(kTrapdoorDrop, 24, false)});
-  plans.push_back({41, {{TileBlock(-512, 0, 0, 512, 48, 1024, t[kTilePlanks]),
-                         TileBlock(-530, -60, 980, -490, 48, 1024, t[kTileCopper]),
-                         TileBlock(490, -60, 980, 530, 48, 1024, t[kTileCopper])}},
+  plans.push_back({41, {{TileBlock(-512, 0, -2048, 512, 48, 0, t[kTilePlanks]),
+                         TileBlock(-530, -60, -2048, -490, 48, -2004, t[kTileCopper]),
+                         TileBlock(490, -60, -2048, 530, 48, -2004, t[kTileCopper])}},
                    {}, TwoStateRows(kBridgeLower, 48, false)});
   // Bridges: a flat one of planks on beams, and stone ones rising one and
   // two clicks across their cell.

@@ -8,7 +8,6 @@
 #include "levelkit/font.h"
 #include "levelkit/object_names.h"
 #include "levelkit/palette.h"
-#include "levelkit/shape_mesh.h"
 #include "levelkit/texture_pages.h"
 
 namespace skel::content {
@@ -61,14 +60,18 @@ std::string PlaqueName(int type) {
   return name;
 }
 
-void AddPlaques(LevelDesc& level, const std::vector<std::string>& names, int firstStatic) {
-  level.texturePages.emplace_back();
-  TexturePage& page = level.texturePages.back();
-  const auto pageIndex = static_cast<uint16_t>(level.texturePages.size() - 1);
+std::vector<ObjectTextureDesc> AddPlaques(LevelDesc& level, const std::vector<std::string>& names) {
   const uint8_t rim = RampColour(kRampGold, 9), plate = RampColour(kRampGold, 4), shadow = RampColour(kRampGrey, 1),
                 letter = RampColour(kRampGold, 15);
-  for (size_t n = 0; n < names.size() && n < kPlaquesPerPage; ++n) {
-    const int x0 = static_cast<int>(n % 2) * kPlateW, y0 = static_cast<int>(n / 2) * kPlateH;
+  std::vector<ObjectTextureDesc> textures;
+  for (size_t n = 0; n < names.size(); ++n) {
+    const size_t slot = n % kPlaquesPerPage;
+    if (slot == 0) {
+      level.texturePages.emplace_back();
+      level.texturePages.back().fill(0);
+    }
+    TexturePage& page = level.texturePages.back();
+    const int x0 = static_cast<int>(slot % 2) * kPlateW, y0 = static_cast<int>(slot / 2) * kPlateH;
     for (int y = 0; y < kPlateH; ++y) {
       for (int x = 0; x < kPlateW; ++x) {
         uint8_t c = plate + static_cast<uint8_t>(Hash3(x, y, 11) % 2);
@@ -79,25 +82,28 @@ void AddPlaques(LevelDesc& level, const std::vector<std::string>& names, int fir
       }
     }
     ObjectTextureDesc t;
-    t.page = pageIndex;
+    t.page = static_cast<uint16_t>(level.texturePages.size() - 1);
     const int corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int k = 0; k < 4; ++k) {
       t.uv[k][0] = static_cast<uint16_t>(PlateCoord(x0 + corners[k][0] * kPlateW) - corners[k][0]);
       t.uv[k][1] = static_cast<uint16_t>(PlateCoord(y0 + corners[k][1] * kPlateH) - corners[k][1]);
     }
-    const uint16_t texture = AddObjectTexture(level, t);
-    constexpr int16_t kHalfW = kPlaqueWidth / 2, kHalfH = kPlaqueWidth / 16;
-    ShapePiece p = Piece(2, -24, 24, {0, 0}, {kHalfW, kHalfH}, {0, 0}, {kHalfW, kHalfH}, Painted(rim));
-    p.faces[kFaceBack] = Textured(texture);
-    StaticTypeDesc s;
-    s.number = firstStatic + static_cast<int>(n);
-    s.mesh = AddShapeMesh(level, {p});
-    const int16_t bounds[6] = {-kHalfW, kHalfW, -kHalfH, kHalfH, -24, 24};
-    std::copy(bounds, bounds + 6, s.visibility);
-    std::copy(bounds, bounds + 6, s.collision);
-    s.flags = 3;  // drawn, walked through
-    level.staticTypes.push_back(s);
+    textures.push_back(t);
   }
+  return textures;
+}
+
+RoomPlate Plaque(const ObjectTextureDesc& texture, int32_t x, int32_t y, int32_t z, bool facingPlusZ) {
+  constexpr int32_t kHalfW = kPlaqueWidth / 2, kHalfH = kPlaqueWidth / 16;
+  // Seen from -z, +x is to the right; seen from +z, to the left.
+  const int32_t right = facingPlusZ ? -kHalfW : kHalfW;
+  RoomPlate p;
+  const int32_t corners[4][3] = {{x - right, y - kHalfH, z}, {x + right, y - kHalfH, z},
+                                 {x + right, y + kHalfH, z}, {x - right, y + kHalfH, z}};
+  std::copy(&corners[0][0], &corners[0][0] + 12, &p.corners[0][0]);
+  p.facing[2] = facingPlusZ ? 1 : -1;
+  p.texture = texture;
+  return p;
 }
 
 }  // namespace skel::content

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -23,7 +22,6 @@
 #include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_loader.h"
-#include "levelkit/level_writer.h"
 #include "player/player.h"
 #include "player/player_states.h"
 #include "shell/input.h"
@@ -32,6 +30,7 @@
 #include "shell/memory.h"
 #include "shell/random.h"
 #include "sound/sample_bank.h"
+#include "support/gallery_level.h"
 #include "support/play_level.h"
 #include "world/triggers.h"
 #include "world/rooms.h"
@@ -80,27 +79,6 @@ const GalleryCase kCases[] = {
     {"centaur", Centaur, kBlowsApart, 0, 512, true},
     {"skateboarder", Skateboarder, 5, 0, 512, true},
 };
-
-const std::vector<uint8_t>& GalleryBytes() {
-  static const std::vector<uint8_t> bytes = [] {
-    levelkit::LevelDesc level;
-    std::string error;
-    if (!content::BuildGalleryLevel(level, error)) throw std::runtime_error(error);
-    return levelkit::WriteLevel(level);
-  }();
-  return bytes;
-}
-
-// The room without water whose sectors hold this point.
-int16_t DryRoomAt(const Vec3& p) {
-  for (int16_t r = 0; r < roomCount; ++r) {
-    const RoomData& room = rooms[r];
-    const bool inside = p.x >= room.x && p.x < room.x + room.xSectors * 1024 && p.z >= room.z &&
-                        p.z < room.z + room.zSectors * 1024;
-    if (inside && (room.flags & kRoomWater) == 0) return r;
-  }
-  return kNone;
-}
 
 constexpr int32_t kSurfaceY = 0;  // the pools' surface is level with the hall floor
 
@@ -193,10 +171,11 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
   playerInfo.shotgun.ammo = 500;
   playerInfo.requestGunType = kGunTypeShotgun;
   Tick(InputDraw);
-  // Woken, it finds her at the far side of the hall, so that even the
-  // tyrant meets her gun before its jaws.
+  // Woken, it finds her across the hall, so that even the tyrant meets her
+  // gun before its jaws; on the row past the hall's middle, since the row
+  // before the object alcoves fires their traps.
   ASSERT_NE(creature.data, nullptr) << "the floor in front of the alcove did not wake it";
-  PlayerItem->pose.pos.z = content::kGalleryHallSouth * 1024 + 512;
+  PlayerItem->pose.pos.z = content::kGalleryHallSouth * 1024 + 1536;
   if (c.deathState == kEndures) {
     // Held at its least hit points it flees, and gone from sight long enough it is gone for good.
     int16_t least = creature.hitPoints;

@@ -245,5 +245,45 @@ TEST(RoomBuilderTest, RefusesDoorsAndOpeningsThatLeadNowhere) {
   }
 }
 
+// A plate is listed so that it is seen from its facing side, and each of its
+// corners keeps the texture corner it was given, whichever way it faces.
+TEST(RoomBuilderTest, PlatesFaceTheirSideAndKeepTheirTextureCorners) {
+  std::vector<RoomPlan> plans = TwoRoomsOneDoorAndARoomAbove();
+  for (int facing : {1, -1}) {
+    RoomPlate plate;
+    const int32_t corners[4][3] = {{1000, -900, 2048}, {2000, -900, 2048}, {2000, -700, 2048}, {1000, -700, 2048}};
+    std::copy(&corners[0][0], &corners[0][0] + 12, &plate.corners[0][0]);
+    plate.facing[2] = facing;
+    plate.texture.page = facing > 0 ? 70 : 71;  // marks the plate's textures
+    for (int k = 0; k < 4; ++k) plate.texture.uv[k][0] = static_cast<uint16_t>(k);
+    plans[0].plates.push_back(plate);
+  }
+  const LevelDesc level = BuildPlans(plans);
+  const std::vector<uint16_t>& w = level.rooms[0].meshWords;
+  const size_t vertices = w[0], quads = w[1 + vertices * 4];
+  int found = 0;
+  for (size_t q = 0; q < quads; ++q) {
+    const uint16_t* face = &w[2 + vertices * 4 + q * 5];
+    const ObjectTextureDesc& t = level.objectTextures[face[4]];
+    if (t.page != 70 && t.page != 71) continue;
+    ++found;
+    const int facing = t.page == 70 ? 1 : -1;
+    SCOPED_TRACE(facing);
+    int64_t nz = 0;
+    for (int k = 0; k < 4; ++k) {
+      const uint16_t* a = &w[1 + face[k] * 4];
+      const uint16_t* b = &w[1 + face[(k + 1) % 4] * 4];
+      nz += int64_t(static_cast<int16_t>(a[0]) - static_cast<int16_t>(b[0])) *
+            (static_cast<int16_t>(a[1]) + static_cast<int16_t>(b[1]));
+      // Texture corner u = k was given at plate corner k.
+      const int corner = t.uv[k][0];
+      EXPECT_EQ(static_cast<int16_t>(a[0]), (corner == 0 || corner == 3) ? 1000 : 2000);
+      EXPECT_EQ(static_cast<int16_t>(a[1]), corner < 2 ? -900 : -700);
+    }
+    EXPECT_LE(nz * facing, 0) << "drawn from the wrong side";
+  }
+  EXPECT_EQ(found, 2);
+}
+
 }  // namespace
 }  // namespace skel::test

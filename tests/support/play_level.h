@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
+#include "world/rooms.h"
 #include "world/triggers.h"
 
 namespace skel::test {
@@ -51,6 +52,18 @@ inline bool LoadLevelForPlay(std::vector<uint8_t>& bytes, const char* name, int 
   soundEnabled = 1;
   EXPECT_EQ(loaded, 1) << messageBuffer;
   return loaded == 1;
+}
+
+// The room without water in which this point lies inside the border walls
+// (rooms that meet overlap by their border columns), or kNone.
+inline int16_t DryRoomAt(const Vec3& p) {
+  for (int16_t r = 0; r < roomCount; ++r) {
+    const RoomData& room = rooms[r];
+    const bool inside = p.x >= room.x + 1024 && p.x < room.x + (room.xSectors - 1) * 1024 && p.z >= room.z + 1024 &&
+                        p.z < room.z + (room.zSectors - 1) * 1024;
+    if (inside && (room.flags & kRoomWater) == 0) return r;
+  }
+  return kNone;
 }
 
 }  // namespace skel::test

@@ -42,16 +42,7 @@ class RoomMesher {
   // 1/1024.
   template <typename UV>
   void Face(std::vector<P3> pts, P3 facing, Material material, UV&& uv) {
-    // Newell normal of the order; faces are drawn from the side opposite it.
-    int64_t nx = 0, ny = 0, nz = 0;
-    for (size_t k = 0; k < pts.size(); ++k) {
-      const P3& a = pts[k];
-      const P3& b = pts[(k + 1) % pts.size()];
-      nx += int64_t(a.y - b.y) * (a.z + b.z);
-      ny += int64_t(a.z - b.z) * (a.x + b.x);
-      nz += int64_t(a.x - b.x) * (a.y + b.y);
-    }
-    if (nx * facing.x + ny * facing.y + nz * facing.z > 0) std::reverse(pts.begin(), pts.end());
+    if (Backwards(pts, facing)) std::reverse(pts.begin(), pts.end());
     const TileRef& tile = tiles_[material];
     ObjectTextureDesc t;
     t.attribute = tile.attribute;
@@ -98,6 +89,22 @@ class RoomMesher {
       }
       SlantedStrip(a, b, t2, b2, facing, m, along);
     }
+  }
+
+  // A plate keeps its texture's corners on its own corners whichever way
+  // round they have to be listed.
+  void Plate(const RoomPlate& plate) {
+    std::vector<P3> pts;
+    ObjectTextureDesc t = plate.texture;
+    for (const auto& c : plate.corners) pts.push_back({c[0], c[1], c[2]});
+    if (Backwards(pts, {plate.facing[0], plate.facing[1], plate.facing[2]})) {
+      std::reverse(pts.begin(), pts.end());
+      std::reverse(std::begin(t.uv), std::end(t.uv));
+    }
+    std::vector<uint16_t> face;
+    for (const P3& p : pts) face.push_back(Vertex(p));
+    face.push_back(AddObjectTexture(level_, t));
+    quads_.push_back(face);
   }
 
   void Emit(RoomDesc& room) {
@@ -158,6 +165,19 @@ class RoomMesher {
                                            }) - pts.begin());
       v = rows[k];
     });
+  }
+
+  // Newell normal of the order; faces are drawn from the side opposite it.
+  static bool Backwards(const std::vector<P3>& pts, P3 facing) {
+    int64_t nx = 0, ny = 0, nz = 0;
+    for (size_t k = 0; k < pts.size(); ++k) {
+      const P3& a = pts[k];
+      const P3& b = pts[(k + 1) % pts.size()];
+      nx += int64_t(a.y - b.y) * (a.z + b.z);
+      ny += int64_t(a.z - b.z) * (a.x + b.x);
+      nz += int64_t(a.x - b.x) * (a.y + b.y);
+    }
+    return nx * facing.x + ny * facing.y + nz * facing.z > 0;
   }
 
   uint16_t Vertex(const P3& p) {
@@ -444,6 +464,7 @@ bool BuildRooms(const std::vector<RoomPlan>& plans, const MaterialTiles& tiles, 
     }
     room.yLimits[0] = lowest;
     room.yLimits[1] = highest;
+    for (const RoomPlate& plate : plan.plates) mesher.Plate(plate);
     mesher.Emit(room);
     level.rooms.push_back(std::move(room));
   }

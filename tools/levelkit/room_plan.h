@@ -35,6 +35,15 @@ struct SectorPlan {
   std::vector<uint16_t> triggerWords;
 };
 
+// A textured quad of its own in the room's mesh (a sign, a painted panel):
+// corners room-relative, in the order of the texture's uv corners, seen from
+// the side `facing` points to.
+struct RoomPlate {
+  int32_t corners[4][3] = {};
+  int32_t facing[3] = {0, 0, -1};
+  ObjectTextureDesc texture;
+};
+
 struct RoomPlan {
   int x = 0, z = 0;          // origin, in sectors
   int xSize = 0, zSize = 0;  // sectors, including the border walls
@@ -43,6 +52,7 @@ struct RoomPlan {
   int16_t ambient = 4096;
   std::vector<RoomLightDesc> lights;
   std::vector<RoomStaticDesc> statics;
+  std::vector<RoomPlate> plates;
 
   SectorPlan& At(int i, int j) { return sectors[static_cast<size_t>(i) * zSize + j]; }
   const SectorPlan& At(int i, int j) const { return sectors[static_cast<size_t>(i) * zSize + j]; }

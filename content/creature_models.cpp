@@ -15,6 +15,9 @@ const std::vector<CreatureModel>& CreatureModels() {
       {WaterRat, AddWaterRatModel}, {Crocodile, AddCrocodileModel},
       {WaterCrocodile, AddWaterCrocodileModel}, {Raptor, AddRaptorModel},
       {Tyrant, AddTyrantModel},
+      {Bat, AddBatModel},
+      {WingedMutant, AddWingedMutantModel},
+      {FlyingBoss, AddFlyingBossModel},
   };
   return kModels;
 }

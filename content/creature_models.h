@@ -38,4 +38,10 @@ bool AddWaterCrocodileModel(levelkit::LevelDesc& level, const CoatTextures& coat
 bool AddRaptorModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
 bool AddTyrantModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
 
+// The flying family (flying.h); the winged mutant's builder also adds the
+// records the wingless mutants load through.
+bool AddBatModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddWingedMutantModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddFlyingBossModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+
 }  // namespace skel::content

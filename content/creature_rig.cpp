@@ -30,6 +30,9 @@ KeyPose Blend(const KeyPose& a, const KeyPose& b, double t) {
   p.jaw = Mix(a.jaw, b.jaw, t);
   p.tail = Mix(a.tail, b.tail, t);
   p.sway = Mix(a.sway, b.sway, t);
+  p.flap = Mix(a.flap, b.flap, t);
+  p.tip = Mix(a.tip, b.tip, t);
+  p.sweep = Mix(a.sweep, b.sweep, t);
   return p;
 }
 
@@ -85,6 +88,7 @@ Pose RigPose(const RigPlan& plan, const Clip& clip, int frame, int frames) {
   const KeyPose k = ClipAt(clip, frame, frames);
   const int necks = std::max(1, ChainLength(plan.parts, Role::kNeck));
   const int tails = std::max(1, ChainLength(plan.parts, Role::kTail));
+  const int wingParts = std::max(1, ChainLength(plan.parts, Role::kWing) / 2 - 1);
   Pose p;
   p.offset[1] = static_cast<int16_t>(-plan.height + k.lift);
   p.offset[2] = k.shift;
@@ -111,6 +115,17 @@ Pose RigPose(const RigPlan& plan, const Clip& clip, int frame, int frames) {
         if (part.segment == 0) a[0] = static_cast<int16_t>(k.legs[l] - k.pitch);
         if (part.segment == 1) a[0] = k.knees[l];
         if (part.segment == 2) a[0] = static_cast<int16_t>(-(k.legs[l] + k.knees[l]));
+        break;
+      }
+      case Role::kWing: {
+        // Mirrored: the same key raises both wings and sweeps both back.
+        const int side = part.limb == 0 ? 1 : -1;
+        if (part.segment == 0) {
+          a[1] = static_cast<int16_t>(-side * k.sweep);
+          a[2] = static_cast<int16_t>(side * k.flap);
+        } else {
+          a[2] = static_cast<int16_t>(side * k.tip / wingParts);
+        }
         break;
       }
     }

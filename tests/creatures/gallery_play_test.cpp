@@ -4,7 +4,8 @@
 // which wakes it; it comes out and hurts her, and the water rat keeps to the
 // surface while it does. Loaded again, she wakes it from the floor, steps
 // back across the hall, draws her shotgun and fires until it dies, and its
-// death animation plays out until the creature code lets it go.
+// death animation plays out (or its body flies apart) until the creature code
+// lets it go.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,10 +37,13 @@ namespace {
 struct GalleryCase {
   const char* name;
   int16_t type;
-  int16_t deathState;
+  int16_t deathState;  // kBlowsApart: it has no death animation, its body flies apart
   int32_t swimY;     // it bites only under water: she waits in its pool at this depth (0: on the floor)
   int32_t standOff;  // how far from the alcove she stands on the floor
+  int16_t medipacks = 0;  // times she heals while she shoots it (the flying boss outlasts her alone)
 };
+
+constexpr int16_t kBlowsApart = -1;
 
 const GalleryCase kCases[] = {
     {"wolf", Wolf, 11, 0, 512},
@@ -53,6 +57,9 @@ const GalleryCase kCases[] = {
     {"water_crocodile", WaterCrocodile, 3, 1600, 512},
     {"raptor", Raptor, 5, 0, 512},
     {"tyrant", Tyrant, 5, 0, 512},
+    {"bat", Bat, 5, 0, 512},
+    {"winged_mutant", WingedMutant, kBlowsApart, 0, 512},
+    {"flying_boss", FlyingBoss, 9, 0, 512, 3},
 };
 
 const std::vector<uint8_t>& GalleryBytes() {
@@ -164,12 +171,18 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
   ASSERT_NE(creature.data, nullptr) << "the floor in front of the alcove did not wake it";
   PlayerItem->pose.pos.z = content::kGalleryHallSouth * 1024 + 512;
   bool died = false;
-  for (int t = 0; t < 900 && creature.hitPoints > 0 && PlayerItem->hitPoints > 0; ++t) Tick(InputAction);
-  EXPECT_LE(creature.hitPoints, 0) << "she never brought it down (she has " << PlayerItem->hitPoints << ")";
+  // The flying boss rests invulnerable (kNoHitPoints) for a while halfway.
+  auto standing = [&] { return creature.hitPoints > 0 || creature.hitPoints <= kNoHitPoints; };
+  int medipacks = c.medipacks;
+  for (int t = 0; t < 2400 && standing() && PlayerItem->hitPoints > 0; ++t) {
+    if (PlayerItem->hitPoints < 300 && medipacks-- > 0) PlayerItem->hitPoints = 1000;
+    Tick(InputAction);
+  }
+  EXPECT_FALSE(standing()) << "she never brought it down (she has " << PlayerItem->hitPoints << ")";
   EXPECT_GT(PlayerItem->hitPoints, 0) << "it killed her first";
   for (int t = 0; t < 300 && creature.data != nullptr; ++t) {
     Tick(0);
-    died |= creature.currentState == c.deathState;
+    died |= c.deathState == kBlowsApart ? (creature.flags & kItemKilled) != 0 : creature.currentState == c.deathState;
   }
   EXPECT_TRUE(died) << "it never played its death";
   EXPECT_EQ(creature.data, nullptr) << "the dead creature keeps its AI slot";

@@ -9,6 +9,7 @@
 #include <array>
 
 #include "content/object_models.h"
+#include "levelkit/levelkit_fixture.h"
 
 namespace skel::test {
 namespace {
@@ -196,6 +197,11 @@ TEST(ObjectModelsTest, CabinThreeStagesAndRollingBlock) {
   ASSERT_GE(back, 0);
   EXPECT_EQ(at(out).speed / kUnit * frames(at(out)), 1024);
   EXPECT_EQ(at(back).speed / kUnit * frames(at(back)), -1024);
+}
+
+// A hold that offers a change spans two frames, or the change is never taken.
+TEST(ObjectModelsTest, HoldsThatOfferAChangeSpanTwoFrames) {
+  EXPECT_EQ(OneFrameHoldsWithChanges(Objects()), std::vector<int>{});
 }
 
 TEST(ObjectModelsTest, DecorationStaticsAndTheTorchFlame) {

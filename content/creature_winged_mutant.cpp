@@ -116,8 +116,8 @@ bool AddWingedMutantModel(LevelDesc& level, const CoatTextures&, std::string& er
     plan.parts.push_back(limb(Role::kLeg, static_cast<int8_t>(first + 1), static_cast<int8_t>(leg), 2, 0, 210,
                               {AlongZ(-40, 130, 10, 24, 34, 20, 30, 8, skin, skin), AlongY(20, 40, 130, 150, 6, 4, 2, 2, claw)}));
   }
-  plan.clips = WingClips({.beat = 8000, .legLength = kHipHeight, .stride = 5000, .hover = 60, .foldFlap = -11000, .foldTip = 7000,
-                          .foldSweep = 13000});
+  plan.clips = WingClips({.beat = 8000, .legLength = kHipHeight, .stride = 5000, .hover = 60, .foldFlap = -13000, .foldTip = -2000,
+                          .foldSweep = 15000});  // folded down its back like a cloak
   plan.anims = MutantRows();
   if (!AddRigModel(level, plan, error)) return false;
   // The wingless mutants load through records of their own that name the

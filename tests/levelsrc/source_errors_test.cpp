@@ -87,7 +87,7 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
   const Case cases[] = {
       {"unknown texture", R"(floor_texture = "stone")", R"(floor_texture = "gras")",
        "8:17: unknown texture 'gras' (textures: stone, brick, wood, metal, sand, grass, water, grate, warm_stone, "
-       "floor_tiles, rock)"},
+       "floor_tiles, rock, lava)"},
       {"unknown item type", R"(type = "player")", R"(type = "wolfe")", "32:8: unknown item type 'wolfe'"},
       {"item outside every room", "room = \"a\"\nsector = [1, 1]", "position = [90000, 0, 512]",
        "33:12: the item is outside every room"},
@@ -121,7 +121,8 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
        "37:8: unknown trigger type 'lever' (types: plain, pad, switch, key, pickup, heavy, antipad, combat, dummy)"},
       {"unknown model set", R"(models = ["player"])", R"(models = ["player", "dragon"])",
        "1:21: unknown model set 'dragon' (models: player, weapons, objects, ring, ring_options, wolf, bear, lion, "
-       "lioness, panther, rat, water_rat, crocodile, water_crocodile, raptor, tyrant)"},
+       "lioness, panther, rat, water_rat, crocodile, water_crocodile, raptor, tyrant, bat, winged_mutant, "
+       "flying_boss)"},
       {"weapons before the player", R"(models = ["player"])", R"(models = ["weapons", "player"])",
        "1:10: model set 'weapons': the weapons are built on the player's outfit: list \"player\" before \"weapons\""},
       {"room name used twice", R"(name = "b")", R"(name = "a")", "19:8: a room named 'a' exists already"},

@@ -126,10 +126,15 @@ MaterialTiles StartLevel(LevelDesc& level) {
   const auto spritePage = static_cast<uint16_t>(level.texturePages.size() - 1);
   const int fontRows = AddFontSprites(level, spritePage);
   AddSpriteObjects(level, spritePage, (fontRows + 31) / 32 * 32);
-  // The pool floor cycles through the water frames.
-  level.animatedTextures = {1, kWaterFrames - 1};
+  // Water and lava floors cycle through their frames.
+  level.animatedTextures = {2, kWaterFrames - 1};
   for (int f = 0; f < kWaterFrames; ++f) {
     const auto m = static_cast<Material>(static_cast<int>(Material::kWater0) + f);
+    level.animatedTextures.push_back(WholeTileTexture(level, tiles[m]));
+  }
+  level.animatedTextures.push_back(kLavaFrames - 1);
+  for (int f = 0; f < kLavaFrames; ++f) {
+    const auto m = static_cast<Material>(static_cast<int>(Material::kLava0) + f);
     level.animatedTextures.push_back(WholeTileTexture(level, tiles[m]));
   }
   level.sampleMap.fill(-1);

@@ -15,8 +15,8 @@
 namespace skel::content {
 
 // Sets palette, shade table, pages, font and the shared sprite objects; the
-// material tiles are returned for the room builder. The water frames form
-// the level's one animated texture range.
+// material tiles are returned for the room builder. The water frames and the
+// lava frames form the level's first two animated texture ranges.
 levelkit::MaterialTiles StartLevel(levelkit::LevelDesc& level);
 
 // The effect the player's walk, run and landing animations play for her feet.

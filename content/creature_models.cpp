@@ -24,6 +24,9 @@ const std::vector<CreatureModel>& CreatureModels() {
       {GiantMutant, AddGiantModel},
       {Centaur, AddCentaurModel},
       {Skateboarder, AddSkateboarderModel},
+      {Bat, AddBatModel},
+      {WingedMutant, AddWingedMutantModel},
+      {FlyingBoss, AddFlyingBossModel},
   };
   return kModels;
 }

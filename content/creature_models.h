@@ -50,4 +50,10 @@ bool AddCentaurModel(levelkit::LevelDesc& level, const CoatTextures& coats, std:
 // The skateboarder and the board it rides (type 29), which the game draws with the rider's animation.
 bool AddSkateboarderModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
 
+// The flying family (flying.h); the winged mutant's builder also adds the
+// records the wingless mutants load through.
+bool AddBatModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddWingedMutantModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+bool AddFlyingBossModel(levelkit::LevelDesc& level, const CoatTextures& coats, std::string& error);
+
 }  // namespace skel::content

@@ -36,6 +36,9 @@ KeyPose Blend(const KeyPose& a, const KeyPose& b, double t) {
     p.spread[l] = Mix(a.spread[l], b.spread[l], t);
   }
   p.twist = Mix(a.twist, b.twist, t);
+  p.flap = Mix(a.flap, b.flap, t);
+  p.tip = Mix(a.tip, b.tip, t);
+  p.sweep = Mix(a.sweep, b.sweep, t);
   return p;
 }
 
@@ -91,6 +94,7 @@ Pose RigPose(const RigPlan& plan, const Clip& clip, int frame, int frames) {
   const KeyPose k = ClipAt(clip, frame, frames);
   const int necks = std::max(1, ChainLength(plan.parts, Role::kNeck));
   const int tails = std::max(1, ChainLength(plan.parts, Role::kTail));
+  const int wingParts = std::max(1, ChainLength(plan.parts, Role::kWing) / 2 - 1);
   Pose p;
   p.offset[1] = static_cast<int16_t>(-plan.height + k.lift);
   p.offset[2] = k.shift;
@@ -127,6 +131,17 @@ Pose RigPose(const RigPlan& plan, const Clip& clip, int frame, int frames) {
         const int l = part.limb;
         if (part.segment == 0) a = {k.arms[l], 0, static_cast<int16_t>(l == 0 ? k.spread[l] : -k.spread[l])};
         if (part.segment == 1) a[0] = k.elbows[l];
+        break;
+      }
+      case Role::kWing: {
+        // Mirrored: the same key raises both wings and sweeps both back.
+        const int side = part.limb == 0 ? 1 : -1;
+        if (part.segment == 0) {
+          a[1] = static_cast<int16_t>(-side * k.sweep);
+          a[2] = static_cast<int16_t>(side * k.flap);
+        } else {
+          a[2] = static_cast<int16_t>(side * k.tip / wingParts);
+        }
         break;
       }
     }

@@ -1,5 +1,5 @@
 // The creature rig: a model described as parts (body, neck, head, jaw,
-// ears, tail, legs) in mesh order, each a shape mesh on a joint of its
+// ears, tail, legs, wings) in mesh order, each a shape mesh on a joint of its
 // parent, and an animation table whose poses come from a few key poses per
 // animation, interpolated. A key pose says what the body and each role do
 // (legs swing and bend, the neck and head pitch, the jaw opens, the tail
@@ -17,7 +17,7 @@
 
 namespace skel::content {
 
-enum class Role : uint8_t { kBody, kNeck, kHead, kJaw, kEar, kTail, kLeg, kArm };
+enum class Role : uint8_t { kBody, kNeck, kHead, kJaw, kEar, kTail, kLeg, kArm, kWing };
 
 // Legs by number: 0 front left, 1 front right, 2 rear left, 3 rear right
 // (a two-legged creature walks on 2 and 3 and holds 0 and 1 as arms).
@@ -29,8 +29,9 @@ constexpr int kArms = 2;
 struct RigPart {
   Role role = Role::kBody;
   int8_t parent = -1;       // mesh number of the parent; -1 for mesh 0 only
-  int8_t limb = 0;          // legs and arms: their number; tails and necks: unused
-  int8_t segment = 0;       // legs: 0 upper, 1 lower, 2 foot; arms: 0 upper, 1 lower; tails and necks: from the root
+  int8_t limb = 0;          // legs and arms: their number; wings: 0 left, 1 right; tails and necks: unused
+  int8_t segment = 0;       // legs: 0 upper, 1 lower, 2 foot; arms: 0 upper, 1 lower; wings: 0 inner,
+                            // then outward; tails and necks: from the root
   int32_t joint[3] = {0, 0, 0};  // from the parent's joint (mesh 0: unused)
   levelkit::ShapeMesh shape;
 };
@@ -52,6 +53,9 @@ struct KeyPose {
   int16_t elbows[kArms] = {}; // forearm bent forward (+)
   int16_t spread[kArms] = {}; // upper arm raised out to its side (+)
   int16_t twist = 0;          // the first neck segment turned to the left (+)
+  int16_t flap = 0;           // inner part of each wing raised (+) from level
+  int16_t tip = 0;            // the outer parts raised (+) against the inner, spread over them
+  int16_t sweep = 0;          // wings swept back (+)
 };
 
 // The key poses of one animation; a loop returns to its first key.

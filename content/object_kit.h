@@ -13,7 +13,7 @@ namespace skel::content {
 
 enum ObjectTile : int {
   kTileSandstone, kTileCrackedSandstone, kTileBasalt, kTilePlanks, kTileCopper, kTileVerdigris, kTileAmber,
-  kTileSpikeBed, kTileFlame0, kTileFlame1, kTileFlame2, kTileFlame3, kTileLeaves, kObjectTileCount
+  kTileSpikeBed, kTileFlame0, kTileFlame1, kTileFlame2, kTileFlame3, kTileLeaves, kTileLava, kObjectTileCount
 };
 struct ObjectTiles {
   levelkit::TileRef tiles[kObjectTileCount];
@@ -39,5 +39,6 @@ std::vector<levelkit::AnimRow> StillRows();
 bool AddDoorAndSwitchModels(levelkit::LevelDesc& level, const ObjectTiles& tiles, std::string& error);
 bool AddTrapModels(levelkit::LevelDesc& level, const ObjectTiles& tiles, std::string& error);
 bool AddPickupAndDecorModels(levelkit::LevelDesc& level, const ObjectTiles& tiles, std::string& error);
+bool AddMachineModels(levelkit::LevelDesc& level, const ObjectTiles& tiles, std::string& error);
 
 }  // namespace skel::content

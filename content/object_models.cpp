@@ -1,7 +1,7 @@
 // The object page (sandstone, cracked sandstone, basalt, planks, copper,
-// verdigris, amber, a spike bed, four flame frames, leaves) and the shared
-// model call; the models themselves are in object_models_doors.cpp,
-// object_models_traps.cpp and object_models_decor.cpp.
+// verdigris, amber, a spike bed, four flame frames, leaves, lava) and the
+// shared model call; the models themselves are in object_models_doors.cpp,
+// object_models_traps.cpp, object_models_decor.cpp and object_models_machines.cpp.
 #include "content/object_models.h"
 
 #include <cstdlib>
@@ -80,6 +80,7 @@ uint8_t PaintObjectTexel(ObjectTile tile, int x, int y) {
       if (std::abs(cx) > width) return 0;
       return cx == 0 ? RampColour(kRampGrass, 12) : RampColour(kRampGrass, 5 + Grain(x, y, 44, 3) + (cx < 0 ? 1 : 0));
     }
+    case kTileLava: return MaterialTexel(Material::kLava0, x, y);
     case kObjectTileCount: break;
   }
   return 0;
@@ -98,7 +99,7 @@ ObjectTiles AddObjectPage(LevelDesc& level) {
     t.page = pageIndex;
     t.x = static_cast<uint8_t>((i % 4) * kTileSize);
     t.y = static_cast<uint8_t>((i / 4) * kTileSize);
-    t.attribute = i >= kTileFlame0 ? 1 : 0;  // flames and leaves are see-through
+    t.attribute = i >= kTileFlame0 && i <= kTileLeaves ? 1 : 0;  // flames and leaves are see-through
     for (int y = 0; y < kTileSize; ++y) {
       for (int x = 0; x < kTileSize; ++x) page[(t.y + y) * 256 + t.x + x] = PaintObjectTexel(static_cast<ObjectTile>(i), x, y);
     }
@@ -140,7 +141,7 @@ bool AddObjectModel(LevelDesc& level, const ObjectModelPlan& plan, PoseMaker pos
 bool AddObjectModels(LevelDesc& level, std::string& error) {
   const ObjectTiles tiles = AddObjectPage(level);
   return AddDoorAndSwitchModels(level, tiles, error) && AddTrapModels(level, tiles, error) &&
-         AddPickupAndDecorModels(level, tiles, error);
+         AddPickupAndDecorModels(level, tiles, error) && AddMachineModels(level, tiles, error);
 }
 
 }  // namespace skel::content

@@ -171,7 +171,7 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
   plans.push_back({35, {{TileBlock(-512, -512, -512, 512, -448, 512, t[kTileCrackedSandstone])}}, {},
                    {{0, 0, -1, 2, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
                     {1, 1, -1, 24, 2, kShake, 0, 0, 1, 0, {{2, 2, kLast, kLast}}, {}},
-                    {2, 2, -1, 16, 4, kTileFall, 0, 0, 2, 15, {{3, 3}}, {}},  // held tilted while it falls
+                    {2, 2, -1, 16, 4, kTileFall, 0, 0, 2, 14, {{3, 3}}, {}},  // held tilted (two frames) while it falls
                     {3, 3, -1, 8, 4, kShake, 0, 0, 3, 7, {}, {DeactivateCommand()}}}});
   // The hammer: a shaft standing on its pivot, swung forward until the head
   // lands a reach ahead; the head (its own type) turns with it.

@@ -50,6 +50,7 @@ struct GalleryCase {
   int32_t swimY;     // it bites only under water: she waits in its pool at this depth (0: on the floor)
   int32_t standOff;  // how far from the alcove she stands on the floor
   bool hides = false;  // it fights from afar: once it is awake she steps out of its sight, so that it comes
+  int16_t medipacks = 0;  // times she heals while she shoots it (the flying boss outlasts her alone)
 };
 
 // Beside the alcove, in front of the wall that parts it from the one before
@@ -78,6 +79,9 @@ const GalleryCase kCases[] = {
     {"giant_mutant", GiantMutant, 10, 0, 512, true},
     {"centaur", Centaur, kBlowsApart, 0, 512, true},
     {"skateboarder", Skateboarder, 5, 0, 512, true},
+    {"bat", Bat, 5, 0, 512},
+    {"winged_mutant", WingedMutant, kBlowsApart, 0, 512},
+    {"flying_boss", FlyingBoss, 9, 0, 512, false, 3},
 };
 
 constexpr int32_t kSurfaceY = 0;  // the pools' surface is level with the hall floor
@@ -192,12 +196,18 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
     return;
   }
   bool died = false;
-  for (int t = 0; t < 900 && creature.hitPoints > 0 && PlayerItem->hitPoints > 0; ++t) Tick(InputAction);
-  EXPECT_LE(creature.hitPoints, 0) << "she never brought it down (she has " << PlayerItem->hitPoints << ")";
+  // The flying boss rests invulnerable (kNoHitPoints) for a while halfway.
+  auto standing = [&] { return creature.hitPoints > 0 || creature.hitPoints <= kNoHitPoints; };
+  int medipacks = c.medipacks;
+  for (int t = 0; t < 2400 && standing() && PlayerItem->hitPoints > 0; ++t) {
+    if (PlayerItem->hitPoints < 300 && medipacks-- > 0) PlayerItem->hitPoints = 1000;
+    Tick(InputAction);
+  }
+  EXPECT_FALSE(standing()) << "she never brought it down (she has " << PlayerItem->hitPoints << ")";
   EXPECT_GT(PlayerItem->hitPoints, 0) << "it killed her first";
   for (int t = 0; t < 300 && creature.data != nullptr; ++t) {
     Tick(0);
-    died |= creature.currentState == c.deathState;
+    died |= c.deathState == kBlowsApart ? (creature.flags & kItemKilled) != 0 : creature.currentState == c.deathState;
   }
   if (c.deathState == kBlowsApart) {
     EXPECT_NE(creature.flags & kItemKilled, 0) << "it never blew apart";

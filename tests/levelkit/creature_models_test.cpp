@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "content/creature_rig.h"
 #include "content/gallery.h"
 #include "items/objects.h"
+#include "levelkit/levelkit_fixture.h"
 
 namespace skel::test {
 namespace {
@@ -61,6 +63,8 @@ const ModelCase kModels[] = {
     {"giant mutant", GiantMutant, 32, {13}, 10, {1, 2, 3, 4, 5, 6, 7, 8, 9, 11}},
     {"centaur", Centaur, 17, {}, kNoDeathAnimation, {1, 2, 3, 4, 6}},
     {"skateboarder", Skateboarder, 15, {13}, 5, {1, 2, 3, 4, 6, 7}},
+    {"bat", Bat, 8, {}, 5, {1, 2, 3, 4}},
+    {"flying boss", FlyingBoss, 15, {}, 9, {1, 2, 3, 4, 5, 6, 7, 8}},
 };
 
 const levelkit::ModelDesc& ModelOf(const LevelDesc& level, int type) {
@@ -148,6 +152,43 @@ TEST(CreatureModelsTest, EveryModelStandsInTheGallery) {
   }
 }
 
+// The winged mutant blows apart instead of dying in an animation, and the
+// wingless mutants are it: their records name its meshes and animations, and
+// the wings they hide are meshes 15-20.
+TEST(CreatureModelsTest, TheWinglessMutantsAreTheWingedOne) {
+  const LevelDesc& level = Gallery();
+  auto model = [&](int type) {
+    const auto m = std::find_if(level.models.begin(), level.models.end(), [&](const auto& o) { return o.type == type; });
+    EXPECT_NE(m, level.models.end()) << "type " << type;
+    return m == level.models.end() ? levelkit::ModelDesc{} : *m;
+  };
+  const levelkit::ModelDesc winged = model(WingedMutant);
+  EXPECT_EQ(winged.meshCount, 27);
+  for (int copy : {ShootingMutant, WalkingMutant}) {
+    SCOPED_TRACE(copy);
+    const levelkit::ModelDesc m = model(copy);
+    EXPECT_EQ(m.firstMesh, winged.firstMesh);
+    EXPECT_EQ(m.firstAnim, winged.firstAnim);
+    EXPECT_EQ(m.meshCount, winged.meshCount);
+  }
+  std::vector<int> states;
+  for (size_t n = static_cast<size_t>(winged.firstAnim); n < level.anims.size(); ++n) {
+    if (std::any_of(level.models.begin(), level.models.end(),
+                    [&](const auto& o) { return o.firstAnim == static_cast<int>(n) && o.firstAnim != winged.firstAnim; })) {
+      break;
+    }
+    states.push_back(level.anims[n].state);
+  }
+  for (int s : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13}) {
+    EXPECT_NE(std::find(states.begin(), states.end(), s), states.end()) << "state " << s;
+  }
+}
+
+// A hold that offers a change spans two frames, or the change is never taken.
+TEST(CreatureModelsTest, HoldsThatOfferAChangeSpanTwoFrames) {
+  EXPECT_EQ(OneFrameHoldsWithChanges(Gallery()), std::vector<int>{});
+}
+
 struct BoneCase {
   const char* name;
   std::vector<int8_t> parents;
@@ -185,6 +226,25 @@ TEST(CreatureRigTest, BoneFlagsFollowThePartTree) {
       EXPECT_EQ(bones[i].offset[2], 100);
     }
   }
+}
+
+// Wings are mirrored: one key raises, bends and sweeps back both; the inner
+// part takes the flap and sweep, the outer parts share the bend of the tip.
+TEST(CreatureRigTest, WingsAreMirrored) {
+  using content::Role;
+  content::RigPlan plan;
+  plan.parts = {{Role::kBody, -1, 0, 0, {}, {}},
+                {Role::kWing, 0, 0, 0, {-50, 0, 0}, {}},
+                {Role::kWing, 1, 0, 1, {-200, 0, 0}, {}},
+                {Role::kWing, 0, 1, 0, {50, 0, 0}, {}},
+                {Role::kWing, 3, 1, 1, {200, 0, 0}, {}}};
+  const content::Clip clip{{{.flap = 1000, .tip = 600, .sweep = 300}}, false};
+  const levelkit::Pose pose = content::RigPose(plan, clip, 0, 1);
+  ASSERT_EQ(pose.angles.size(), 5u);
+  EXPECT_EQ(pose.angles[1], (std::array<int16_t, 3>{0, -300, 1000}));
+  EXPECT_EQ(pose.angles[2], (std::array<int16_t, 3>{0, 0, 600}));
+  EXPECT_EQ(pose.angles[3], (std::array<int16_t, 3>{0, 300, -1000}));
+  EXPECT_EQ(pose.angles[4], (std::array<int16_t, 3>{0, 0, -600}));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "content/game.h"
 #include "level/level_loader.h"
 #include "levelkit/font.h"
+#include "levelkit/palette.h"
+#include "levelkit/texture_pages.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
 #include "support/level_sources.h"
@@ -227,11 +229,32 @@ TEST(GeneratedGameTest, TexturesStayInsideTheirTilesAndPages) {
     EXPECT_LE((s.offset & 255) + s.width / 256, 256);
     EXPECT_LE((s.offset >> 8) + s.height / 256, 256);
   }
-  // The animated range: one range of the four water frames.
-  ASSERT_EQ(level.animatedTextures.size(), 6u);
-  EXPECT_EQ(level.animatedTextures[0], 1);
+  // The animated ranges: the four water frames, then the four lava frames.
+  ASSERT_EQ(level.animatedTextures.size(), 11u);
+  EXPECT_EQ(level.animatedTextures[0], 2);
   EXPECT_EQ(level.animatedTextures[1], 3);
-  for (size_t k = 2; k < 6; ++k) EXPECT_LT(level.animatedTextures[k], level.objectTextures.size());
+  EXPECT_EQ(level.animatedTextures[6], 3);
+  for (size_t k : {2, 3, 4, 5, 7, 8, 9, 10}) EXPECT_LT(level.animatedTextures[k], level.objectTextures.size());
+}
+
+// Lava flows: each frame is the one before moved a quarter tile down, and
+// the fourth leads back to the first, so the cycle has no seam.
+TEST(GeneratedGameTest, LavaFramesFlowInALoop) {
+  using levelkit::Material;
+  for (int f = 0; f < levelkit::kLavaFrames; ++f) {
+    SCOPED_TRACE("frame " + std::to_string(f));
+    const auto m = static_cast<Material>(static_cast<int>(Material::kLava0) + f);
+    const auto next = static_cast<Material>(static_cast<int>(Material::kLava0) + (f + 1) % levelkit::kLavaFrames);
+    int glowing = 0;
+    for (int y = 0; y < levelkit::kTileSize; ++y) {
+      for (int x = 0; x < levelkit::kTileSize; ++x) {
+        ASSERT_EQ(levelkit::MaterialTexel(next, x, (y + 16) % levelkit::kTileSize), levelkit::MaterialTexel(m, x, y))
+            << "at " << x << ", " << y;
+        glowing += levelkit::MaterialTexel(m, x, y) / 16 == levelkit::kRampGold;
+      }
+    }
+    EXPECT_GT(glowing, 64 * 64 / 10) << "too little of it glows";
+  }
 }
 
 }  // namespace

@@ -82,4 +82,13 @@ MeshRead ReadMesh(const levelkit::LevelDesc& level, int mesh) {
   return m;
 }
 
+std::vector<int> OneFrameHoldsWithChanges(const LevelDesc& level) {
+  std::vector<int> holds;
+  for (size_t n = 0; n < level.anims.size(); ++n) {
+    const auto& a = level.anims[n];
+    if (a.nextAnim == static_cast<int>(n) && a.changeCount > 0 && a.nextFrame >= a.lastFrame) holds.push_back(static_cast<int>(n));
+  }
+  return holds;
+}
+
 }  // namespace skel::test

@@ -41,4 +41,9 @@ struct MeshRead {
 };
 MeshRead ReadMesh(const levelkit::LevelDesc& level, int mesh);
 
+// Animations that hold by playing into their own last frame alone yet offer a
+// change: the game steps the frame before it looks for a change, so on such a
+// hold it looks only past the end and the change is never taken.
+std::vector<int> OneFrameHoldsWithChanges(const levelkit::LevelDesc& level);
+
 }  // namespace skel::test

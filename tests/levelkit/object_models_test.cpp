@@ -9,6 +9,7 @@
 #include <array>
 
 #include "content/object_models.h"
+#include "levelkit/levelkit_fixture.h"
 
 namespace skel::test {
 namespace {
@@ -90,6 +91,12 @@ TEST(ObjectModelsTest, AnimationsTakeTheStatesTheCodeAsksFor) {
       {"hammer handle and head", {44, 45}, 1, {{1, 1, false}, {2, 2, false}}, false},
       {"still models", {37, 39, 43, 68, 69, 70, 118, 119, 120, 121, 122, 123, 124, 125, 137, 138, 139, 140}, 1, {}, true},
       {"ring keys and puzzle pieces", {114, 115, 116, 117, 133, 134, 135, 136}, 1, {}, true},
+      {"moving bar and cogs", {47, 74, 75, 76}, 1, {{1, 1, false}, {0, 0, false}}, true},
+      {"rolling block", {52}, 1, {{1, 1, true}, {0, 0, true}}, true},
+      {"moving cabin", {162}, 1, {{1, 1, false}, {2, 2, false}, {3, 3, false}}, false},
+      {"mutant pods", {163, 181}, 24, {{1, 1, false}}, false},
+      {"lightning emitter", {46}, 7, {}, true},
+      {"artefacts, holder, statue, lava wedge", {145, 146, 147, 161, 180}, 1, {}, true},
   };
   for (const Case& c : cases) {
     for (int type : c.types) {
@@ -151,6 +158,50 @@ TEST(ObjectModelsTest, FrameCountsSpeedsAndBoundsTheCodeRelies) {
   };
   EXPECT_EQ(box(35)[2], -512);
   EXPECT_EQ(box(48), (std::array<int16_t, 6>{-512, 512, -1024, 0, -512, 512}));
+}
+
+// What the rarer objects need beyond a change per state: the cabin's last
+// stage comes by itself (the code removes the cabin there), the three-stage
+// object starts in state 1 and plays each stage out, and the rolling block
+// moves a whole cell each way.
+TEST(ObjectModelsTest, CabinThreeStagesAndRollingBlock) {
+  const LevelDesc& level = Objects();
+  auto at = [&](int anim) -> const AnimDesc& { return level.anims.at(static_cast<size_t>(anim)); };
+  auto frames = [](const AnimDesc& a) { return a.lastFrame - a.firstFrame + 1; };
+  int anim = Model(162)->firstAnim;
+  for (int16_t stage = 1; stage <= 3; ++stage) {
+    int next = ChangeTo(anim, stage);
+    if (next < 0) next = ChangeTo(at(anim).nextAnim, stage);
+    ASSERT_GE(next, 0) << "cabin: no way to stage " << stage;
+    anim = next;
+  }
+  EXPECT_EQ(at(at(anim).nextAnim).state, 4) << "the cabin's last stage does not end in state 4";
+
+  const ModelDesc* seal = Model(182);
+  ASSERT_NE(seal, nullptr);
+  EXPECT_EQ(at(seal->firstAnim).state, 1);
+  const int stage2 = ChangeTo(seal->firstAnim, 2);
+  ASSERT_GE(stage2, 0);
+  EXPECT_EQ(at(stage2).state, 2);
+  EXPECT_LT(ChangeTo(stage2, 3), 0) << "stage 2 must play out before 3";
+  const int falling = at(stage2).nextAnim;
+  const int stage3 = ChangeTo(falling, 3);
+  ASSERT_GE(stage3, 0);
+  EXPECT_EQ(at(stage3).state, 3);
+  const auto& fall = level.ranges.at(static_cast<size_t>(
+      level.stateChanges.at(static_cast<size_t>(at(falling).firstChange)).firstRange));
+  EXPECT_EQ(fall.lowFrame, at(falling).lastFrame) << "stage 3 is offered before the fall has played";
+
+  const int out = ChangeTo(Model(52)->firstAnim, 1);
+  const int back = ChangeTo(at(out).nextAnim, 0);
+  ASSERT_GE(back, 0);
+  EXPECT_EQ(at(out).speed / kUnit * frames(at(out)), 1024);
+  EXPECT_EQ(at(back).speed / kUnit * frames(at(back)), -1024);
+}
+
+// A hold that offers a change spans two frames, or the change is never taken.
+TEST(ObjectModelsTest, HoldsThatOfferAChangeSpanTwoFrames) {
+  EXPECT_EQ(OneFrameHoldsWithChanges(Objects()), std::vector<int>{});
 }
 
 TEST(ObjectModelsTest, DecorationStaticsAndTheTorchFlame) {

@@ -87,7 +87,7 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
   const Case cases[] = {
       {"unknown texture", R"(floor_texture = "stone")", R"(floor_texture = "gras")",
        "8:17: unknown texture 'gras' (textures: stone, brick, wood, metal, sand, grass, water, grate, warm_stone, "
-       "floor_tiles, rock)"},
+       "floor_tiles, rock, lava)"},
       {"unknown item type", R"(type = "player")", R"(type = "wolfe")", "32:8: unknown item type 'wolfe'"},
       {"item outside every room", "room = \"a\"\nsector = [1, 1]", "position = [90000, 0, 512]",
        "33:12: the item is outside every room"},

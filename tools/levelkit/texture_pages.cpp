@@ -1,5 +1,5 @@
-// The material painters (stone, brick, wood, metal, sand, grass, water frames,
-// a see-through grate...) and the object texture registry. Painters work on
+// The material painters (stone, brick, wood, metal, sand, grass, water and
+// lava frames, a see-through grate...) and the object texture registry. Painters work on
 // ramp levels 0..15 and store ramp colours of the master palette.
 #include "levelkit/texture_pages.h"
 
@@ -45,7 +45,9 @@ int Wave(int t) {
   return t < 32 ? t * 8 : (64 - t) * 8;
 }
 
-uint8_t PaintTexel(Material m, int x, int y) {
+}  // namespace
+
+uint8_t MaterialTexel(Material m, int x, int y) {
   const int rough = Turbulence(x, y, static_cast<int>(m) * 17 + 3);
   const int grain = static_cast<int>(Hash3(x, y, static_cast<int>(m)) & 15);
   switch (m) {
@@ -116,34 +118,49 @@ uint8_t PaintTexel(Material m, int x, int y) {
     }
     case Material::kRock:
       return RampColour(kRampStone, Clamp(3 + rough / 32 + (grain > 12), 2, 10));
+    case Material::kLava0:
+    case Material::kLava1:
+    case Material::kLava2:
+    case Material::kLava3: {
+      // Dark crust plates drifting on glowing rock: the pattern flows down
+      // the tile a quarter of the way each frame, so four frames loop.
+      const int frame = static_cast<int>(m) - static_cast<int>(Material::kLava0);
+      const int v = (y - frame * 16 + 64) & 63;
+      const int heat = Turbulence(x, v, 31);
+      const int swirl = Wave(x * 2 + Noise(x, v, 16, 32) / 4);
+      if (heat < 126) return RampColour(kRampStone, Clamp(1 + (heat - 60) / 24 + ((Hash3(x, v, 33) & 15) > 13), 1, 4));
+      if (heat < 136) return RampColour(kRampRed, Clamp(3 + (heat - 126) / 2, 3, 8));
+      return heat + swirl / 16 > 180 ? RampColour(kRampGold, Clamp(9 + (heat - 180) / 10 + swirl / 96, 9, 15))
+                                     : RampColour(kRampTorch, Clamp(7 + (heat - 136) / 5, 7, 13));
+    }
     case Material::kCount:
       break;
   }
   return 0;
 }
 
-}  // namespace
-
 void PaintMaterial(Material material, TexturePage& page, int x0, int y0) {
   for (int y = 0; y < kTileSize; ++y) {
-    for (int x = 0; x < kTileSize; ++x) page[(y0 + y) * 256 + x0 + x] = PaintTexel(material, x, y);
+    for (int x = 0; x < kTileSize; ++x) page[(y0 + y) * 256 + x0 + x] = MaterialTexel(material, x, y);
   }
 }
 
 MaterialTiles AddMaterialPage(LevelDesc& level) {
+  constexpr int kTilesPerPage = 16;
   MaterialTiles tiles;
-  level.texturePages.emplace_back();
-  TexturePage& page = level.texturePages.back();
-  page.fill(0);
-  const auto pageIndex = static_cast<uint16_t>(level.texturePages.size() - 1);
   for (int i = 0; i < kMaterialCount; ++i) {
+    if (i % kTilesPerPage == 0) {
+      level.texturePages.emplace_back();
+      level.texturePages.back().fill(0);
+    }
     const auto m = static_cast<Material>(i);
+    const int slot = i % kTilesPerPage;
     TileRef& t = tiles.tiles[i];
-    t.page = pageIndex;
-    t.x = static_cast<uint8_t>((i % 4) * kTileSize);
-    t.y = static_cast<uint8_t>((i / 4) * kTileSize);
+    t.page = static_cast<uint16_t>(level.texturePages.size() - 1);
+    t.x = static_cast<uint8_t>((slot % 4) * kTileSize);
+    t.y = static_cast<uint8_t>((slot / 4) * kTileSize);
     t.attribute = m == Material::kGrate ? 1 : 0;
-    PaintMaterial(m, page, t.x, t.y);
+    PaintMaterial(m, level.texturePages.back(), t.x, t.y);
   }
   return tiles;
 }

@@ -17,10 +17,12 @@ enum class Material : uint8_t {
   kGrate,                              // bars with see-through holes (colour 0)
   kWarmStone,                          // stone under torch light
   kFloorTiles, kRock,
+  kLava0, kLava1, kLava2, kLava3,      // animated lava, in frame order
   kCount
 };
 constexpr int kMaterialCount = static_cast<int>(Material::kCount);
 constexpr int kWaterFrames = 4;
+constexpr int kLavaFrames = 4;
 
 // Where a material's tile lives: page and top-left texel.
 struct TileRef {
@@ -30,8 +32,8 @@ struct TileRef {
   uint16_t attribute = 0;  // 0 opaque, 1 colour 0 transparent
 };
 
-// Appends one page holding every material tile to the level and returns the
-// tile of each material (index by Material).
+// Appends the pages holding every material tile (sixteen to a page) to the
+// level and returns the tile of each material (index by Material).
 struct MaterialTiles {
   TileRef tiles[kMaterialCount];
   const TileRef& operator[](Material m) const { return tiles[static_cast<int>(m)]; }
@@ -40,6 +42,8 @@ MaterialTiles AddMaterialPage(LevelDesc& level);
 
 // Paints one material tile into a page at texel (x0, y0).
 void PaintMaterial(Material material, TexturePage& page, int x0, int y0);
+// The palette colour of texel (x, y) of a material's tile.
+uint8_t MaterialTexel(Material material, int x, int y);
 
 // A texture coordinate inside a tile: fraction (num / den) across and down,
 // clamped to the tile, as the 8.8 value of an object texture record.

@@ -18,7 +18,7 @@ const NamedValue kTextureNames[] = {
     {"sand", int(Material::kSand)},           {"grass", int(Material::kGrass)},
     {"water", int(Material::kWater0)},        {"grate", int(Material::kGrate)},
     {"warm_stone", int(Material::kWarmStone)}, {"floor_tiles", int(Material::kFloorTiles)},
-    {"rock", int(Material::kRock)},
+    {"rock", int(Material::kRock)},           {"lava", int(Material::kLava0)},
 };
 
 const NamedValue kStaticNames[] = {{"pillar", 0}, {"torch", 1}};

@@ -37,7 +37,7 @@ std::string NameList(const NamedValue (&table)[N]) {
   return list;
 }
 
-extern const NamedValue kTextureNames[11];      // levelkit::Material
+extern const NamedValue kTextureNames[12];      // levelkit::Material
 extern const NamedValue kStaticNames[2];        // static type numbers
 extern const NamedValue kTriggerTypeNames[9];   // trigger type in the floor data
 extern const NamedValue kDemoKeyNames[12];      // input bits

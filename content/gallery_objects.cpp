@@ -59,7 +59,17 @@ constexpr GalleryObject kObjects[] = {
     {PushableBlock2, AlcoveFit::kBlock},
     {PushableBlock3, AlcoveFit::kBlock},
     {PushableBlock4, AlcoveFit::kBlock},
-
+    // Shown only: each needs a holder, a creature to release or a run of
+    // triggers that the gallery does not set up.
+    {Artefact3, AlcoveFit::kNoTrigger},
+    {Artefact4, AlcoveFit::kWall},
+    {ArtefactHolder, AlcoveFit::kWall},
+    {CentaurStatue, AlcoveFit::kNoTrigger},
+    {MovingCabin, AlcoveFit::kNoTrigger},
+    {MutantPod, AlcoveFit::kNoTrigger},
+    {BigMutantPod, AlcoveFit::kNoTrigger},
+    {LavaWedge, AlcoveFit::kNoTrigger},
+    {ThreeStageObject, AlcoveFit::kNoTrigger},
 };
 
 // Sector rows of a south alcove, back to front, and the hall row before it.

@@ -347,21 +347,21 @@ void BoardFinish() {
   glFinish();
 }
 
-bool BoardReadFront(uint32_t* argb) {
-  if (argb == nullptr || !gl::Ready()) return false;
+bool BoardReadFrontRows(int top, int rows, uint32_t* argb) {
+  if (argb == nullptr || top < 0 || rows <= 0 || top + rows > kBoardHeight || !gl::Ready()) return false;
   gl::Flush();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, board.frontFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, kBoardWidth, kBoardHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
-  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   // GL's rows run bottom up.
-  for (int top = 0, bottom = kBoardHeight - 1; top < bottom; ++top, --bottom) {
-    uint32_t* a = argb + top * kBoardWidth;
-    uint32_t* b = argb + bottom * kBoardWidth;
-    for (int x = 0; x < kBoardWidth; ++x) std::swap(a[x], b[x]);
+  glReadPixels(0, kBoardHeight - top - rows, kBoardWidth, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
+  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
+  for (int a = 0, b = rows - 1; a < b; ++a, --b) {
+    std::swap_ranges(argb + a * kBoardWidth, argb + (a + 1) * kBoardWidth, argb + b * kBoardWidth);
   }
-  for (int i = 0; i < kBoardWidth * kBoardHeight; ++i) argb[i] |= 0xFF000000u;
+  for (int i = 0; i < rows * kBoardWidth; ++i) argb[i] |= 0xFF000000u;
   return true;
 }
+
+bool BoardReadFront(uint32_t* argb) { return BoardReadFrontRows(0, kBoardHeight, argb); }
 
 }  // namespace skel::host

@@ -130,7 +130,7 @@ void DeleteTextures() {
 using gl::board;
 
 bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps) {
-  if (!gl::Ready() || handle < 0 || handle >= kBoardTextures || argb == nullptr) return false;
+  if (!gl::Ready() || handle < 0 || handle >= kBoardTextures || (argb == nullptr && mipmaps)) return false;
   if (width <= 0 || height <= 0 || width > 1024 || height > 1024) return false;
   gl::Flush();
   gl::BoardTexture& t = board.textures[handle];

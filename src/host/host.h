@@ -178,6 +178,8 @@ void BoardSwap();
 void BoardFinish();
 // Stores a width x height texture of 0xAARRGGBB texels (alpha 0 = keyed out)
 // under `handle`, with a mipmap chain when asked. False on a bad handle/size.
+// With argb null and no mipmaps the texels are left unset, for the caller to
+// send in parts with BoardUpdateTexture.
 bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps);
 // Replaces a width x height rectangle at x, y of a loaded texture without a
 // mipmap chain (argb packed row after row). False outside the texture.
@@ -192,6 +194,9 @@ void BoardDrawLine(const BoardVertex& a, const BoardVertex& b);
 // The front buffer as 640x480 0xFFRRGGBB pixels, top row first (at least
 // kBoardWidth * kBoardHeight entries). False when no board is open.
 bool BoardReadFront(uint32_t* argb);
+// Rows top .. top + rows - 1 of the front buffer, top row first (rows *
+// kBoardWidth entries). False when no board is open or outside the screen.
+bool BoardReadFrontRows(int top, int rows, uint32_t* argb);
 
 // ---- Files ------------------------------------------------------------------
 

@@ -28,26 +28,27 @@ bool GrabPicture() {
   const uint8_t* pixels = screen.frameBuffer;
   const int width = screen.width;
   const int height = screen.height;
-  if (pixels == nullptr || width <= 0 || height <= 0 || width * height > kHwScratchTexels) return false;
-  uint32_t* texels = HwScratchTexels();
+  if (pixels == nullptr || width <= 0 || height <= 0 || width > host::kBoardWidth || height > host::kBoardHeight) {
+    return false;
+  }
   // The level's palette, which the software fades the picture in to; the
   // board shows it at once.
   uint32_t table[256];
   BuildPaletteTable(gamePalette, table);
-  ConvertTexels(pixels, width * height, table, texels);
-  if (!host::BoardLoadTexture(kHwBackgroundHandle, width, height, texels, false)) return false;
+  if (!host::BoardLoadTexture(kHwBackgroundHandle, width, height, nullptr, false)) return false;
+  HwSendRows(kHwBackgroundHandle, 0, 0, width, height, pixels, width, table);
   stillWidth = width;
   stillHeight = height;
   return true;
 }
 
-// The samples are gathered in place: each lands at or before where it was
-// read, after everything read earlier.
+// Only the sampled rows are read back, one at a time.
 bool GrabFront() {
+  static_assert(kGrabSize * kGrabSize <= kHwScratchTexels);
   uint32_t* texels = HwScratchTexels();
-  if (!host::BoardReadFront(texels)) return false;
+  uint32_t row[host::kBoardWidth];
   for (int y = 0; y < kGrabRows; ++y) {
-    const uint32_t* row = texels + 2 * y * host::kBoardWidth;
+    if (!host::BoardReadFrontRows(2 * y, 1, row)) return false;
     uint32_t* to = texels + y * kGrabSize;
     for (int x = 0; x < kGrabColumns; ++x) to[x] = row[3 * x];
     to[kGrabColumns] = to[kGrabColumns - 1];  // bilinear edges blend with themselves

@@ -78,10 +78,9 @@ bool PrepareTexture(int width, int height, const uint32_t table[256]) {
       std::memcmp(sentTable, table, sizeof sentTable) == 0) {
     return true;
   }
-  uint32_t* texels = HwScratchTexels();
-  std::fill_n(texels, width * height, table[0]);
-  if (!host::BoardLoadTexture(kHwOverlayHandle, width, height, texels, false)) return false;
+  if (!host::BoardLoadTexture(kHwOverlayHandle, width, height, nullptr, false)) return false;
   std::fill_n(sentPixels, width * height, uint8_t{0});
+  HwSendRows(kHwOverlayHandle, 0, 0, width, height, sentPixels, width, table);
   std::memcpy(sentTable, table, sizeof sentTable);
   sentWidth = width;
   sentHeight = height;
@@ -97,13 +96,10 @@ void SendBand(const uint8_t* pixels, int width, const Band& b, const uint32_t ta
     changed = std::memcmp(pixels + y * width + b.left, sentPixels + y * width + b.left, size_t(w)) != 0;
   }
   if (!changed) return;
-  uint32_t* texels = HwScratchTexels();
   for (int y = b.top; y < b.bottom; ++y) {
-    const uint8_t* row = pixels + y * width + b.left;
-    ConvertTexels(row, w, table, texels + (y - b.top) * w);
-    std::memcpy(sentPixels + y * width + b.left, row, size_t(w));
+    std::memcpy(sentPixels + y * width + b.left, pixels + y * width + b.left, size_t(w));
   }
-  host::BoardUpdateTexture(kHwOverlayHandle, b.left, b.top, w, b.bottom - b.top, texels);
+  HwSendRows(kHwOverlayHandle, b.left, b.top, w, b.bottom - b.top, pixels + b.top * width + b.left, width, table);
 }
 
 void DrawBand(const Band& b, float sx, float sy) {

@@ -37,10 +37,16 @@ extern HwRenderer hwRenderer;
 // Back to the start: not active, no handles, nothing selected.
 void ResetHwRenderer();
 
-// Texels on their way to the board, a whole screen's worth: the software
-// overlay and the backgrounds take turns with it, each filling and sending
-// it in one go.
-constexpr int kHwScratchTexels = host::kBoardWidth * host::kBoardHeight;
+// Texels on their way to the board, one texture page's worth: a page, the
+// grabbed still, or a strip of rows of the software overlay or of a picture
+// (HwSendRows). Each user fills and sends it in one go.
+constexpr int kHwScratchTexels = kTexturePageSize;
 uint32_t* HwScratchTexels();
+
+// Sends the rectangle at x, y of `width` x `rows` 8-bit pixels (rows
+// `stride` apart) into a board texture through the colour table, a strip of
+// rows at a time.
+void HwSendRows(int handle, int x, int y, int width, int rows, const uint8_t* pixels, int stride,
+                const uint32_t table[256]);
 
 }  // namespace skel

@@ -14,8 +14,6 @@ namespace skel {
 
 namespace {
 
-uint32_t pageTexels[kTexturePageSize];
-
 // Every 61st texel: a new level's pages differ in far more places than that.
 constexpr int kFingerprintStride = 61;
 
@@ -53,8 +51,9 @@ void HwLoadTexturePages(int32_t count) {
   for (int16_t& h : hwRenderer.textureHandles) h = kNoTexture;
   for (int i = 0; i < hwRenderer.pageCount; ++i) {
     if (texturePages[i] == nullptr) continue;
-    ConvertTexels(texturePages[i], kTexturePageSize, hwRenderer.paletteTable, pageTexels);
-    if (host::BoardLoadTexture(i, 256, 256, pageTexels, HwMipmapOption())) {
+    uint32_t* texels = HwScratchTexels();
+    ConvertTexels(texturePages[i], kTexturePageSize, hwRenderer.paletteTable, texels);
+    if (host::BoardLoadTexture(i, 256, 256, texels, HwMipmapOption())) {
       hwRenderer.textureHandles[i] = static_cast<int16_t>(i);
     }
   }

@@ -154,12 +154,15 @@ int ReadObjectTextures(LevelReader& file) {
   if (EndedEarly(file, kLoader)) return 0;
   if (n > kMaxObjectTextures) return Refuse("Too many Textures in level");
   if (!CountFits(file, kLoader, "object textures", n, 20)) return 0;
-  for (int32_t i = 0; i < n; ++i) {
-    ObjectTexture& t = objectTextures[i];
-    t.attribute = file.U16();
-    t.page = file.U16();
-    for (TextureCoord& uv : t.uv) uv = {file.U16(), file.U16()};
-    if (file.failed()) break;
+  ObjectTexture* t = objectTextures;
+  file.Records(n, 20, [&t](const uint8_t* r) {
+    t->attribute = LevelReader::U16At(r, 0);
+    t->page = LevelReader::U16At(r, 2);
+    for (int k = 0; k < 4; ++k) t->uv[k] = {LevelReader::U16At(r, 4 + 4 * k), LevelReader::U16At(r, 6 + 4 * k)};
+    ++t;
+  });
+  for (int32_t i = 0; i < n && !file.failed(); ++i) {
+    const ObjectTexture& t = objectTextures[i];
     if (t.page >= texturePageCount) {
       return Refuse("LoadObjects(): object texture %d is on page %d of %d", i, t.page, texturePageCount);
     }

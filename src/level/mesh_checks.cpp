@@ -2,6 +2,8 @@
 // textures are known: every list lies inside its mesh data, every vertex
 // index names a vertex of the mesh (and fits the projection buffer), every
 // texture number names a loaded texture.
+#include <array>
+
 #include "level/level_checks.h"
 #include "level/level_data.h"
 #include "math/view.h"
@@ -23,6 +25,16 @@ int Bad(const char* what, int number, const char* why) {
   return Refuse("%s %d %s", what, number, why);
 }
 
+// Which words of a block of eight faces are texture words (all ones) rather
+// than corners (zero): the block's limits are made from it with two masks,
+// which the compiler does in a few vector instructions.
+template <int kCorners>
+constexpr auto kTextureWordMask = [] {
+  std::array<uint16_t, 8 * (kCorners + 1)> mask{};
+  for (size_t i = 0; i < mask.size(); ++i) mask[i] = i % (kCorners + 1) == kCorners ? 0xFFFF : 0;
+  return mask;
+}();
+
 // Whether every face of a list is in range: each corner word at most
 // lastVertex, the word after the corners at most lastWord. Blocks of eight
 // faces are compared word by word against a block of limits, a loop of fixed
@@ -35,8 +47,9 @@ bool FacesInRange(const uint16_t* w, int count, uint16_t lastVertex, uint16_t la
   uint16_t over = 0;
   int f = 0;
   if (count >= kBlockFaces) {
+    const auto& mask = kTextureWordMask<kCorners>;
     uint16_t last[kBlock];
-    for (int i = 0; i < kBlock; ++i) last[i] = i % kStride == kCorners ? lastWord : lastVertex;
+    for (int i = 0; i < kBlock; ++i) last[i] = uint16_t((lastWord & mask[i]) | (lastVertex & ~mask[i]));
     for (; f + kBlockFaces <= count; f += kBlockFaces, w += kBlock) {
       for (int i = 0; i < kBlock; ++i) over |= uint16_t(w[i] > last[i]);
     }

@@ -21,14 +21,28 @@ struct BoardTexture {
   bool mipmaps = false;
 };
 
+// The draw programs, one per combine: texture keyed, texture, iterated
+// colour, constant colour.
+constexpr int kDrawPrograms = 4;
 struct DrawProgram {
   GLuint program = 0;
-  GLint screen = -1;
-  GLint combine = -1;
   GLint constant = -1;
-  GLint chroma = -1;
-  GLint texSize = -1;
+  GLint texScale = -1;
   GLint bias = -1;
+};
+
+// What ApplyState last put into GL, so only what changes is sent again.
+struct AppliedState {
+  int program = -1;
+  uint32_t constant = 0;
+  float bias = 0.0f;
+  float texScaleS = 0.0f;
+  float texScaleT = 0.0f;
+  GLuint texture = 0;
+  GLuint sampler = 0;
+  bool depthWrite = true;
+  bool blend = false;
+  bool valid = false;  // false: nothing is known, send everything
 };
 
 struct ShowProgram {
@@ -53,8 +67,11 @@ struct Board {
   GLuint vao = 0;
   GLuint vbo = 0;
   GLuint white = 0;  // stands in for a handle with no texture
+  // Samplers: point and bilinear, each without and with mipmaps.
+  GLuint samplers[4] = {};
   float curveGamma = 0.0f;  // the gamma the show program's curve was made for
-  DrawProgram draw;
+  DrawProgram draw[kDrawPrograms];
+  AppliedState applied;
   ShowProgram show;
   BoardTexture textures[kBoardTextures];
   int selected = -1;
@@ -78,8 +95,11 @@ void CloseOffscreen();
 // Compiles both programs; false with the compiler's words in `error`.
 bool BuildPrograms(std::string& error);
 void DeletePrograms();
-// Puts the draw state into GL (program uniforms, depth, blend, filters).
+// Puts the draw state into GL (program, uniforms, depth writes, blend,
+// texture and sampler), sending only what differs from what GL holds; after
+// anything else touched GL state, Invalidate() makes it send everything.
 void ApplyState();
+void Invalidate();
 // The polygons drawn since the last change of state, texture or target wait
 // as triangles; this draws them. Every such change flushes first, so the
 // board draws in the order it was given.

@@ -45,7 +45,8 @@ bool MakeBuffers() {
   board.backColour = MakeColourTexture();
   glGenRenderbuffers(1, &board.backDepth);
   glBindRenderbuffer(GL_RENDERBUFFER, board.backDepth);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, kBoardWidth, kBoardHeight);
+  // Float depth keeps 1/w as finely near the far end as near the camera.
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, kBoardWidth, kBoardHeight);
   glGenFramebuffers(1, &board.backFbo);
   glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, board.backColour, 0);
@@ -78,6 +79,17 @@ void MakeVertexArray() {
   glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, stride, at(offsetof(BoardVertex, oow)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, at(offsetof(BoardVertex, sow)));
+  const GLint filters[4][2] = {{GL_NEAREST, GL_NEAREST},
+                               {GL_NEAREST_MIPMAP_NEAREST, GL_NEAREST},
+                               {GL_LINEAR, GL_LINEAR},
+                               {GL_LINEAR_MIPMAP_NEAREST, GL_LINEAR}};
+  glGenSamplers(4, board.samplers);
+  for (int i = 0; i < 4; ++i) {
+    glSamplerParameteri(board.samplers[i], GL_TEXTURE_MIN_FILTER, filters[i][0]);
+    glSamplerParameteri(board.samplers[i], GL_TEXTURE_MAG_FILTER, filters[i][1]);
+    glSamplerParameteri(board.samplers[i], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(board.samplers[i], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
   const uint32_t texel = 0xFFFFFFFFu;
   glGenTextures(1, &board.white);
   glBindTexture(GL_TEXTURE_2D, board.white);
@@ -127,6 +139,7 @@ void DrawShown(int w, int h) {
   glUseProgram(board.show.program);
   UpdateCurve();
   glActiveTexture(GL_TEXTURE0);
+  glBindSampler(0, 0);
   glBindTexture(GL_TEXTURE_2D, board.frontColour);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
@@ -135,6 +148,7 @@ void DrawShown(int w, int h) {
 void EndShown() {
   glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   glViewport(0, 0, kBoardWidth, kBoardHeight);
+  gl::Invalidate();
   gl::ApplyState();
 }
 
@@ -154,6 +168,13 @@ void Show() {
 namespace gl {
 
 bool SetUpContext(std::string& error) {
+  // Depth runs 0..1 straight from the vertex stage, unclipped and clamped.
+  if (epoxy_gl_version() < 45 && !epoxy_has_gl_extension("GL_ARB_clip_control")) {
+    error = "no board: OpenGL without clip control";
+    return false;
+  }
+  glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+  glEnable(GL_DEPTH_CLAMP);
   if (!BuildPrograms(error)) return false;
   if (!MakeBuffers()) {
     error = "no board: the OpenGL frame buffers are incomplete";
@@ -162,10 +183,9 @@ bool SetUpContext(std::string& error) {
   MakeVertexArray();
   board.curveGamma = 0.0f;
   glViewport(0, 0, kBoardWidth, kBoardHeight);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
   board.state = BoardState{};
   board.selected = -1;
+  Invalidate();
   ApplyState();
   BoardClear(0, 0xFFFF);
   return true;
@@ -179,6 +199,7 @@ void DeleteObjects() {
   glDeleteRenderbuffers(1, &board.backDepth);
   const GLuint fbos[] = {board.backFbo, board.frontFbo};
   glDeleteFramebuffers(2, fbos);
+  glDeleteSamplers(4, board.samplers);
   glDeleteBuffers(1, &board.vbo);
   glDeleteVertexArrays(1, &board.vao);
 }
@@ -303,7 +324,8 @@ void BoardClear(uint32_t rgb, uint16_t depth) {
   glDepthMask(GL_TRUE);
   glClearColor(static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
                static_cast<float>(rgb & 0xFF) / 255.0f, 0.0f);
-  glClearDepth(static_cast<double>(depth) / 65535.0);
+  // Larger is nearer in GL: the farthest, 0xFFFF, clears to 0.
+  glClearDepth(1.0 - static_cast<double>(depth) / 65535.0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDepthMask(board.state.depthWrite ? GL_TRUE : GL_FALSE);
 }
@@ -325,21 +347,21 @@ void BoardFinish() {
   glFinish();
 }
 
-bool BoardReadFront(uint32_t* argb) {
-  if (argb == nullptr || !gl::Ready()) return false;
+bool BoardReadFrontRows(int top, int rows, uint32_t* argb) {
+  if (argb == nullptr || top < 0 || rows <= 0 || top + rows > kBoardHeight || !gl::Ready()) return false;
   gl::Flush();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, board.frontFbo);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
-  glReadPixels(0, 0, kBoardWidth, kBoardHeight, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
-  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
   // GL's rows run bottom up.
-  for (int top = 0, bottom = kBoardHeight - 1; top < bottom; ++top, --bottom) {
-    uint32_t* a = argb + top * kBoardWidth;
-    uint32_t* b = argb + bottom * kBoardWidth;
-    for (int x = 0; x < kBoardWidth; ++x) std::swap(a[x], b[x]);
+  glReadPixels(0, kBoardHeight - top - rows, kBoardWidth, rows, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
+  glBindFramebuffer(GL_FRAMEBUFFER, board.backFbo);
+  for (int a = 0, b = rows - 1; a < b; ++a, --b) {
+    std::swap_ranges(argb + a * kBoardWidth, argb + (a + 1) * kBoardWidth, argb + b * kBoardWidth);
   }
-  for (int i = 0; i < kBoardWidth * kBoardHeight; ++i) argb[i] |= 0xFF000000u;
+  for (int i = 0; i < rows * kBoardWidth; ++i) argb[i] |= 0xFF000000u;
   return true;
 }
+
+bool BoardReadFront(uint32_t* argb) { return BoardReadFrontRows(0, kBoardHeight, argb); }
 
 }  // namespace skel::host

@@ -1,5 +1,7 @@
 // Drawing on the board: the texture table, the draw state put into GL, and
 // polygons (triangle fans) and lines from board vertices.
+#include <cmath>
+
 #include "host/gl/gl_board.h"
 
 namespace skel::host {
@@ -13,33 +15,27 @@ int batched = 0;
 
 float Channel(uint32_t colour, int shift) { return static_cast<float>((colour >> shift) & 0xFF) / 255.0f; }
 
-void ApplyFilter(const BoardTexture& t, bool point) {
-  GLint minFilter = GL_LINEAR;
-  if (point) {
-    minFilter = t.mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST;
-  } else if (t.mipmaps) {
-    minFilter = GL_LINEAR_MIPMAP_NEAREST;
+// Depth is kDepthScale / w: the nearest overlays (1/w about 82) stay below 1.
+constexpr float kDepthScale = 1.0f / 128.0f;
+
+// A bias of b moves w by 2^(b / 4096): what b units do on a W-buffer that
+// keeps log2(w) in 12 fraction bits.
+float DepthFactor(int32_t bias) { return kDepthScale * std::exp2(static_cast<float>(-bias) / 4096.0f); }
+
+int ProgramFor(const BoardState& s) {
+  switch (s.combine) {
+    case BoardCombine::kTextureTimesColour: return s.chromaKey ? 0 : 1;
+    case BoardCombine::kColour: return 2;
+    case BoardCombine::kConstant: break;
   }
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, point ? GL_NEAREST : GL_LINEAR);
+  return 3;
 }
 
-// Binds the selected texture (or plain white) with the state's filter.
-void BindSelected() {
-  glActiveTexture(GL_TEXTURE0);
-  const bool valid = board.selected >= 0 && board.textures[board.selected].name != 0;
-  if (!valid) {
-    glBindTexture(GL_TEXTURE_2D, board.white);
-    glUniform2f(board.draw.texSize, 1.0f, 1.0f);
-    return;
-  }
-  const BoardTexture& t = board.textures[board.selected];
-  glBindTexture(GL_TEXTURE_2D, t.name);
-  ApplyFilter(t, board.state.pointSample);
-  glUniform2f(board.draw.texSize, static_cast<float>(t.width), static_cast<float>(t.height));
-}
+bool Textured(int program) { return program <= 1; }
 
 }  // namespace
+
+void Invalidate() { board.applied.valid = false; }
 
 void Flush() {
   if (batched == 0) return;
@@ -54,25 +50,70 @@ void Flush() {
 void ApplyState() {
   Flush();
   const BoardState& s = board.state;
-  glUseProgram(board.draw.program);
-  glUniform2f(board.draw.screen, static_cast<float>(kBoardWidth), static_cast<float>(kBoardHeight));
-  glUniform1i(board.draw.combine, static_cast<int>(s.combine));
-  glUniform4f(board.draw.constant, Channel(s.constantColour, 16), Channel(s.constantColour, 8),
-              Channel(s.constantColour, 0), Channel(s.constantColour, 24));
-  glUniform1i(board.draw.chroma, s.chromaKey ? 1 : 0);
-  glUniform1f(board.draw.bias, static_cast<float>(s.depthBias) / 65536.0f);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
-  if (s.blend) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  } else {
-    glDisable(GL_BLEND);
+  AppliedState& a = board.applied;
+  if (!a.valid) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_GREATER);
+    glBindVertexArray(board.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, board.vbo);
+    glActiveTexture(GL_TEXTURE0);
   }
-  glBindVertexArray(board.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, board.vbo);
-  BindSelected();
+  const int program = ProgramFor(s);
+  const DrawProgram& d = board.draw[program];
+  const bool fresh = !a.valid || program != a.program;
+  if (fresh) {
+    glUseProgram(d.program);
+    a.program = program;
+  }
+  if (fresh || s.constantColour != a.constant) {
+    glUniform4f(d.constant, Channel(s.constantColour, 16), Channel(s.constantColour, 8),
+                Channel(s.constantColour, 0), Channel(s.constantColour, 24));
+    a.constant = s.constantColour;
+  }
+  const float bias = DepthFactor(s.depthBias);
+  if (fresh || bias != a.bias) {
+    glUniform1f(d.bias, bias);
+    a.bias = bias;
+  }
+  if (!a.valid || s.depthWrite != a.depthWrite) {
+    glDepthMask(s.depthWrite ? GL_TRUE : GL_FALSE);
+    a.depthWrite = s.depthWrite;
+  }
+  if (!a.valid || s.blend != a.blend) {
+    if (s.blend) {
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+      glDisable(GL_BLEND);
+    }
+    a.blend = s.blend;
+  }
+  if (Textured(program)) {
+    const bool valid = board.selected >= 0 && board.textures[board.selected].name != 0;
+    const BoardTexture* t = valid ? &board.textures[board.selected] : nullptr;
+    const GLuint texture = t ? t->name : board.white;
+    const GLuint sampler = board.samplers[(s.pointSample ? 0 : 2) + (t && t->mipmaps ? 1 : 0)];
+    const float scaleS = t ? 1.0f / static_cast<float>(t->width) : 1.0f;
+    const float scaleT = t ? 1.0f / static_cast<float>(t->height) : 1.0f;
+    if (!a.valid || texture != a.texture) {
+      glBindTexture(GL_TEXTURE_2D, texture);
+      a.texture = texture;
+    }
+    if (!a.valid || sampler != a.sampler) {
+      glBindSampler(0, sampler);
+      a.sampler = sampler;
+    }
+    if (fresh || scaleS != a.texScaleS || scaleT != a.texScaleT) {
+      glUniform2f(d.texScale, scaleS, scaleT);
+      a.texScaleS = scaleS;
+      a.texScaleT = scaleT;
+    }
+  } else if (!a.valid) {
+    a.texture = 0;
+    a.sampler = 0;
+    a.texScaleS = a.texScaleT = 0.0f;
+  }
+  a.valid = true;
 }
 
 void DeleteTextures() {
@@ -89,7 +130,7 @@ void DeleteTextures() {
 using gl::board;
 
 bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, bool mipmaps) {
-  if (!gl::Ready() || handle < 0 || handle >= kBoardTextures || argb == nullptr) return false;
+  if (!gl::Ready() || handle < 0 || handle >= kBoardTextures || (argb == nullptr && mipmaps)) return false;
   if (width <= 0 || height <= 0 || width > 1024 || height > 1024) return false;
   gl::Flush();
   gl::BoardTexture& t = board.textures[handle];
@@ -105,6 +146,7 @@ bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, b
   if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  gl::Invalidate();
   gl::ApplyState();
   return true;
 }
@@ -121,6 +163,7 @@ bool BoardUpdateTexture(int handle, int x, int y, int width, int height, const u
   glBindTexture(GL_TEXTURE_2D, t.name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, argb);
+  gl::Invalidate();
   gl::ApplyState();
   return true;
 }
@@ -129,6 +172,7 @@ void BoardResetTextures() {
   if (!gl::Ready()) return;
   gl::Flush();
   gl::DeleteTextures();
+  gl::Invalidate();
   gl::ApplyState();
 }
 

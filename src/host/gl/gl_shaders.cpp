@@ -1,7 +1,6 @@
-// The board's two shader programs. Drawing: screen pixels and 1/w become clip
+// The board's shader programs. Drawing: screen pixels and 1/w become clip
 // coordinates with w = 1/oow, so texture coordinates interpolate with
-// perspective while colours iterate linearly on the screen, as on the board;
-// depth is a monotonic function of w (a W-buffer) moved by the depth bias.
+// perspective while colours iterate linearly on the screen, as on the board.
 // Showing: the front buffer drawn into the window through the gamma curve,
 // looked up per channel in a uniform table of 256 levels made when the gamma
 // changes (much cheaper than a power per pixel on a software GL).
@@ -13,49 +12,71 @@ namespace skel::host::gl {
 
 namespace {
 
+// One vertex stage for every program. Depth is uBias / w: 1/w scaled into
+// 0..1 (larger is nearer, in a float depth buffer), so it runs linearly
+// across the screen and the driver's early depth test can skip hidden
+// pixels; per pixel it orders faces exactly as w does. The depth bias is a
+// factor in uBias, moving w as a bias on a logarithmic W-buffer does.
 const char* const kDrawVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec3 aColour;
 layout(location = 2) in float aOow;
 layout(location = 3) in vec2 aStw;
 uniform vec2 uScreen;
+uniform float uBias;
+uniform vec2 uTexScale;
 noperspective out vec3 vColour;
 out vec2 vTexel;
-out float vW;
 void main() {
-  float w = 1.0 / max(aOow, 1e-9);
+  float oow = max(aOow, 1e-9);
+  float w = 1.0 / oow;
   vec2 ndc = vec2(aPos.x / uScreen.x * 2.0 - 1.0, 1.0 - aPos.y / uScreen.y * 2.0);
-  gl_Position = vec4(ndc * w, 0.0, w);
+  gl_Position = vec4(ndc * w, uBias, w);
   vColour = clamp(aColour / 255.0, 0.0, 1.0);
-  vTexel = aStw * w;
-  vW = w;
+  vTexel = aStw * w * uTexScale;
 }
 )";
 
-const char* const kDrawFragment = R"(#version 330 core
+// The fragment stages, one per combine, so none branches per pixel; only the
+// keyed one discards.
+const char* const kKeyedFragment = R"(#version 330 core
 noperspective in vec3 vColour;
 in vec2 vTexel;
-in float vW;
-uniform int uCombine;
 uniform vec4 uConstant;
-uniform bool uChroma;
-uniform vec2 uTexSize;
-uniform float uBias;
 uniform sampler2D uTex;
 out vec4 fragColour;
 void main() {
-  vec3 rgb;
-  if (uCombine == 0) {
-    vec4 texel = texture(uTex, vTexel / uTexSize);
-    if (uChroma && texel.a < 0.5) discard;
-    rgb = texel.rgb * vColour;
-  } else if (uCombine == 1) {
-    rgb = vColour;
-  } else {
-    rgb = uConstant.rgb;
-  }
-  fragColour = vec4(rgb, uConstant.a);
-  gl_FragDepth = clamp(log2(1.0 + vW) / 16.0 + uBias, 0.0, 1.0);
+  vec4 texel = texture(uTex, vTexel);
+  if (texel.a < 0.5) discard;
+  fragColour = vec4(texel.rgb * vColour, uConstant.a);
+}
+)";
+
+const char* const kTexturedFragment = R"(#version 330 core
+noperspective in vec3 vColour;
+in vec2 vTexel;
+uniform vec4 uConstant;
+uniform sampler2D uTex;
+out vec4 fragColour;
+void main() {
+  fragColour = vec4(texture(uTex, vTexel).rgb * vColour, uConstant.a);
+}
+)";
+
+const char* const kColourFragment = R"(#version 330 core
+noperspective in vec3 vColour;
+uniform vec4 uConstant;
+out vec4 fragColour;
+void main() {
+  fragColour = vec4(vColour, uConstant.a);
+}
+)";
+
+const char* const kConstantFragment = R"(#version 330 core
+uniform vec4 uConstant;
+out vec4 fragColour;
+void main() {
+  fragColour = uConstant;
 }
 )";
 
@@ -120,15 +141,19 @@ GLuint Link(const char* vertex, const char* fragment, std::string& error) {
 }  // namespace
 
 bool BuildPrograms(std::string& error) {
-  DrawProgram& d = board.draw;
-  d.program = Link(kDrawVertex, kDrawFragment, error);
-  if (d.program == 0) return false;
-  d.screen = glGetUniformLocation(d.program, "uScreen");
-  d.combine = glGetUniformLocation(d.program, "uCombine");
-  d.constant = glGetUniformLocation(d.program, "uConstant");
-  d.chroma = glGetUniformLocation(d.program, "uChroma");
-  d.texSize = glGetUniformLocation(d.program, "uTexSize");
-  d.bias = glGetUniformLocation(d.program, "uBias");
+  const char* const fragments[kDrawPrograms] = {kKeyedFragment, kTexturedFragment, kColourFragment,
+                                                kConstantFragment};
+  for (int i = 0; i < kDrawPrograms; ++i) {
+    DrawProgram& d = board.draw[i];
+    d.program = Link(kDrawVertex, fragments[i], error);
+    if (d.program == 0) return false;
+    d.constant = glGetUniformLocation(d.program, "uConstant");
+    d.texScale = glGetUniformLocation(d.program, "uTexScale");
+    d.bias = glGetUniformLocation(d.program, "uBias");
+    glUseProgram(d.program);
+    glUniform2f(glGetUniformLocation(d.program, "uScreen"), static_cast<float>(kBoardWidth),
+                static_cast<float>(kBoardHeight));
+  }
   ShowProgram& s = board.show;
   s.program = Link(kShowVertex, kShowFragment, error);
   if (s.program == 0) return false;
@@ -137,9 +162,11 @@ bool BuildPrograms(std::string& error) {
 }
 
 void DeletePrograms() {
-  if (board.draw.program != 0) glDeleteProgram(board.draw.program);
+  for (DrawProgram& d : board.draw) {
+    if (d.program != 0) glDeleteProgram(d.program);
+    d = DrawProgram{};
+  }
   if (board.show.program != 0) glDeleteProgram(board.show.program);
-  board.draw = DrawProgram{};
   board.show = ShowProgram{};
 }
 

@@ -3,6 +3,7 @@
 // surfaceless platform.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,36 @@ TEST(OffscreenBoard, DrawsReadsBackAndCloses) {
   host::BoardClose();
   EXPECT_FALSE(host::BoardPresent());
   EXPECT_FALSE(host::BoardReadFront(argb.data()));
+}
+
+// Rows of the front buffer read alone are the same rows as in the whole
+// picture, top row first; rows outside the screen are refused.
+TEST(OffscreenBoard, ReadsABandOfRows) {
+  std::string error;
+  if (!host::BoardOpenOffscreen(error)) GTEST_SKIP() << error;
+  host::BoardClear(0x000000, 0xFFFF);
+  host::BoardState state;
+  state.combine = host::BoardCombine::kColour;
+  host::BoardSetState(state);
+  host::BoardVertex quad[4];
+  const float corners[4][2] = {{100, 200}, {300, 200}, {300, 201}, {100, 201}};
+  for (int k = 0; k < 4; ++k) {
+    quad[k].x = corners[k][0];
+    quad[k].y = corners[k][1];
+    quad[k].b = 255;
+  }
+  host::BoardDrawPolygon(quad, 4);
+  host::BoardSwap();
+  std::vector<uint32_t> whole(host::kBoardWidth * host::kBoardHeight);
+  ASSERT_TRUE(host::BoardReadFront(whole.data()));
+  std::vector<uint32_t> band(3 * host::kBoardWidth);
+  ASSERT_TRUE(host::BoardReadFrontRows(199, 3, band.data()));
+  EXPECT_TRUE(std::equal(band.begin(), band.end(), whole.begin() + 199 * host::kBoardWidth));
+  EXPECT_EQ(band[host::kBoardWidth + 150], 0xFF0000FFu);  // row 200
+  EXPECT_EQ(band[150], 0xFF000000u);                      // row 199
+  EXPECT_FALSE(host::BoardReadFrontRows(host::kBoardHeight - 1, 2, band.data()));
+  EXPECT_FALSE(host::BoardReadFrontRows(-1, 1, band.data()));
+  host::BoardClose();
 }
 
 host::BoardVertex Corner(float x, float y, float r, float g, float b) {

@@ -86,6 +86,24 @@ TEST_F(ScreenOverlay, WhatAnEarlierFrameSentNeverShowsAgain) {
   EXPECT_EQ(At(argb, 10, 302), kBlack);
 }
 
+// A band as tall and wide as the screen goes to the board in several strips
+// of rows: every row lands in its place, and the keyed texels between show
+// the scene.
+TEST_F(ScreenOverlay, ABandOfTheWholeScreenArrivesRowForRow) {
+  Fill(0, 0, kWidth, 1, 5);
+  Fill(0, kHeight - 1, kWidth, 1, 6);
+  for (int y = 1; y < kHeight - 1; ++y) Fill((y * 7) % kWidth, y, 1, 1, uint8_t(y % 2 == 0 ? 5 : 6));
+  const std::vector<uint32_t> argb = Frame();
+  EXPECT_EQ(At(argb, 0, 0), 0xFFFC0000u);
+  EXPECT_EQ(At(argb, kWidth - 1, kHeight - 1), 0xFF00FC00u);
+  for (int y = 1; y < kHeight - 1; ++y) {
+    SCOPED_TRACE(y);
+    const int x = (y * 7) % kWidth;
+    ASSERT_EQ(At(argb, x, y), y % 2 == 0 ? 0xFFFC0000u : 0xFF00FC00u);
+    ASSERT_EQ(At(argb, (x + 1) % kWidth, y), kBlack);
+  }
+}
+
 // A wall of one colour across the screen, far away, written to depth.
 void Wall(float r, float g, float b) {
   host::BoardState state;

@@ -107,16 +107,15 @@ bool ParseNotes(const std::string& text, double startBeat, int repeat, std::vect
         return false;
       }
       const std::string chord = word.substr(0, colon);
-      if (chord != "r") {
-        std::istringstream names(chord);
-        for (std::string name; std::getline(names, name, '+');) {
-          int pitch = 0;
-          if (!ParsePitch(name, pitch)) {
-            error = "bad note \"" + word + "\"";
-            return false;
-          }
-          notes.push_back({beat, length, pitch, 1});
+      for (size_t at = 0; chord != "r" && at <= chord.size();) {
+        const size_t plus = std::min(chord.find('+', at), chord.size());
+        int pitch = 0;
+        if (!ParsePitch(chord.substr(at, plus - at), pitch)) {
+          error = "bad note \"" + word + "\"";
+          return false;
         }
+        notes.push_back({beat, length, pitch, 1});
+        at = plus + 1;
       }
       beat += length;
     }

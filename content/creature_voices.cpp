@@ -12,26 +12,26 @@ using levelkit::SoundShape;
 
 struct Voice {
   int type;
-  int16_t call, attack, death;  // effect numbers
-  SoundShape callShape, attackShape, deathShape;
+  int16_t call, attack;  // effect numbers
+  SoundShape callShape, attackShape;
   int16_t volume;
 };
 
 // Types sharing a voice share its effects (lion and lioness and panther, the
 // rats and the crocodiles on land and in water).
 constexpr Voice kVoices[] = {
-    {7, 24, 25, 26, SoundShape::kGrowl, SoundShape::kSnap, SoundShape::kHurt, 22000},    // wolf
-    {8, 28, 29, 32, SoundShape::kRoar, SoundShape::kSnap, SoundShape::kGrowl, 28000},    // bear
-    {9, 56, 57, 58, SoundShape::kSqueak, SoundShape::kSnap, SoundShape::kSqueak, 14000}, // bat
-    {10, 42, 46, 47, SoundShape::kHiss, SoundShape::kSnap, SoundShape::kHiss, 24000},    // crocodile
-    {11, 42, 46, 47, SoundShape::kHiss, SoundShape::kSnap, SoundShape::kHiss, 24000},    // crocodile in water
-    {12, 34, 35, 38, SoundShape::kRoar, SoundShape::kSnap, SoundShape::kGrowl, 26000},   // lion
-    {13, 34, 35, 38, SoundShape::kRoar, SoundShape::kSnap, SoundShape::kGrowl, 26000},   // lioness
-    {14, 34, 35, 38, SoundShape::kRoar, SoundShape::kSnap, SoundShape::kGrowl, 26000},   // panther
-    {16, 39, 40, 41, SoundShape::kSqueak, SoundShape::kSnap, SoundShape::kSqueak, 14000}, // rat
-    {17, 39, 40, 41, SoundShape::kSqueak, SoundShape::kSnap, SoundShape::kSqueak, 14000}, // rat in water
-    {18, 53, 54, 55, SoundShape::kRoar, SoundShape::kSnap, SoundShape::kRoar, 32000},    // tyrant
-    {19, 49, 51, 52, SoundShape::kRoar, SoundShape::kSnap, SoundShape::kScream, 26000},  // raptor
+    {7, 24, 25, SoundShape::kGrowl, SoundShape::kSnap, 22000},      // wolf
+    {8, 28, 29, SoundShape::kRoar, SoundShape::kSnap, 28000},       // bear
+    {9, 56, 57, SoundShape::kSqueak, SoundShape::kSnap, 14000},     // bat
+    {10, 42, 46, SoundShape::kHiss, SoundShape::kSnap, 24000},      // crocodile
+    {11, 42, 46, SoundShape::kHiss, SoundShape::kSnap, 24000},      // crocodile in water
+    {12, 34, 35, SoundShape::kRoar, SoundShape::kSnap, 26000},      // lion
+    {13, 34, 35, SoundShape::kRoar, SoundShape::kSnap, 26000},      // lioness
+    {14, 34, 35, SoundShape::kRoar, SoundShape::kSnap, 26000},      // panther
+    {16, 39, 40, SoundShape::kSqueak, SoundShape::kSnap, 14000},    // rat
+    {17, 39, 40, SoundShape::kSqueak, SoundShape::kSnap, 14000},    // rat in water
+    {18, 53, 54, SoundShape::kRoar, SoundShape::kSnap, 32000},      // tyrant
+    {19, 49, 51, SoundShape::kRoar, SoundShape::kSnap, 26000},      // raptor
 };
 
 const Voice* VoiceOf(int type) {
@@ -41,13 +41,6 @@ const Voice* VoiceOf(int type) {
   return nullptr;
 }
 
-bool Deactivates(const levelkit::AnimRow& row) {
-  for (const levelkit::CommandRow& c : row.commands) {
-    if (c.op == levelkit::DeactivateCommand().op) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::vector<levelkit::AnimRow> WithVoice(int type, std::vector<levelkit::AnimRow> rows) {
@@ -55,9 +48,7 @@ std::vector<levelkit::AnimRow> WithVoice(int type, std::vector<levelkit::AnimRow
   if (voice == nullptr) return rows;
   for (levelkit::AnimRow& row : rows) {
     const int16_t mid = static_cast<int16_t>(row.frames / 2);
-    if (Deactivates(row)) {
-      row.commands.push_back(levelkit::SoundCommand(0, voice->death));
-    } else if (row.pose == kClipRoar || row.pose == kClipRear) {
+    if (row.pose == kClipRoar || row.pose == kClipRear) {
       row.commands.push_back(levelkit::SoundCommand(row.frames > 2 ? 2 : 0, voice->call));
     } else if (row.pose == kClipBite || row.pose == kClipSwipe || row.pose == kClipSwimBite ||
                row.pose == kClipRunBite || row.pose == kClipPounce) {
@@ -76,7 +67,6 @@ std::vector<EffectSound> CreatureSounds() {
     if (listed) continue;
     sounds.push_back({v.call, v.callShape, v.volume});
     sounds.push_back({v.attack, v.attackShape, static_cast<int16_t>(v.volume - 2000)});
-    sounds.push_back({v.death, v.deathShape, v.volume});
   }
   return sounds;
 }

@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 
 #include "content/game.h"
+#include "content/music.h"
 #include "support/level_sources.h"
 
 namespace skel::test {
@@ -95,10 +97,10 @@ std::vector<std::pair<int, int>> AnimationSounds(const levelkit::LevelDesc& leve
   return sounds;
 }
 
-// The effects of the level's music triggers: the secret's jingle (13) and the
-// cues of tracks 26..56.
-std::vector<int> MusicCueSounds(const levelkit::LevelDesc& level) {
-  std::vector<int> cues;
+// The track numbers the level's music triggers ask for, and 13 (the
+// secret's jingle) for each secret action.
+std::vector<int> MusicRequests(const levelkit::LevelDesc& level) {
+  std::vector<int> tracks;
   for (const auto& room : level.rooms) {
     for (const auto& cell : room.cells) {
       for (size_t at = cell.floorIndex; at != 0 && at < level.floorData.size();) {
@@ -109,9 +111,8 @@ std::vector<int> MusicCueSounds(const levelkit::LevelDesc& level) {
           size_t w = at + 2;
           for (; w < level.floorData.size(); ++w) {
             const int kind = (level.floorData[w] >> 10) & 15, value = level.floorData[w] & 0x3ff;
-            if (kind == 8 && value == 13) cues.push_back(173);
-            if (kind == 8 && value >= 26 && value <= 56) cues.push_back(value + 148);
-            if (kind == 10) cues.push_back(173);  // a secret plays the jingle too
+            if (kind == 8) tracks.push_back(value);
+            if (kind == 10) tracks.push_back(13);
             if (level.floorData[w] & 0x8000) break;
           }
           at = w + 1;
@@ -120,7 +121,26 @@ std::vector<int> MusicCueSounds(const levelkit::LevelDesc& level) {
       }
     }
   }
+  return tracks;
+}
+
+// The effects of the music cues among them: the jingle (173) and the cues of
+// tracks 26..56.
+std::vector<int> MusicCueSounds(const levelkit::LevelDesc& level) {
+  std::vector<int> cues;
+  for (int track : MusicRequests(level)) {
+    if (track == 13) cues.push_back(173);
+    if (track >= 26 && track <= 56) cues.push_back(track + 148);
+  }
   return cues;
+}
+
+// The disc track a music request plays, or -1 for none.
+int DiscTrack(int request) {
+  if (request == 2) return 2;
+  if (request >= 22 && request <= 25) return request - 15;
+  if (request >= 57) return request - 54;
+  return -1;
 }
 
 // Object types of the creatures (wolf 7 .. giant mutant 34).
@@ -150,6 +170,31 @@ TEST_P(PlayedSoundsTest, EveryEffectTheLevelCanPlaySounds) {
   for (const auto& model : level.models) {
     if (!Creature(model.type)) continue;
     EXPECT_TRUE(voiced.count(model.type)) << "creature type " << model.type << " has no voice";
+  }
+}
+
+// Every disc track the sample game asks for is written with it: the title's
+// (request 2), level 2's music (57), cut scene 16's (23) and any a trigger of
+// the generated levels names.
+TEST(GeneratedMusicFiles, EveryDiscTrackTheGameAsksForIsWritten) {
+  std::vector<int> requests = {2, 57, 23};
+  for (int number : {content::kPlayableLevel, content::kTrainingLevel}) {
+    levelkit::LevelDesc level;
+    std::string error;
+    ASSERT_TRUE(content::BuildLevel(test::kLevelSources, number, level, error)) << error;
+    for (int track : MusicRequests(level)) requests.push_back(track);
+  }
+  std::vector<content::GameFile> files;
+  std::string error;
+  ASSERT_TRUE(content::GenerateMusic(files, error)) << error;
+  std::set<std::string> names;
+  for (const auto& f : files) names.insert(f.name);
+  for (int request : requests) {
+    const int disc = DiscTrack(request);
+    if (disc < 0) continue;
+    char name[32];
+    std::snprintf(name, sizeof name, "music/track%02d.ogg", disc);
+    EXPECT_TRUE(names.count(name)) << "request " << request << " plays " << name << ", which is not generated";
   }
 }
 

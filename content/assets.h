@@ -19,8 +19,29 @@ namespace skel::content {
 // lava frames form the level's first two animated texture ranges.
 levelkit::MaterialTiles StartLevel(levelkit::LevelDesc& level);
 
-// The effect the player's walk, run and landing animations play for her feet.
+// The effects the sample game's animations play (the game code plays its own
+// numbers; these are free of them). Her feet in the walk and run cycles:
 constexpr int kFootstepSound = 0;
+// Her other animations: jump take-offs, landings, climbing up, swim strokes,
+// picking up.
+constexpr int kJumpSound = 3;
+constexpr int kLandSound = 4;
+constexpr int kClimbSound = 5;
+constexpr int kSwimSound = 11;
+constexpr int kPickUpSound = 12;
+// Objects: a lever thrown, a door or bridge moving and coming to rest, a
+// block dragged.
+constexpr int kLeverSound = 13;
+constexpr int kDoorMoveSound = 14;
+constexpr int kDoorRestSound = 15;
+constexpr int kBlockSound = 17;
+// Traps: the boulder rolling, the blade's sweep, spikes or jaws striking,
+// a tile crumbling, something heavy landing.
+constexpr int kBoulderSound = 18;
+constexpr int kBladeSound = 19;
+constexpr int kStrikeSound = 21;
+constexpr int kCrumbleSound = 22;
+constexpr int kHeavyLandSound = 23;
 
 struct EffectSound {
   int effect;

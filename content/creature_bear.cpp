@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "content/creature_models.h"
+#include "content/creature_voices.h"
 #include "content/four_legged.h"
 #include "levelkit/palette.h"
 
@@ -89,7 +90,7 @@ bool AddBearModel(LevelDesc& level, const CoatTextures& coats, std::string& erro
   plan.parts.push_back({Role::kEar, 14, 0, 0, {70, -80, 40}, {Ear(0, fur)}});
   plan.parts.push_back({Role::kJaw, 14, 0, 0, {0, 80, 140}, {AlongZ(0, 190, 0, 0, 60, 18, 36, 14, muzzle, muzzle)}});
   plan.clips = QuadClips(build);
-  plan.anims = BearRows();
+  plan.anims = WithVoice(plan.type, BearRows());
   return AddRigModel(level, plan, error);
 }
 

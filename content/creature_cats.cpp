@@ -4,6 +4,7 @@
 // lioness also walk and roar; the panther only stops, runs, pounces and
 // bites, so its deaths come at +4 and +5 instead of +7 and +8.
 #include "content/creature_models.h"
+#include "content/creature_voices.h"
 #include "content/four_legged.h"
 #include "levelkit/palette.h"
 
@@ -108,7 +109,7 @@ bool AddCat(LevelDesc& level, const CoatTextures& coats, const CatLook& look, st
   plan.clips = QuadClips(build);
   // A cat bites with a lunge from where it stopped.
   plan.clips[kClipBite].keys[2].shift = static_cast<int16_t>(s(260));
-  plan.anims = look.panther ? PantherRows() : LionRows();
+  plan.anims = WithVoice(plan.type, look.panther ? PantherRows() : LionRows());
   return AddRigModel(level, plan, error);
 }
 

@@ -4,6 +4,7 @@
 // point at its tip. The water form is the same model with its own
 // animations: it swims with its tail and floats belly up when killed.
 #include "content/creature_models.h"
+#include "content/creature_voices.h"
 #include "content/four_legged.h"
 #include "levelkit/palette.h"
 
@@ -77,7 +78,7 @@ bool AddCrocodile(LevelDesc& level, const CoatTextures& coats, int type, std::ve
                          Dot(-38, 22, 380, 4, 8, 170, tooth), Dot(38, 22, 380, 4, 8, 170, tooth)}});
   plan.parts.push_back({Role::kJaw, 8, 0, 0, {0, 30, 120}, {AlongZ(0, 470, 0, 0, 80, 18, 38, 12, scales, belly)}});
   plan.clips = QuadClips(build);
-  plan.anims = std::move(rows);
+  plan.anims = WithVoice(plan.type, std::move(rows));
   return AddRigModel(level, plan, error);
 }
 

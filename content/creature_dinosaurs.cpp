@@ -5,6 +5,7 @@
 // point, the tyrant's neck (11) and head (12) both turn and its jaws (12,
 // 13) are what kill.
 #include "content/creature_models.h"
+#include "content/creature_voices.h"
 #include "content/four_legged.h"
 #include "levelkit/palette.h"
 
@@ -119,7 +120,7 @@ bool AddRaptorModel(LevelDesc& level, const CoatTextures& coats, std::string& er
   plan.parts.push_back({Role::kJaw, 22, 0, 0, {0, 50, 40}, {AlongZ(0, 290, 0, 0, 50, 14, 26, 10, hide, belly)}});  // 23
   const Build build{.legLength = z.leg, .hipBack = 0, .halfWidth = 150, .stride = 4000, .gallop = 7000};
   plan.clips = StriderClips(build);
-  plan.anims = RaptorRows();
+  plan.anims = WithVoice(plan.type, RaptorRows());
   return AddRigModel(level, plan, error);
 }
 
@@ -139,7 +140,7 @@ bool AddTyrantModel(LevelDesc& level, const CoatTextures& coats, std::string& er
   plan.parts.push_back({Role::kJaw, 12, 0, 0, {0, 120, 90}, {AlongZ(0, 540, 0, 0, 130, 40, 70, 24, hide, belly)}});  // 13
   const Build build{.legLength = z.leg, .hipBack = 0, .halfWidth = 400, .stride = 3200, .gallop = 5000};
   plan.clips = StriderClips(build);
-  plan.anims = TyrantRows();
+  plan.anims = WithVoice(plan.type, TyrantRows());
   return AddRigModel(level, plan, error);
 }
 

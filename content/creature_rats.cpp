@@ -3,6 +3,7 @@
 // The head (2) turns, the snout (3) carries the bite point; meshes 24 and 25
 // are the chest ruff, which with the head and forelegs does the biting.
 #include "content/creature_models.h"
+#include "content/creature_voices.h"
 #include "content/four_legged.h"
 #include "levelkit/palette.h"
 
@@ -74,7 +75,7 @@ bool AddRat(LevelDesc& level, const CoatTextures& coats, int type, Coat coat, st
   plan.parts.push_back({Role::kBody, 0, 0, 0, {-24, 20, 70}, {AlongZ(-20, 30, 0, 0, 18, 22, 14, 18, fur, fur)}});
   plan.parts.push_back({Role::kBody, 0, 0, 0, {24, 20, 70}, {AlongZ(-20, 30, 0, 0, 18, 22, 14, 18, fur, fur)}});
   plan.clips = QuadClips(build);
-  plan.anims = std::move(rows);
+  plan.anims = WithVoice(plan.type, std::move(rows));
   return AddRigModel(level, plan, error);
 }
 

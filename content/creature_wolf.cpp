@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "content/creature_models.h"
+#include "content/creature_voices.h"
 #include "content/four_legged.h"
 #include "levelkit/palette.h"
 
@@ -95,7 +96,7 @@ bool AddWolfModel(LevelDesc& level, const CoatTextures& coats, std::string& erro
     plan.parts.push_back(d);
   }
   plan.clips = QuadClips(build);
-  plan.anims = WolfRows();
+  plan.anims = WithVoice(plan.type, WolfRows());
   return AddRigModel(level, plan, error);
 }
 

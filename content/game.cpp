@@ -1,5 +1,6 @@
 // The sample game's file list: the three levels, built from their sources,
-// and the six pictures; and writing them into the data directory.
+// the six pictures and the music tracks; and writing them into the data
+// directory.
 #include "content/game.h"
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "levelkit/pcx_writer.h"
 #include "levelsrc/level_source.h"
 #include "content/gallery.h"
+#include "content/music.h"
 #include "content/pictures.h"
 
 namespace skel::content {
@@ -52,7 +54,7 @@ bool GenerateGame(const std::string& sourceDir, std::vector<GameFile>& files, st
   for (const Picture& p : DrawPictures()) {
     files.push_back({p.name + ".pcx", levelkit::EncodePcx(kPictureWidth, kPictureHeight, p.pixels, palette)});
   }
-  return true;
+  return GenerateMusic(files, error);
 }
 
 bool WriteWholeFile(const std::string& path, const std::vector<uint8_t>& bytes, std::string& error) {
@@ -86,7 +88,13 @@ bool WriteGame(const std::string& sourceDir, const std::string& dir, std::string
     return false;
   }
   for (const GameFile& f : files) {
-    if (!WriteWholeFile(dir + "/" + f.name, f.bytes, error)) return false;
+    const std::filesystem::path path = std::filesystem::path(dir) / f.name;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    if (ec) {
+      error = "cannot create " + path.parent_path().string() + ": " + ec.message();
+      return false;
+    }
+    if (!WriteWholeFile(path.string(), f.bytes, error)) return false;
   }
   return true;
 }

@@ -18,7 +18,7 @@ constexpr int kPlayableLevel = 2;
 constexpr int kTitleLevel = 20;
 
 struct GameFile {
-  std::string name;  // relative to the data directory, e.g. "level2.qlv"
+  std::string name;  // relative to the data directory, e.g. "level2.qlv" or "music/track02.ogg"
   std::vector<uint8_t> bytes;
 };
 

@@ -7,6 +7,7 @@
 // holes stand a half cell from the wall they are set in.
 #include <cmath>
 
+#include "content/assets.h"
 #include "content/object_kit.h"
 #include "levelkit/palette.h"
 
@@ -78,7 +79,8 @@ Pose TwoStatePose(int16_t kind, int key, int keys) {
 // its cells as soon as the opening starts and walls them off only when the
 // closing has ended, so both moving animations carry state 1. A lever's
 // toggles carry the state they reach and end by deactivating the lever,
-// which is what the switch trigger waits for.
+// which is what the switch trigger waits for. Doors grind as they move and
+// knock as they shut; a lever clunks halfway through its throw.
 std::vector<AnimRow> TwoStateRows(Motion m, int16_t frames, bool lever) {
   std::vector<AnimRow> rows(4);
   rows[0] = {0, 0, -1, 2, 1, PoseKind(m, kShut), 0, 0, 0, 0, {{1, 1}}, {}};
@@ -86,8 +88,11 @@ std::vector<AnimRow> TwoStateRows(Motion m, int16_t frames, bool lever) {
   rows[2] = {2, 1, -1, 2, 1, PoseKind(m, kOpen), 0, 0, 2, 0, {{0, 3}}, {}};
   rows[3] = {3, static_cast<int16_t>(lever ? 0 : 1), -1, frames, 4, PoseKind(m, kClosing), 0, 0, 0, 0, {}, {}};
   if (lever) {
-    rows[1].commands = {DeactivateCommand()};
-    rows[3].commands = {DeactivateCommand()};
+    rows[1].commands = {DeactivateCommand(), SoundCommand(static_cast<int16_t>(frames / 2), kLeverSound)};
+    rows[3].commands = rows[1].commands;
+  } else {
+    rows[1].commands = {SoundCommand(0, kDoorMoveSound)};
+    rows[3].commands = {SoundCommand(0, kDoorMoveSound), SoundCommand(static_cast<int16_t>(frames - 1), kDoorRestSound)};
   }
   return rows;
 }
@@ -176,8 +181,8 @@ bool AddDoorAndSwitchModels(LevelDesc& level, const ObjectTiles& t, std::string&
   // 32-frame push and pull, each move ending by deactivating the block.
   const std::vector<AnimRow> blockRows = {
       {0, 0, -1, 2, 1, PoseKind(kStill, kShut), 0, 0, 0, 0, {{2, 1}, {3, 2}}, {}},
-      {1, 2, -1, 32, 4, PoseKind(kStill, kShut), 32, 32, 0, 0, {}, {DeactivateCommand()}},
-      {2, 3, -1, 32, 4, PoseKind(kStill, kShut), -32, -32, 0, 0, {}, {DeactivateCommand()}},
+      {1, 2, -1, 32, 4, PoseKind(kStill, kShut), 32, 32, 0, 0, {}, {DeactivateCommand(), SoundCommand(0, kBlockSound)}},
+      {2, 3, -1, 32, 4, PoseKind(kStill, kShut), -32, -32, 0, 0, {}, {DeactivateCommand(), SoundCommand(0, kBlockSound)}},
   };
   for (int n = 0; n < 4; ++n) {
     const TileRef& face = n == 0 ? t[kTileSandstone] : n == 1 ? t[kTileCrackedSandstone] : n == 2 ? t[kTileBasalt] : t[kTileCopper];

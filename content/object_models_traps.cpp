@@ -4,6 +4,7 @@
 // (two models whose animations run side by side).
 #include <cmath>
 
+#include "content/assets.h"
 #include "content/object_kit.h"
 #include "levelkit/palette.h"
 
@@ -116,7 +117,7 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
   const auto rollSpeed = static_cast<int16_t>(std::lround(2 * kPi * kBoulderRadius / 32));
   plans.push_back({38, {{Ball(kBoulderRadius, t[kTileBasalt])}}, {},
                    {{0, 0, -1, 2, 1, kRoll, 0, 0, 0, 0, {{1, 1}}, {}},
-                    {1, 1, -1, 32, 2, kRoll, rollSpeed, rollSpeed, 1, 0, {}, {}}}});
+                    {1, 1, -1, 32, 2, kRoll, rollSpeed, rollSpeed, 1, 0, {}, {SoundCommand(0, kBoulderSound)}}}});
   // The blade hangs from a pivot high in the room and sweeps through the
   // corridor at knee to chest height.
   plans.push_back({36, {{TileBlock(-24, 0, -24, 24, 1180, 24, t[kTileCopper]),
@@ -124,7 +125,8 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
                          LoftBlock(-220, 1250, -6, 220, 1300, 6, RampColour(kRampGrey, 13))}},
                    {},
                    {{0, 0, -1, 2, 1, kBladeSwing, 0, 0, 0, 0, {{2, 1}}, {}},
-                    {1, 2, -1, 48, 2, kBladeSwing, 0, 0, 1, 0, {{0, 0, kLast, kLast}}, {}}}});
+                    {1, 2, -1, 48, 2, kBladeSwing, 0, 0, 1, 0, {{0, 0, kLast, kLast}},
+                     {SoundCommand(10, kBladeSound), SoundCommand(34, kBladeSound)}}}});
   LoftShape spikes = {TileBlock(-512, -24, -512, 512, 0, 512, t[kTileSpikeBed])};
   for (int i = 0; i < 16; ++i) spikes.push_back(Spike(-384 + 256 * (i % 4), -384 + 256 * (i / 4), -24, 260, 48, t[kTileCopper]));
   plans.push_back({37, {spikes}, {}, StillRows()});
@@ -151,7 +153,7 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
   }
   plans.push_back({42, {lower, upper}, {{0, {0, -100, -300}}},
                    {{0, 0, -1, 2, 1, kJawsOpen, 0, 0, 0, 0, {{1, 1}}, {}},
-                    {1, 1, -1, 24, 2, kJawsSlam, 0, 0, 1, 0, {{0, 0, kLast, kLast}}, {}}}});
+                    {1, 1, -1, 24, 2, kJawsSlam, 0, 0, 1, 0, {{0, 0, kLast, kLast}}, {SoundCommand(5, kStrikeSound)}}}});
   // The falling sword, point down, the point at its origin.
   plans.push_back({43, {{LoftBlock(-30, -800, -6, 30, -40, 6, RampColour(kRampGrey, 12)),
                          Spike(0, 0, -40, 40, 30, t[kTileCopper]),
@@ -162,7 +164,7 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
   const std::vector<AnimRow> ceilingRows = {
       {0, 0, -1, 2, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
       {1, 1, -1, 2, 1, kStill, 0, 0, 1, 0, {{2, 2}}, {}},
-      {2, 2, -1, 8, 4, kShake, 0, 0, 2, 7, {}, {DeactivateCommand()}},
+      {2, 2, -1, 8, 4, kShake, 0, 0, 2, 7, {}, {DeactivateCommand(), SoundCommand(0, kHeavyLandSound)}},
   };
   for (int type : {53, 54}) {
     plans.push_back({type, {{TileBlock(-512, -256, -512, 512, 0, 512, t[kTileCrackedSandstone])}}, {}, ceilingRows});
@@ -170,15 +172,15 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
   // The crumbling tile: its top 512 above its origin; it shakes, falls and lands.
   plans.push_back({35, {{TileBlock(-512, -512, -512, 512, -448, 512, t[kTileCrackedSandstone])}}, {},
                    {{0, 0, -1, 2, 1, kStill, 0, 0, 0, 0, {{1, 1}}, {}},
-                    {1, 1, -1, 24, 2, kShake, 0, 0, 1, 0, {{2, 2, kLast, kLast}}, {}},
+                    {1, 1, -1, 24, 2, kShake, 0, 0, 1, 0, {{2, 2, kLast, kLast}}, {SoundCommand(0, kCrumbleSound)}},
                     {2, 2, -1, 16, 4, kTileFall, 0, 0, 2, 14, {{3, 3}}, {}},  // held tilted (two frames) while it falls
-                    {3, 3, -1, 8, 4, kShake, 0, 0, 3, 7, {}, {DeactivateCommand()}}}});
+                    {3, 3, -1, 8, 4, kShake, 0, 0, 3, 7, {}, {DeactivateCommand(), SoundCommand(0, kHeavyLandSound)}}}});
   // The hammer: a shaft standing on its pivot, swung forward until the head
   // lands a reach ahead; the head (its own type) turns with it.
   const std::vector<AnimRow> hammerRows = {
       {0, 0, -1, 2, 1, kHammerRaised, 0, 0, 0, 0, {{1, 1}}, {}},
       {1, 1, -1, 16, 4, kHammerWindUp, 0, 0, 1, 0, {{2, 2, kLast, kLast}, {0, 0, kLast, kLast}}, {}},
-      {2, 2, -1, 41, 2, kHammerStrike, 0, 0, 3, 0, {}, {}},
+      {2, 2, -1, 41, 2, kHammerStrike, 0, 0, 3, 0, {}, {SoundCommand(30, kHeavyLandSound)}},
       {3, 3, -1, 1, 1, kHammerDown, 0, 0, 3, 0, {}, {}},
   };
   LoftPart handle;

@@ -1,8 +1,10 @@
-// The sample game's sound map: every effect number the game code plays in a
-// level (player, weapons, objects, traps, creatures, flip effects, ring)
-// with a synthesized shape and volume, and the title level's few. Shapes are
-// stored once per level, so the map costs little beyond its distinct shapes.
+// The sample game's sound map: every effect number the game code or the
+// animations play in a level (player, weapons, objects, traps, creatures,
+// flip effects, ring) with a synthesized shape and volume, and the title
+// level's few. Shapes are stored once per level, so the map costs little
+// beyond its distinct shapes.
 #include "content/assets.h"
+#include "content/creature_voices.h"
 
 namespace skel::content {
 
@@ -24,6 +26,20 @@ const std::vector<EffectSound> kRingSounds = {
 
 const std::vector<EffectSound> kPlaySounds = {
     {kFootstepSound, SoundShape::kStep, 10000},  // her feet, from the walk and run animations
+    {kJumpSound, SoundShape::kGrunt, 12000},
+    {kLandSound, SoundShape::kStep, 16000},
+    {kClimbSound, SoundShape::kGrunt, 10000},
+    {kSwimSound, SoundShape::kSwish, 14000},
+    {kPickUpSound, SoundShape::kClick, 16000},
+    {kLeverSound, SoundShape::kClunk, 22000},
+    {kDoorMoveSound, SoundShape::kGrind, 20000},
+    {kDoorRestSound, SoundShape::kThud, 18000},
+    {kBlockSound, SoundShape::kGrind, 22000},
+    {kBoulderSound, SoundShape::kRumble, 26000},
+    {kBladeSound, SoundShape::kSwish, 24000},
+    {kStrikeSound, SoundShape::kSnap, 24000},
+    {kCrumbleSound, SoundShape::kCrackle, 18000},
+    {kHeavyLandSound, SoundShape::kThud, 28000},
     {2, SoundShape::kLowChime, 20000},  // refused at a keyhole or puzzle hole
     {6, SoundShape::kClick, 20000},     // weapon drawn, shotgun holstered
     {7, SoundShape::kClick, 18000},     // pistols holstered
@@ -67,13 +83,15 @@ const std::vector<EffectSound> kPlaySounds = {
     {161, SoundShape::kThud, 24000},    // flip effect 9
     {170, SoundShape::kChime, 20000},   // flip effect 11
     {171, SoundShape::kThud, 30000},    // creature explodes
-    {173, SoundShape::kChime, 26000},   // secret found
+    {173, SoundShape::kJingle, 26000},  // secret found
 };
 
 }  // namespace
 
 std::vector<EffectSound> GameLevelSounds() {
   std::vector<EffectSound> all = kPlaySounds;
+  const std::vector<EffectSound> creatures = CreatureSounds();
+  all.insert(all.end(), creatures.begin(), creatures.end());
   all.insert(all.end(), kRingSounds.begin(), kRingSounds.end());
   return all;
 }

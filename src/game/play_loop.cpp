@@ -7,6 +7,7 @@
 #include "camera/camera.h"
 #include "frontend/bars.h"
 #include "game/game_loop.h"
+#include "game/play_notes.h"
 #include "game/saved_game.h"
 #include "game/state_log.h"
 #include "game/subsystems.h"
@@ -70,8 +71,10 @@ void RunActiveControls() {
 int32_t PlayLoop(int demoMode) {
   ringRequest = kRingArmed;
   ResetCamera();
+  NotePlayStart();
   int32_t result = LogicPhase(1, demoMode);
   while (result == 0) result = LogicPhase(DrawGameView(camera.pos.room), demoMode);
+  NotePlayEnd();
   StopAllSounds();
   StopMusic();
   return result;
@@ -99,6 +102,7 @@ int32_t LogicPhase(int32_t elapsed, int demoMode) {
     } else {
       idleFrames = 0;
     }
+    NotePlayInput(inputBits);
 
     const int16_t deathCount = playerInfo.deathCount;
     if (deathCount > kDeathRingDelay || (deathCount > kDeathRingDelayOnInput && inputBits != 0) ||

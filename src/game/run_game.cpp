@@ -6,6 +6,7 @@
 #include "frontend/bars.h"
 #include "frontend/text.h"
 #include "game/game_loop.h"
+#include "game/play_notes.h"
 #include "game/saved_game.h"
 #include "game/subsystems.h"
 #include "items/effects.h"
@@ -54,8 +55,12 @@ const uint8_t* LevelPaletteForView() { return camera.underwater ? waterPalette :
 
 bool CutsceneCamera() { return camera.mode == kCameraCinematic; }
 
-// Closing the window is leaving through the menu.
-void QuitFromWindow() { ExitGame(); }
+// Closing the window is leaving through the menu; a recorded play notes its
+// end first.
+void QuitFromWindow() {
+  NotePlayEnd();
+  ExitGame();
+}
 
 }  // namespace
 

@@ -202,6 +202,10 @@ void LogState(uint32_t tick, int level, uint64_t hash) {
   std::fprintf(host.stateLog, "%u %d %016llx\n", tick, level, static_cast<unsigned long long>(hash));
 }
 
+bool RecordingOpen() { return Recording(); }
+
+void NoteInRecording(const char* text) { RecordNote(text); }
+
 void PumpEvents() {
   if (!host.started) return;
   const uint32_t tick = Ticks();

@@ -57,6 +57,14 @@ bool RunSeed(uint32_t& seed);
 bool StateLogOpen();
 void LogState(uint32_t tick, int level, uint64_t hash);
 
+// ---- Recording notes --------------------------------------------------------
+
+// With SKEL_RECORD, the game may add what it did to the recording as comment
+// lines ("# text"), which a replay skips. RecordingOpen answers whether a
+// recording is being written, so the game writes notes only then.
+bool RecordingOpen();
+void NoteInRecording(const char* text);
+
 // ---- Input ----------------------------------------------------------------
 
 // Handles window and device events. Keyboard events become PC set-1 scan-code

@@ -62,4 +62,8 @@ void RecordPump(uint32_t tick, const uint8_t* bytes, int count, const JoystickSt
   }
 }
 
+void RecordNote(const char* text) {
+  if (recorder.file != nullptr) std::fprintf(recorder.file, "# %s\n", text);
+}
+
 }  // namespace skel::host

@@ -15,5 +15,7 @@ bool OpenRecording(const std::string& path, uint32_t seed, std::string& error);
 void CloseRecording();
 bool Recording();
 void RecordPump(uint32_t tick, const uint8_t* bytes, int count, const JoystickState& joystick, bool quit);
+// A comment line "# text"; replays skip it.
+void RecordNote(const char* text);
 
 }  // namespace skel::host

@@ -255,6 +255,35 @@ TEST_F(HostHeadless, RecordingReplaysTheRunsInput) {
   EXPECT_EQ(runSeed, 31u);
 }
 
+// The game's notes go into the recording as comment lines, between the
+// events of the pumps around them; the recording still parses to its events.
+TEST_F(HostHeadless, NotesGoIntoTheRecordingAsComments) {
+  const auto script = Scratch() / "input.txt";
+  const auto recording = Scratch() / "noted.txt";
+  std::ofstream(script) << "seed 5\n2 1E\n4 9E\n";
+  setenv("SKEL_SCRIPT", script.c_str(), 1);
+  EXPECT_FALSE(RecordingOpen());
+  NoteInRecording("nobody reads this");  // no recording: nothing happens
+  setenv("SKEL_RECORD", recording.c_str(), 1);
+  StartHost();
+  EXPECT_TRUE(RecordingOpen());
+  for (int t = 0; t <= 4; ++t) {
+    PumpEvents();
+    ReadAll();
+    if (t == 3) NoteInRecording("play 2 tick 1 input 00000001");
+    WaitTick();
+  }
+  Stop();
+  unsetenv("SKEL_RECORD");
+  std::ifstream file(recording);
+  std::string text((std::istreambuf_iterator<char>(file)), {});
+  EXPECT_NE(text.find("2 1E\n# play 2 tick 1 input 00000001\n4 9E\n"), std::string::npos) << text;
+  std::vector<ScriptEvent> events;
+  std::string error;
+  ASSERT_TRUE(LoadScript(recording.string(), events, error)) << error;
+  EXPECT_EQ(events.size(), 2u);
+}
+
 TEST(HostClock, CounterBecomesWholeTicks) {
   struct Case {
     const char* name;

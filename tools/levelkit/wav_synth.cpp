@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "levelkit/sequencer.h"
+
 namespace skel::levelkit {
 
 namespace {
@@ -35,6 +37,20 @@ std::vector<uint8_t> Render(double seconds, auto&& wave) {
     v = v > 1 ? 1 : v < -1 ? -1 : v;
     samples[i] = static_cast<uint8_t>(128 + static_cast<int>(std::lround(v * 110)));
   }
+  return samples;
+}
+
+// Three bells climbing to the octave over a soft chord, cut after the last.
+std::vector<uint8_t> Jingle() {
+  Song song;
+  song.tempo = 330;
+  song.beats = 4;
+  song.loop = false;
+  song.parts.push_back({Instrument::kBell, 1, 0, {{0, 0.5, 84, 0.8}, {0.5, 0.5, 88, 0.8}, {1, 0.5, 91, 0.9}, {1.5, 2.5, 96, 1}}});
+  song.parts.push_back({Instrument::kPad, 0.5, 0, {{0, 3, 72, 1}, {0, 3, 76, 1}, {0, 3, 79, 1}}});
+  const std::vector<int16_t> pcm = RenderSong(song, kSampleRate, 1);
+  std::vector<uint8_t> samples(pcm.size());
+  for (size_t i = 0; i < pcm.size(); ++i) samples[i] = static_cast<uint8_t>(128 + pcm[i] / 256);
   return samples;
 }
 
@@ -126,6 +142,61 @@ std::vector<uint8_t> SynthesizeWav(SoundShape shape) {
         low += (noise.Next() - low) * 0.15;
         return (low * 2 + tone(90, t) * 0.4) * (1 - p) * (1 - p);
       }));
+    case SoundShape::kSwish:
+      return MakeWav(Render(0.25, [&](double, double p) {
+        low += (noise.Next() - low) * (0.05 + 0.3 * std::sin(kPi * p));
+        return low * 2.2 * std::sin(kPi * p);
+      }));
+    case SoundShape::kGrunt:
+      return MakeWav(Render(0.15, [&](double t, double p) {
+        const double f = 190 - 50 * p;
+        return (tone(f, t) * 0.6 + tone(2 * f, t) * 0.3 + tone(3 * f, t) * 0.15 + noise.Next() * 0.1) *
+               (p < 0.15 ? p / 0.15 : (1 - p) / 0.85);
+      }));
+    case SoundShape::kGrind:
+      return MakeWav(Render(0.35, [&](double t, double p) {
+        low += (noise.Next() - low) * 0.12;
+        const double rasp = 0.6 + 0.4 * std::sin(2 * kPi * 31 * t);
+        return (low * 3 * rasp + tone(70, t) * 0.2) * std::sin(kPi * p);
+      }));
+    case SoundShape::kClunk:
+      return MakeWav(Render(0.1, [&](double t, double p) {
+        return (tone(320, t) * 0.6 + tone(150, t) * 0.6 + noise.Next() * (p < 0.1 ? 0.8 : 0)) * std::exp(-5 * p);
+      }));
+    case SoundShape::kGrowl:
+      return MakeWav(Render(0.3, [&](double t, double p) {
+        low += (noise.Next() - low) * 0.2;
+        const double rough = 0.5 + 0.5 * std::sin(2 * kPi * 27 * t);
+        const double f = 95 + 15 * std::sin(kPi * p);
+        return (tone(f, t) * 0.5 + tone(2 * f, t) * 0.35 + tone(3 * f, t) * 0.2 + low * 0.8) * rough *
+               std::sin(kPi * p) * 1.3;
+      }));
+    case SoundShape::kSnap:
+      return MakeWav(Render(0.12, [&](double t, double p) {
+        const double crack = noise.Next() - low;
+        low += crack * 0.3;
+        return (crack * 0.9 + tone(850, t) * 0.5) * std::exp(-9 * p);
+      }));
+    case SoundShape::kRoar:
+      return MakeWav(Render(0.4, [&](double t, double p) {
+        low += (noise.Next() - low) * 0.3;
+        const double f = 130 - 50 * p;
+        double v = low * 0.5;
+        for (int k = 1; k <= 5; ++k) v += tone(k * f, t) * 0.45 / k;
+        return v * (p < 0.2 ? p / 0.2 : (1 - p) / 0.8) * 1.4;
+      }));
+    case SoundShape::kHiss:
+      return MakeWav(Render(0.25, [&](double, double p) {
+        const double n = noise.Next();
+        low += (n - low) * 0.25;
+        return (n - low) * 1.8 * std::sin(kPi * p);
+      }));
+    case SoundShape::kSqueak:
+      return MakeWav(Render(0.1, [&](double t, double p) {
+        return tone(2600 + 600 * p + 150 * std::sin(2 * kPi * 40 * t), t) * 0.8 * std::sin(kPi * p);
+      }));
+    case SoundShape::kJingle:
+      return MakeWav(Jingle());
     case SoundShape::kCrackle:
       return MakeWav(Render(0.4, [&](double, double p) {
         const double burst = (static_cast<int>(p * 23) % 3 == 0) ? 1 : 0.25;

@@ -23,6 +23,16 @@ enum class SoundShape : uint8_t {
   kPump,     // two quick metal clacks
   kCrackle,  // spitting noise bursts (lightning, fire)
   kStep,     // soft short tap (footsteps)
+  kSwish,    // water pushed aside (swim strokes)
+  kGrunt,    // short effort (jumps, climbs)
+  kGrind,    // stone dragged on stone (doors, blocks)
+  kClunk,    // lever thrown
+  kGrowl,    // low rough snarl (wolves, bears)
+  kSnap,     // jaws shutting (bites)
+  kRoar,     // big animal's roar (cats, bears, dinosaurs)
+  kHiss,     // reptile's hiss (crocodiles)
+  kSqueak,   // small high cry (rats, bats)
+  kJingle,   // a rising bell figure: the secret found
 };
 
 constexpr int kSampleRate = 11025;

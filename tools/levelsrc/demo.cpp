@@ -1,6 +1,10 @@
-// The demo of a level source: where the player starts and the keys held,
-// step by step, for a number of logic ticks each. It becomes the level's
-// demo block: seven start values, one input word per tick, -1 at the end.
+// The demo of a level source: a recorded play (a SKEL_RECORD recording beside
+// the source), or where the player starts and the keys held, step by step,
+// for a number of logic ticks each. It becomes the level's demo block: seven
+// start values, one input word per tick, -1 at the end.
+#include <filesystem>
+
+#include "levelsrc/demo_recording.h"
 #include "levelsrc/names.h"
 #include "levelsrc/source_level.h"
 
@@ -8,7 +12,23 @@ namespace skel::levelsrc {
 
 namespace {
 
-constexpr size_t kDemoWords = 9000;  // the game's demo buffer, header included
+void StoreWords(const std::vector<int32_t>& words, levelkit::LevelDesc& level) {
+  for (int32_t w : words) {
+    for (int b = 0; b < 4; ++b) level.demo.push_back(static_cast<uint8_t>((static_cast<uint32_t>(w) >> (8 * b)) & 255));
+  }
+}
+
+// `recording` names the file relative to the source's folder.
+bool ReadRecordedDemo(SourceReader& reader, const toml::table& demo, levelkit::LevelDesc& level) {
+  std::string name;
+  if (!reader.KnownKeys(demo, {"recording"}) || !reader.String(demo, "recording", name, true)) return false;
+  const std::string path = (std::filesystem::path(reader.path()).parent_path() / name).string();
+  std::vector<int32_t> words;
+  std::string why;
+  if (!DemoFromRecording(path, words, why)) return reader.Fail(*demo.get("recording"), why);
+  StoreWords(words, level);
+  return true;
+}
 
 }  // namespace
 
@@ -16,6 +36,7 @@ bool ReadDemo(SourceReader& reader, const toml::table& document, const SourceLev
               levelkit::LevelDesc& level) {
   const toml::table* demo = reader.Table(document, "demo");
   if (demo == nullptr) return reader.error().empty();
+  if (demo->contains("recording")) return ReadRecordedDemo(reader, *demo, level);
   Place place;
   int64_t angle = 0;
   if (!reader.KnownKeys(*demo, {"room", "sector", "position", "y", "angle", "steps"}) ||
@@ -51,9 +72,7 @@ bool ReadDemo(SourceReader& reader, const toml::table& document, const SourceLev
     words.insert(words.end(), static_cast<size_t>(ticks), input);
   }
   words.push_back(-1);
-  for (int32_t w : words) {
-    for (int b = 0; b < 4; ++b) level.demo.push_back(static_cast<uint8_t>((static_cast<uint32_t>(w) >> (8 * b)) & 255));
-  }
+  StoreWords(words, level);
   return true;
 }
 

@@ -44,7 +44,12 @@ const NamedValue kSoundShapeNames[] = {
     {"rumble", int(SoundShape::kRumble)}, {"beep", int(SoundShape::kBeep)},
     {"scream", int(SoundShape::kScream)}, {"ping", int(SoundShape::kPing)},
     {"pump", int(SoundShape::kPump)},     {"crackle", int(SoundShape::kCrackle)},
-    {"step", int(SoundShape::kStep)},
+    {"step", int(SoundShape::kStep)},     {"swish", int(SoundShape::kSwish)},
+    {"grunt", int(SoundShape::kGrunt)},   {"grind", int(SoundShape::kGrind)},
+    {"clunk", int(SoundShape::kClunk)},   {"growl", int(SoundShape::kGrowl)},
+    {"snap", int(SoundShape::kSnap)},     {"roar", int(SoundShape::kRoar)},
+    {"hiss", int(SoundShape::kHiss)},     {"squeak", int(SoundShape::kSqueak)},
+    {"jingle", int(SoundShape::kJingle)},
 };
 
 const ActionName kActionNames[] = {

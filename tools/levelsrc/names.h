@@ -41,7 +41,7 @@ extern const NamedValue kTextureNames[12];      // levelkit::Material
 extern const NamedValue kStaticNames[2];        // static type numbers
 extern const NamedValue kTriggerTypeNames[9];   // trigger type in the floor data
 extern const NamedValue kDemoKeyNames[12];      // input bits
-extern const NamedValue kSoundShapeNames[15];   // levelkit::SoundShape
+extern const NamedValue kSoundShapeNames[25];   // levelkit::SoundShape
 
 // Trigger actions: the action kind and the key its parameter is read from.
 enum class ActionParameter { kNone, kItem, kCamera, kSlot, kTrack, kEffect, kSecret };

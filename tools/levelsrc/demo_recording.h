@@ -1,0 +1,23 @@
+// A demo from a recorded play: the game notes, in its SKEL_RECORD recording,
+// where the player started each level and every input word its ticks read
+// (comment lines a replay skips). The first play noted becomes the demo.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace skel::levelsrc {
+
+// The game's demo buffer holds this many words, the seven start values and
+// the closing -1 included.
+constexpr size_t kDemoWords = 9000;
+
+// The demo words of the first play in the recording at `path`: the start
+// (x, y, z, three rotations, room), one word per tick read, -1 at the end; a
+// play longer than the buffer keeps its first ticks. False with
+// "path:line: what" for a recording that cannot be read, notes no play or a
+// broken one, or whose play opens the inventory (a demo cannot).
+bool DemoFromRecording(const std::string& path, std::vector<int32_t>& words, std::string& error);
+
+}  // namespace skel::levelsrc

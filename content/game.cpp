@@ -1,5 +1,6 @@
 // The sample game's file list: the three levels, built from their sources,
-// and the six pictures; and writing them into the data directory.
+// the gallery, cut scene 16 and the six pictures; and writing them into the
+// data directory.
 #include "content/game.h"
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "levelkit/palette.h"
 #include "levelkit/pcx_writer.h"
 #include "levelsrc/level_source.h"
+#include "content/cutscene.h"
 #include "content/gallery.h"
 #include "content/pictures.h"
 
@@ -47,6 +49,14 @@ bool GenerateGame(const std::string& sourceDir, std::vector<GameFile>& files, st
       return false;
     }
     files.push_back({"gallery.qlv", levelkit::WriteLevel(gallery)});
+  }
+  {
+    levelkit::LevelDesc cutscene;
+    if (!BuildCutsceneLevel(cutscene, error)) {
+      error = "cutscene1.qlv: " + error;
+      return false;
+    }
+    files.push_back({"cutscene1.qlv", levelkit::WriteLevel(cutscene)});
   }
   const levelkit::Palette palette = levelkit::MakeMasterPalette();
   for (const Picture& p : DrawPictures()) {

@@ -54,6 +54,13 @@ bool PlaqueLetterAt(const std::string& name, int x, int y) {
   return false;
 }
 
+bool PlaqueFits(const std::string& text) {
+  for (char c : text) {
+    if (c != ' ' && GlyphIndexOf(c) < 0) return false;
+  }
+  return TextWidth(text) <= kPlateW - 4;
+}
+
 std::string PlaqueName(int type) {
   const char* tool = ObjectTypeName(type);
   std::string name = tool != nullptr ? tool : "TYPE " + std::to_string(type);
@@ -61,7 +68,7 @@ std::string PlaqueName(int type) {
   return name;
 }
 
-void AddPlaques(LevelDesc& level, const std::vector<std::string>& names, int firstStatic) {
+void AddPlaques(LevelDesc& level, const std::vector<std::string>& names, int firstStatic, int width) {
   level.texturePages.emplace_back();
   TexturePage& page = level.texturePages.back();
   const auto pageIndex = static_cast<uint16_t>(level.texturePages.size() - 1);
@@ -86,13 +93,13 @@ void AddPlaques(LevelDesc& level, const std::vector<std::string>& names, int fir
       t.uv[k][1] = static_cast<uint16_t>(PlateCoord(y0 + corners[k][1] * kPlateH) - corners[k][1]);
     }
     const uint16_t texture = AddObjectTexture(level, t);
-    constexpr int16_t kHalfW = kPlaqueWidth / 2, kHalfH = kPlaqueWidth / 16;
-    ShapePiece p = Piece(2, -24, 24, {0, 0}, {kHalfW, kHalfH}, {0, 0}, {kHalfW, kHalfH}, Painted(rim));
+    const auto halfW = static_cast<int16_t>(width / 2), halfH = static_cast<int16_t>(width / 16);
+    ShapePiece p = Piece(2, -24, 24, {0, 0}, {halfW, halfH}, {0, 0}, {halfW, halfH}, Painted(rim));
     p.faces[kFaceBack] = Textured(texture);
     StaticTypeDesc s;
     s.number = firstStatic + static_cast<int>(n);
     s.mesh = AddShapeMesh(level, {p});
-    const int16_t bounds[6] = {-kHalfW, kHalfW, -kHalfH, kHalfH, -24, 24};
+    const int16_t bounds[6] = {static_cast<int16_t>(-halfW), halfW, static_cast<int16_t>(-halfH), halfH, -24, 24};
     std::copy(bounds, bounds + 6, s.visibility);
     std::copy(bounds, bounds + 6, s.collision);
     s.flags = 3;  // drawn, walked through

@@ -15,8 +15,14 @@ constexpr int kPlaquesPerPage = 32;
 constexpr int kPlaqueWidth = 1200;  // world units; the plate is an eighth as tall
 
 // Appends a page with one plate per name (at most kPlaquesPerPage) and static
-// types firstStatic, firstStatic + 1, ... showing them.
-void AddPlaques(levelkit::LevelDesc& level, const std::vector<std::string>& names, int firstStatic);
+// types firstStatic, firstStatic + 1, ... showing them, each plate `width`
+// units wide.
+void AddPlaques(levelkit::LevelDesc& level, const std::vector<std::string>& names, int firstStatic,
+                int width = kPlaqueWidth);
+
+// True when every character of `text` has a glyph (or is a space) and the
+// line fits on one plate.
+bool PlaqueFits(const std::string& text);
 
 // The name shown for an object type: its tool name in capitals, words spaced.
 std::string PlaqueName(int type);

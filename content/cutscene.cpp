@@ -191,7 +191,7 @@ void AddCameraTrack(LevelDesc& level) {
     } else if (f < 210) {
       set(-3200, -1100, Lerp(-300, 300, f, 110, 210), 0, -900, 0, 12740);
     } else {
-      set(Lerp(520, 380, f, 210, 299), -1450, Lerp(1900, 1500, f, 210, 299), 0, -1000, kLeadStopZ, 10920);
+      set(Lerp(1000, 800, f, 210, 299), -1500, Lerp(2500, 2100, f, 210, 299), 0, -1000, kLeadStopZ, 10920);
     }
     level.cinematicFrames.push_back(frame);
   }

@@ -1,6 +1,6 @@
 // The sample game's file list: the three levels, built from their sources,
-// the six pictures and the music tracks; and writing them into the data
-// directory.
+// the gallery, cut scene 16, the six pictures and the music tracks; and
+// writing them into the data directory.
 #include "content/game.h"
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "levelkit/palette.h"
 #include "levelkit/pcx_writer.h"
 #include "levelsrc/level_source.h"
+#include "content/cutscene.h"
 #include "content/gallery.h"
 #include "content/music.h"
 #include "content/pictures.h"
@@ -49,6 +50,14 @@ bool GenerateGame(const std::string& sourceDir, std::vector<GameFile>& files, st
       return false;
     }
     files.push_back({"gallery.qlv", levelkit::WriteLevel(gallery)});
+  }
+  {
+    levelkit::LevelDesc cutscene;
+    if (!BuildCutsceneLevel(cutscene, error)) {
+      error = "cutscene1.qlv: " + error;
+      return false;
+    }
+    files.push_back({"cutscene1.qlv", levelkit::WriteLevel(cutscene)});
   }
   const levelkit::Palette palette = levelkit::MakeMasterPalette();
   for (const Picture& p : DrawPictures()) {

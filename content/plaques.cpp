@@ -8,6 +8,7 @@
 #include "levelkit/font.h"
 #include "levelkit/object_names.h"
 #include "levelkit/palette.h"
+#include "levelkit/shape_mesh.h"
 #include "levelkit/texture_pages.h"
 
 namespace skel::content {
@@ -51,6 +52,13 @@ bool PlaqueLetterAt(const std::string& name, int x, int y) {
     pen += last - first + 2;
   }
   return false;
+}
+
+bool PlaqueFits(const std::string& text) {
+  for (char c : text) {
+    if (c != ' ' && GlyphIndexOf(c) < 0) return false;
+  }
+  return TextWidth(text) <= kPlateW - 4;
 }
 
 std::string PlaqueName(int type) {
@@ -104,6 +112,24 @@ RoomPlate Plaque(const ObjectTextureDesc& texture, int32_t x, int32_t y, int32_t
   p.facing[2] = facingPlusZ ? 1 : -1;
   p.texture = texture;
   return p;
+}
+
+void AddPlaqueStatics(LevelDesc& level, const std::vector<std::string>& names, int firstStatic, int width) {
+  const uint8_t rim = RampColour(kRampGold, 9);
+  const std::vector<ObjectTextureDesc> textures = AddPlaques(level, names);
+  const auto halfW = static_cast<int16_t>(width / 2), halfH = static_cast<int16_t>(width / 16);
+  for (size_t n = 0; n < textures.size(); ++n) {
+    ShapePiece p = Piece(2, -24, 24, {0, 0}, {halfW, halfH}, {0, 0}, {halfW, halfH}, Painted(rim));
+    p.faces[kFaceBack] = Textured(AddObjectTexture(level, textures[n]));
+    StaticTypeDesc s;
+    s.number = firstStatic + static_cast<int>(n);
+    s.mesh = AddShapeMesh(level, {p});
+    const int16_t bounds[6] = {static_cast<int16_t>(-halfW), halfW, static_cast<int16_t>(-halfH), halfH, -24, 24};
+    std::copy(bounds, bounds + 6, s.visibility);
+    std::copy(bounds, bounds + 6, s.collision);
+    s.flags = 3;  // drawn, walked through
+    level.staticTypes.push_back(s);
+  }
 }
 
 }  // namespace skel::content

@@ -24,6 +24,15 @@ std::vector<levelkit::ObjectTextureDesc> AddPlaques(levelkit::LevelDesc& level, 
 // +z side when facingPlusZ, else from the -z side.
 levelkit::RoomPlate Plaque(const levelkit::ObjectTextureDesc& texture, int32_t x, int32_t y, int32_t z, bool facingPlusZ);
 
+// Plaques as static types firstStatic, firstStatic + 1, ..., one per name,
+// each plate `width` units wide (the level sources' signs).
+void AddPlaqueStatics(levelkit::LevelDesc& level, const std::vector<std::string>& names, int firstStatic,
+                      int width = kPlaqueWidth);
+
+// True when every character of `text` has a glyph (or is a space) and the
+// line fits on one plate.
+bool PlaqueFits(const std::string& text);
+
 // The name shown for an object type: its tool name in capitals, words spaced.
 std::string PlaqueName(int type);
 

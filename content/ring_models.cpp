@@ -1,7 +1,9 @@
 // The inventory ring's objects as simple box models: the passport (open and
 // closed), the compass with its needle, the detail, sound and controls
-// objects, the pistols and the two medi packs. Each has one animation over
-// as many key frames as the ring steps through.
+// objects, the home photograph, the pistols and the two medi packs. Each has
+// one animation over as many key frames as the ring steps through.
+#include <algorithm>
+
 #include "content/assets.h"
 #include "levelkit/model_builder.h"
 #include "levelkit/palette.h"
@@ -48,6 +50,23 @@ std::array<int16_t, 3> NeedleSwing(int frame, int mesh) {
   return {0, kSwing[frame % 13], 0};
 }
 
+// The home photograph: a house on a lawn under the sky, in a gilt frame,
+// printed on both faces so it reads whichever way the ring turns it.
+MeshShape Photograph(uint8_t frame, uint8_t sky, uint8_t lawn, uint8_t walls, uint8_t roof) {
+  MeshShape shape = {Box(-220, -170, -10, 220, 170, 10, frame)};
+  for (int side : {-1, 1}) {
+    auto layer = [side](int x0, int y0, int x1, int y1, int depth, uint8_t colour) {
+      const int near = side * 10, far = side * (10 + depth);
+      return Box(x0, y0, std::min(near, far), x1, y1, std::max(near, far), colour);
+    };
+    shape.push_back(layer(-190, -140, 190, 140, 2, sky));
+    shape.push_back(layer(-190, 60, 190, 140, 4, lawn));
+    shape.push_back(layer(-80, -10, 80, 90, 6, walls));
+    shape.push_back(layer(-100, -60, 100, -10, 6, roof));
+  }
+  return shape;
+}
+
 struct RingModel {
   int type;
   int frames;
@@ -63,6 +82,8 @@ std::vector<RingModel> RingModels() {
                 dark = RampColour(kRampMetal, 3), steel = RampColour(kRampMetal, 9),
                 white = RampColour(kRampGrey, 14), red = RampColour(kRampRed, 11),
                 grey = RampColour(kRampGrey, 8), cloth = RampColour(kRampCloth, 8);
+  const uint8_t sky = RampColour(kRampWater, 13), grass = RampColour(kRampGrass, 9),
+                stone = RampColour(kRampStone, 11);
   // Passport meshes: spine, front cover, two pages, back cover; hinged at x 0.
   const std::vector<MeshShape> passport = {
       {Box(-12, -200, -15, 12, 200, 15, leather)},
@@ -92,6 +113,7 @@ std::vector<RingModel> RingModels() {
        {{Box(-240, -60, -120, 240, 60, 120, grey), Box(-200, -70, -40, -120, -60, 40, dark),
          Box(120, -70, -30, 160, -60, 30, red)}},
        {}},
+      {73, 1, Still, {Photograph(gold, sky, grass, stone, red)}, {}},
       {99, 12, Still,
        {{Box(-160, -20, -40, -40, 20, 200, steel), Box(-150, -20, -60, -60, 120, -20, dark),
          Box(40, -20, -40, 160, 20, 200, steel), Box(60, -20, -60, 150, 120, -20, dark)}},
@@ -107,7 +129,8 @@ std::vector<RingModel> RingModels() {
 
 void AddRingModels(LevelDesc& level, bool optionsOnly) {
   for (const RingModel& r : RingModels()) {
-    const bool option = r.type == 71 || r.type == 81 || r.type == 95 || r.type == 96 || r.type == 97;
+    const bool option =
+        r.type == 71 || r.type == 73 || r.type == 81 || r.type == 95 || r.type == 96 || r.type == 97;
     if (optionsOnly && !option) continue;
     ModelPlan m;
     m.type = r.type;

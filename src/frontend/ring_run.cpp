@@ -8,6 +8,7 @@
 #include "frontend/bars.h"
 #include "game/game_loop.h"
 #include "hwrender/texture_pages.h"
+#include "items/objects.h"
 #include "math/view.h"
 #include "player/player.h"
 #include "raster/board_hooks.h"
@@ -58,6 +59,13 @@ InventoryObject* Current() {
 
 int32_t MusicLevel() { return musicVolume == 0 ? 0 : musicVolume * 25 + 5; }
 
+// The title ring adds the home photograph, the way into the training level,
+// when the title scene carries its model; in play the ring never shows it.
+int OptionsShown() {
+  if (ringMode != kRingTitle) return kOptionsShownInPlay;
+  return (objects[kInvPhoto].flags & kObjectLoaded) ? kOptionsObjects : kOptionsShownOnTitle;
+}
+
 void ResetRingObjects() {
   // An object chosen at the front leaves without the motion back to the ring:
   // every object starts in its ring pose.
@@ -81,7 +89,7 @@ void ResetRingObjects() {
     }
   }
   SetUpOptionsRing();
-  const int shown = ringMode == kRingTitle ? kOptionsShownOnTitle : kOptionsShownInPlay;
+  const int shown = OptionsShown();
   for (int i = 0; i < shown; ++i) {
     InventoryObject& o = *optionsRing.objects[i];
     o.meshBits = o.meshBitsSelected;

@@ -99,7 +99,10 @@ int32_t DispatchRequest(int32_t request) {
   switch (kind) {
     case REQUEST_START_LEVEL:
       // Kept as the original: every new game of this build starts at level 2.
-      return requestStages.startLevel(level == kSavedLevel ? kSavedLevel : kNewGameLevel);
+      // The training level is let through, or the title ring's photograph
+      // would start a new game instead of the training it shows.
+      if (level == kSavedLevel || level == kTrainingLevel) return requestStages.startLevel(level);
+      return requestStages.startLevel(kNewGameLevel);
     case REQUEST_START_CUTSCENE:
       return requestStages.startCutscene(level);
     case REQUEST_START_DEMO:

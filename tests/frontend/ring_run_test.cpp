@@ -71,6 +71,20 @@ TEST_F(RingRunTest, TitleMenuBeforeAnyLevelPreparedTheInventory) {
   EXPECT_EQ(optionsRing.count, kOptionsShownOnTitle);
 }
 
+// With the photograph's model in the title scene the title ring shows it,
+// fifth and so one turn right of the passport; choosing it asks for the
+// training level. Without the model it stays hidden (the test above).
+TEST_F(RingRunTest, TitlePhotographChosenWhenItsModelIsLoaded) {
+  Start("60 e0 4d\n66 e0 cd\n120 1c\n126 9c\n260 1c\n266 9c\n");
+  objects[kInvPhoto].flags |= kObjectLoaded;
+  const int32_t result = RunInventoryRing(kRingTitle);
+  objects[kInvPhoto].flags &= static_cast<uint16_t>(~kObjectLoaded);
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(optionsRing.count, kOptionsObjects);
+  EXPECT_EQ(inventoryChosen, kTrainingPhotoObject);
+  EXPECT_EQ(passportSlot, 0);
+}
+
 TEST_F(RingRunTest, TitleExitGame) {
   // Right arrow turns to page 2.
   Start("60 1c\n66 9c\n200 e0 4d\n206 e0 cd\n300 1c\n306 9c\n");

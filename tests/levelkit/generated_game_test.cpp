@@ -47,8 +47,8 @@ TEST(GeneratedGameTest, IsByteIdenticalOnASecondRun) {
 TEST(GeneratedGameTest, HasEveryFileTheProgramsOpen) {
   std::vector<std::string> names;
   for (const auto& f : Game()) names.push_back(f.name);
-  for (const char* want : {"level2.qlv", "title.qlv", "training.qlv", "gallery.qlv", "titleh.pcx", "install.pcx", "end.pcx",
-                           "cred1.pcx", "cred2.pcx", "cred3.pcx"}) {
+  for (const char* want : {"level2.qlv", "title.qlv", "training.qlv", "gallery.qlv", "cutscene1.qlv", "titleh.pcx",
+                           "install.pcx", "end.pcx", "cred1.pcx", "cred2.pcx", "cred3.pcx"}) {
     EXPECT_NE(std::find(names.begin(), names.end(), want), names.end()) << want;
   }
 }
@@ -135,7 +135,7 @@ TEST(GeneratedGameTest, LevelsCarryWhatTheCodeAssumes) {
     // through, stored one after another from the model's frame offset.
     const std::vector<std::pair<int, int>> ring =
         number == content::kTitleLevel
-            ? std::vector<std::pair<int, int>>{{71, 30}, {81, 1}, {95, 1}, {96, 1}, {97, 1}}
+            ? std::vector<std::pair<int, int>>{{71, 30}, {73, 1}, {81, 1}, {95, 1}, {96, 1}, {97, 1}}
             : std::vector<std::pair<int, int>>{{71, 30}, {72, 25}, {81, 1}, {99, 12}, {108, 26}, {109, 20}};
     for (const auto& [type, frames] : ring) {
       const auto it = std::find_if(level.models.begin(), level.models.end(),

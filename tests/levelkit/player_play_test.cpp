@@ -177,17 +177,20 @@ TEST_F(PlayerPlayTest, DemoRunsIntoTheHall) {
   EXPECT_EQ(player().hitPoints, kPlayerHitPoints);
 }
 
-// The training level's two- and three-click blocks: walking into them with
-// Action held vaults onto them, the climb's end moving her onto the top.
+// The training level's first steps: two clicks up at row 4, three more at
+// row 6. Walking into each with Action held vaults onto it, the climb's end
+// moving her onto the top.
 TEST_F(PlayerPlayTest, VaultsOntoTwoAndThreeClickSteps) {
   struct Case {
-    int i;           // sector column in front of the block (the block starts at row 4)
-    int32_t height;  // of the block's top
+    int j;           // sector row in front of the step
+    int32_t floor;   // her floor there
+    int32_t height;  // of the step's top
   };
-  for (const Case& c : {Case{1, 512}, Case{3, 768}}) {
-    SCOPED_TRACE("step " + std::to_string(c.height));
+  for (const Case& c : {Case{3, 0, 512}, Case{5, -512, 1280}}) {
+    SCOPED_TRACE("step up to " + std::to_string(c.height));
     Load(content::kTrainingLevel);
-    PlaceInRoom0(c.i, 3);
+    PlaceInRoom0(5, c.j);
+    player().pose.pos.y = c.floor;
     bool climbed = false;
     for (int t = 0; t < 150 && !(climbed && player().currentState == content::kStand); ++t) {
       Tick(kForward | kWalkKey | kAction, 1);
@@ -196,7 +199,7 @@ TEST_F(PlayerPlayTest, VaultsOntoTwoAndThreeClickSteps) {
     EXPECT_TRUE(climbed);
     EXPECT_EQ(player().currentState, content::kStand);
     EXPECT_EQ(player().pose.pos.y, -c.height);
-    EXPECT_GT(player().pose.pos.z, 4 * 1024);
+    EXPECT_GT(player().pose.pos.z, (c.j + 1) * 1024);
     EXPECT_EQ(playerInfo.gunStatus, kGunStatusFree);
   }
 }

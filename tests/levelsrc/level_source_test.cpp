@@ -88,5 +88,27 @@ TEST(LevelSourceTest, AnItemStandsOnTheFloorAtItsSectorsCentre) {
   EXPECT_EQ(level.items[1].z, 2 * 1024 + 512);
 }
 
+// A plaque: its own static type after the level's statics, a page for its
+// plate, and a static mesh of that type where the source hangs it.
+TEST(LevelSourceTest, APlaqueIsAStaticTypeOfItsOwnAfterTheStatics) {
+  std::string source = kFlipSource;
+  const std::string models = "models = [\"player\"]";
+  source.replace(source.find(models), models.size(), models + "\nstatics = [\"pillar\", \"torch\"]");
+  const levelkit::LevelDesc plain = Build(source);
+  const size_t at = source.find("legend.s");
+  source.insert(at, "plaque = [{ text = \"THIS WAY\", position = [5000, -700, 2000], angle = 16384 }]\n");
+  const levelkit::LevelDesc level = Build(source);
+  EXPECT_EQ(level.texturePages.size(), plain.texturePages.size() + 1) << "the plates' page";
+  ASSERT_EQ(level.staticTypes.size(), plain.staticTypes.size() + 1);
+  EXPECT_EQ(level.staticTypes.back().number, 2) << "after the pillar (0) and the torch (1)";
+  ASSERT_EQ(level.rooms[2].statics.size(), 1u);
+  const levelkit::RoomStaticDesc& plate = level.rooms[2].statics[0];
+  EXPECT_EQ(plate.type, 2);
+  EXPECT_EQ(plate.x, 5000);
+  EXPECT_EQ(plate.y, -700);
+  EXPECT_EQ(plate.z, 2000);
+  EXPECT_EQ(plate.yRot, 16384);
+}
+
 }  // namespace
 }  // namespace skel::test

@@ -66,6 +66,12 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
+// Room b's end, where the plaque cases hang a plaque (lines 29 to 31).
+constexpr const char* kRoomBEnd = "#...#\n#####\n'''\n\n[[item]]";
+std::string PlaqueInB(const std::string& text, const std::string& sector) {
+  return "#...#\n#####\n'''\n[[room.plaque]]\ntext = \"" + text + "\"\nsector = " + sector + "\n\n[[item]]";
+}
+
 TEST(LevelSourceErrorsTest, TheGoodSourceBuilds) {
   levelkit::LevelDesc level;
   std::string error;
@@ -81,7 +87,7 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
   struct Case {
     const char* name;
     const char* from;
-    const char* to;
+    std::string to;
     const char* message;  // after "path:"
   };
   const Case cases[] = {
@@ -130,6 +136,12 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
        "11:3: opening without a room beneath in room 0 sector (2, 2)"},
       {"ceiling under the floor in one sector", R"(s = { trigger = "t" })", R"(s = { trigger = "t", ceiling = 2 })",
        "11:3: room 0 has a sector with its ceiling below its floor"},
+      {"plaque text too long", kRoomBEnd, PlaqueInB("A LINE FAR TOO LONG FOR ONE PLATE", "[1, 1]"),
+       "30:8: the plaque text 'A LINE FAR TOO LONG FOR ONE PLATE' does not fit on one plate"},
+      {"plaque text the font cannot letter", kRoomBEnd, PlaqueInB("TAB\\tHERE", "[1, 1]"),
+       "30:8: the plaque text 'TAB"},
+      {"plaque in a wall", kRoomBEnd, PlaqueInB("EXIT", "[0, 1]"),
+       "31:10: the plaque is outside room 'b' (in a wall or beyond its edge)"},
       {"not TOML", "[trigger.t]\n", "[trigger.t\n", "36:11"},
   };
   for (const Case& c : cases) {

@@ -52,7 +52,7 @@ TEST_F(DispatchTest, EveryKind) {
     int level;
   };
   const Case cases[] = {
-      {0x000 | 5, "startLevel", 2},   {0x000 | 0, "startLevel", 2},
+      {0x000 | 5, "startLevel", 2},   {0x000 | 0, "startLevel", 0},
       {0x000 | 1, "startLevel", 2},   {0x000 | 63, "startLevel", 2},
       {0x000 | 21, "startLevel", 21}, {0x040 | 16, "startCutscene", 16},
       {0x0C0, "runDemo", -1},         {0x100 | 7, "runTitle", -1},

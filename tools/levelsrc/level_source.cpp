@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "content/assets.h"
+#include "content/plaques.h"
 #include "levelkit/room_builder.h"
 #include "levelsrc/names.h"
 #include "levelsrc/source_level.h"
@@ -107,6 +108,7 @@ bool BuildLevelSource(const std::string& path, levelkit::LevelDesc& level, std::
   }
   if (ok) {
     for (int type : source.statics) content::AddStaticType(level, type);
+    if (!source.plaques.empty()) content::AddPlaqueStatics(level, source.plaques, content::kStaticTypeCount, kPlaqueWidth);
     std::vector<levelkit::RoomPlan> plans;
     for (const SourceRoom& room : source.rooms) plans.push_back(room.plan);
     std::string why;

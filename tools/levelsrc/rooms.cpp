@@ -1,10 +1,12 @@
 // Rooms of a level source: the room's defaults, its sector grid read through
-// the legend, its lights and static meshes. The grid's first line is the
+// the legend, its lights, static meshes and plaques. The grid's first line is the
 // room's far edge (highest z), its last line z = 0 of the room; columns run
 // along x. '#' is a wall, '.' an open sector, '+' a door in the room's edge;
 // the legend adds characters of its own.
 #include <algorithm>
 
+#include "content/assets.h"
+#include "content/plaques.h"
 #include "levelsrc/names.h"
 #include "levelsrc/source_level.h"
 
@@ -102,10 +104,45 @@ std::vector<GridRow> SplitGrid(const SourceReader& reader, const toml::node& nod
   return rows;
 }
 
+// Plaques: a line of text lettered on a plate; each becomes a static type of
+// its own after the level's statics.
+bool ReadPlaques(SourceReader& reader, const toml::table& table, SourceLevel& source, int room) {
+  const toml::array* plaques = reader.Array(table, "plaque");
+  if (!reader.error().empty()) return false;
+  for (size_t n = 0; plaques != nullptr && n < plaques->size(); ++n) {
+    const toml::table* plaque = (*plaques)[n].as_table();
+    if (plaque == nullptr) return reader.Fail((*plaques)[n], "each plaque must be a table");
+    std::string text;
+    Place place;
+    int64_t angle = 0, shade = 4096;
+    if (!reader.KnownKeys(*plaque, {"text", "sector", "position", "y", "angle", "shade"}) ||
+        !reader.String(*plaque, "text", text, true)) {
+      return false;
+    }
+    if (!content::PlaqueFits(text)) {
+      return reader.Fail(*plaque->get("text"), "the plaque text '" + text +
+                                                   "' does not fit on one plate (about 20 letters, digits and "
+                                                   "punctuation the game font has)");
+    }
+    if (source.plaques.size() >= static_cast<size_t>(content::kPlaquesPerPage)) {
+      return reader.Fail(*plaque, "a level has at most " + std::to_string(content::kPlaquesPerPage) + " plaques");
+    }
+    if (!ReadPlace(reader, *plaque, source, room, "plaque", place) ||
+        !reader.Int(*plaque, "angle", -32768, 65535, angle) || !reader.Int(*plaque, "shade", 0, 8191, shade)) {
+      return false;
+    }
+    const int type = content::kStaticTypeCount + static_cast<int>(source.plaques.size());
+    source.plaques.push_back(text);
+    source.rooms[room].plan.statics.push_back({place.x, place.y, place.z, static_cast<int16_t>(angle),
+                                                static_cast<int16_t>(shade), static_cast<int16_t>(type)});
+  }
+  return true;
+}
+
 bool ReadRoom(SourceReader& reader, const toml::table& table, SourceLevel& source) {
   if (!reader.KnownKeys(table, {"name", "position", "floor", "ceiling", "floor_texture", "wall_texture",
                                 "ceiling_texture", "ambient", "water", "grid", "legend", "light", "static",
-                                "flip"})) {
+                                "plaque", "flip"})) {
     return false;
   }
   SourceRoom room;
@@ -252,7 +289,7 @@ bool ReadRoom(SourceReader& reader, const toml::table& table, SourceLevel& sourc
     source.rooms[index].plan.statics.push_back({place.x, place.y, place.z, static_cast<int16_t>(angle),
                                                  static_cast<int16_t>(shade), static_cast<int16_t>(type)});
   }
-  return true;
+  return ReadPlaques(reader, table, source, index);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace skel::levelsrc {
 
 constexpr int kSector = 1024;  // units per sector
 constexpr int kClick = 256;    // units per click
+constexpr int kPlaqueWidth = 2048;  // a plaque spans two sectors, so a line reads from across a room
 
 // A sector of a room that carries a trigger, named in the room's legend.
 struct TriggerCell {
@@ -38,6 +39,7 @@ struct SourceRoom {
 
 struct SourceLevel {
   std::vector<int> statics;  // static type numbers the level carries
+  std::vector<std::string> plaques;  // the lines lettered on plaques, each its own static type
   std::vector<SourceRoom> rooms;
   std::vector<std::string> itemNames;    // per item, "" when unnamed
   std::vector<std::string> cameraNames;  // per camera record

@@ -187,6 +187,14 @@ void LogState(uint32_t tick, int level, uint64_t hash) {
   std::fprintf(host.stateLog, "%u %d %016llx\n", tick, level, static_cast<unsigned long long>(hash));
 }
 
+void LogStateLine(const char* line) {
+  if (host.stateLog != nullptr) std::fprintf(host.stateLog, "%s\n", line);
+}
+
+uint32_t TraceEvery() { return host.options.traceEvery; }
+
+void Trace(const char* line) { std::fprintf(stderr, "%s\n", line); }
+
 void PumpEvents() {
   if (!host.started) return;
   const uint32_t tick = Ticks();

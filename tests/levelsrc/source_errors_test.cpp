@@ -131,6 +131,8 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
        "11:3: opening without a room beneath in room 0 sector (2, 2)"},
       {"ceiling under the floor in one sector", R"(s = { trigger = "t" })", R"(s = { trigger = "t", ceiling = 2 })",
        "11:3: room 0 has a sector with its ceiling below its floor"},
+      {"decoration without the objects", R"(models = ["player"])", "models = [\"player\"]\nstatics = [\"statue\"]",
+       "2:11: the decoration statics come with the \"objects\" model set: add it to 'models'"},
       {"not TOML", "[trigger.t]\n", "[trigger.t\n", "36:11"},
   };
   for (const Case& c : cases) {

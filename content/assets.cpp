@@ -70,6 +70,30 @@ uint8_t Sparkle(int x, int y, int) {
   return (dx == 0 && dy < 8) || (dy == 0 && dx < 8) || (dx == dy && dx < 3) ? RampColour(kRampGrey, 15) : 0;
 }
 
+// A key lying flat: a round bow, a shaft and two bits, in copper.
+uint8_t KeySprite(int x, int y, int) {
+  const int bx = x - 9, by = y - 22;
+  const int bow = bx * bx + by * by;
+  if (bow <= 36 && bow >= 9) return RampColour(kRampMetal, 13 - by / 3);
+  if (y >= 21 && y <= 23 && x >= 14 && x <= 29) return RampColour(kRampMetal, y == 21 ? 14 : 10);
+  if (x >= 24 && x <= 26 && y >= 24 && y <= 28) return RampColour(kRampMetal, 9);
+  if (x >= 28 && x <= 29 && y >= 24 && y <= 27) return RampColour(kRampMetal, 9);
+  return 0;
+}
+
+// A seated idol on a sandstone plinth, in the ramp of its metal.
+uint8_t Idol(int x, int y, int ramp) {
+  if (y >= 26 && y <= 30 && x >= 8 && x <= 23) return RampColour(kRampSand, y == 26 ? 13 : 9);
+  const int head = (x - 16) * (x - 16) + (y - 7) * (y - 7);
+  if (head <= 16) return RampColour(ramp, 14 - (y - 3) / 3);
+  const int half = y < 12 ? 0 : y < 20 ? 3 + (y - 12) / 2 : 7 - (y - 20) / 3;
+  if (y >= 11 && y <= 25 && std::abs(x - 16) <= half + 1) return RampColour(ramp, 13 - std::abs(x - 16) / 2);
+  return 0;
+}
+
+uint8_t CopperIdol(int x, int y, int) { return Idol(x, y, kRampMetal); }
+uint8_t AmberIdol(int x, int y, int) { return Idol(x, y, kRampGold); }
+
 struct SpriteObject {
   int type;
   SpritePainter painter;
@@ -85,6 +109,9 @@ constexpr SpriteObject kSpriteObjects[] = {
     {158, Blood, 1, 64, 0},            // blood
     {164, Ricochet, 3, 64, 0},         // ricochet
     {165, Sparkle, 1, 64, 0},          // sparkle
+    {129, KeySprite, 1, 128, 128},     // the first key, lying on the floor
+    {110, CopperIdol, 1, 160, 320},    // the first puzzle piece
+    {111, AmberIdol, 1, 160, 320},     // the second
 };
 
 void AddSpriteObjects(LevelDesc& level, uint16_t page, int firstRow) {

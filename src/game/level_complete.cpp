@@ -6,6 +6,7 @@
 #include "frontend/text.h"
 #include "game/game_loop.h"
 #include "game/saved_game.h"
+#include "game/state_log.h"
 #include "game/subsystems.h"
 #include "host/host.h"
 #include "level/level_data.h"
@@ -58,12 +59,6 @@ constexpr CompletionRow kCompletion[] = {
 };
 static_assert(std::size(kCompletion) == 20);
 
-int CountSecrets(uint16_t secrets) {
-  int found = 0;
-  for (; secrets != 0; secrets >>= 1) found += secrets & 1;
-  return found;
-}
-
 }  // namespace
 
 void FormatLevelTime(uint32_t ticks, char* out, int size) {
@@ -92,6 +87,7 @@ void LevelStatistics(int level) {
   static char kills[32];
   FormatLevelTime(savedGame.timer, time, sizeof time);
   const int total = level >= 0 && level < kSecretLevels ? levelSecrets[level] : 0;
+  LogLevelStatistics(level);
   std::snprintf(secrets, sizeof secrets, "%s %d %s %d", "SECRETS", CountSecrets(savedGame.secrets), "of", total);
   savedGame.secrets = 0;  // Kept as the original: counting shifts the set out.
   std::snprintf(pickups, sizeof pickups, "%s %d", "PICKUPS", savedGame.pickups);

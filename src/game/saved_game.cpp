@@ -120,6 +120,12 @@ void ClearLevelStatistics() {
   savedGame.pickups = 0;
 }
 
+int CountSecrets(uint16_t secrets) {
+  int found = 0;
+  for (; secrets != 0; secrets >>= 1) found += secrets & 1;
+  return found;
+}
+
 PlayerStartRecord PlayerStartOf(const StartRecord& record) {
   PlayerStartRecord start;
   start.magnumAmmo = record.magnumAmmo;

@@ -53,5 +53,7 @@ void StoreStartRecord(int level);
 PlayerStartRecord PlayerStartOf(const StartRecord& record);
 // Clears timer, kills, secrets and pickups.
 void ClearLevelStatistics();
+// How many secrets a set of secret bits holds.
+int CountSecrets(uint16_t secrets);
 
 }  // namespace skel

@@ -1,9 +1,13 @@
-// The state hash: each record's fields come from its own Visit...State list.
+// The state hash: each record's fields come from its own Visit...State list;
+// the finished level's statistics line and the developer trace.
 #include "game/state_log.h"
+
+#include <cstdio>
 
 #include "camera/camera.h"
 #include "core/state_hash.h"
 #include "game/game_loop.h"
+#include "game/saved_game.h"
 #include "host/host.h"
 #include "items/effects.h"
 #include "items/items.h"
@@ -35,9 +39,41 @@ uint64_t GameStateHash() {
   return hash.Value();
 }
 
+namespace {
+
+// "tick T clock C room R at X Y Z angle A anim N frame F state S health H
+// kills K pickups P secrets S", C being the clock an input script counts in:
+// enough to write a walkthrough against.
+void TracePlayer() {
+  char line[256];
+  if (PlayerItem == nullptr) {
+    std::snprintf(line, sizeof line, "tick %u clock %u level %d no player", logicTicks, host::Ticks(), currentLevel);
+  } else {
+    const GameItem& p = *PlayerItem;
+    std::snprintf(line, sizeof line,
+                  "tick %u clock %u room %d at %d %d %d angle %d anim %d frame %d state %d health %d kills %u "
+                  "pickups %d secrets %d",
+                  logicTicks, host::Ticks(), p.room, p.pose.pos.x, p.pose.pos.y, p.pose.pos.z, static_cast<int>(p.pose.yRot), p.anim,
+                  p.frame, p.currentState, p.hitPoints, savedGame.kills, savedGame.pickups,
+                  CountSecrets(savedGame.secrets));
+  }
+  host::Trace(line);
+}
+
+}  // namespace
+
 void LogLogicTick() {
   ++logicTicks;
   if (host::StateLogOpen()) host::LogState(logicTicks, currentLevel, GameStateHash());
+  const uint32_t every = host::TraceEvery();
+  if (every != 0 && logicTicks % every == 0) TracePlayer();
+}
+
+void LogLevelStatistics(int level) {
+  char line[128];
+  std::snprintf(line, sizeof line, "stats %d time %u kills %u pickups %d secrets %d", level, savedGame.timer,
+                savedGame.kills, savedGame.pickups, CountSecrets(savedGame.secrets));
+  host::LogStateLine(line);
 }
 
 }  // namespace skel

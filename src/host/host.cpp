@@ -206,6 +206,14 @@ bool RecordingOpen() { return Recording(); }
 
 void NoteInRecording(const char* text) { RecordNote(text); }
 
+void LogStateLine(const char* line) {
+  if (host.stateLog != nullptr) std::fprintf(host.stateLog, "%s\n", line);
+}
+
+uint32_t TraceEvery() { return host.options.traceEvery; }
+
+void Trace(const char* line) { std::fprintf(stderr, "%s\n", line); }
+
 void PumpEvents() {
   if (!host.started) return;
   const uint32_t tick = Ticks();

@@ -56,6 +56,15 @@ bool RunSeed(uint32_t& seed);
 // hashes only then.
 bool StateLogOpen();
 void LogState(uint32_t tick, int level, uint64_t hash);
+// A line of its own in the state log (a finished level's statistics).
+void LogStateLine(const char* line);
+
+// ---- Developer trace --------------------------------------------------------
+
+// With SKEL_TRACE=N, the game writes a line about the player to stderr every
+// N logic ticks; 0 when off.
+uint32_t TraceEvery();
+void Trace(const char* line);
 
 // ---- Recording notes --------------------------------------------------------
 

@@ -76,6 +76,14 @@ bool ParseOptions(const EnvLookup& env, Options& options, std::string& error) {
   if (const char* v = env("SKEL_STATE_LOG"); v && *v) options.stateLog = v;
   if (const char* v = env("SKEL_FRAME_LOG"); v && *v) options.frameLog = v;
   if (const char* v = env("SKEL_AUDIO_LOG"); v && *v) options.audioLog = v;
+  if (const char* v = env("SKEL_TRACE"); v && *v) {
+    unsigned every = 0;
+    char end = 0;
+    if (std::sscanf(v, "%u%c", &every, &end) != 1 || every < 1 || every > 1000000) {
+      return Invalid(error, "SKEL_TRACE", v, "a number of ticks from 1 to 1000000");
+    }
+    options.traceEvery = every;
+  }
   if (const char* v = env("SKEL_RECORD"); v && *v) options.record = v;
   if (const char* v = env("SKEL_SEED"); v && *v) {
     if (!ParseSeed(v, options.seed)) return Invalid(error, "SKEL_SEED", v, "a number from 0 to 4294967295");

@@ -25,6 +25,7 @@ struct Options {
   std::string audioLog;     // SKEL_AUDIO_LOG: every sound event, empty = off
   std::string stateLog;    // SKEL_STATE_LOG: one line per logic tick, empty = off
   std::string frameLog;    // SKEL_FRAME_LOG: one hash per presented frame, empty = off
+  uint32_t traceEvery = 0;  // SKEL_TRACE: a line about the player on stderr every N logic ticks, 0 = off
   bool seedGiven = false;  // SKEL_SEED: both random generators start from `seed`
   uint32_t seed = 0;
 };

@@ -198,11 +198,12 @@ TEST_F(HostHeadless, StateLogHasALinePerCall) {
   EXPECT_TRUE(StateLogOpen());
   LogState(1, 2, 0xFFull);
   LogState(2, 2, 0x0123456789ABCDEFull);
+  LogStateLine("stats 2 time 60 kills 1 pickups 0 secrets 2");
   Stop();
   unsetenv("SKEL_STATE_LOG");
   std::ifstream file(path);
   std::string text((std::istreambuf_iterator<char>(file)), {});
-  EXPECT_EQ(text, "1 2 00000000000000ff\n2 2 0123456789abcdef\n");
+  EXPECT_EQ(text, "1 2 00000000000000ff\n2 2 0123456789abcdef\nstats 2 time 60 kills 1 pickups 0 secrets 2\n");
 }
 
 // A recorded run's script holds its seed and what each pump delivered, at

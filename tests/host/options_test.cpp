@@ -33,6 +33,7 @@ TEST(HostOptions, DefaultsToAWindowWithSound) {
   EXPECT_TRUE(o.script.empty());
   EXPECT_TRUE(o.captureDir.empty());
   EXPECT_FALSE(o.seedGiven);
+  EXPECT_EQ(o.traceEvery, 0u) << "no trace unless asked for";
 }
 
 TEST(HostOptions, ReadsEveryVariable) {
@@ -44,7 +45,8 @@ TEST(HostOptions, ReadsEveryVariable) {
                      {"SKEL_WINDOW", "1280x960"},
                      {"SKEL_SCRIPT", "keys.txt"},
                      {"SKEL_CAPTURE", "shots"},
-                     {"SKEL_SEED", "4294967295"}},
+                     {"SKEL_SEED", "4294967295"},
+                     {"SKEL_TRACE", "30"}},
                     o, error))
       << error;
   EXPECT_EQ(o.video, VideoBackend::Headless);
@@ -57,6 +59,7 @@ TEST(HostOptions, ReadsEveryVariable) {
   EXPECT_EQ(o.captureDir, "shots");
   EXPECT_TRUE(o.seedGiven);
   EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.traceEvery, 30u);
 
   ASSERT_TRUE(Parse({{"SKEL_VIDEO", "sdl"}, {"SKEL_AUDIO", "none"}, {"SKEL_SCALE", "nearest"}}, o, error));
   EXPECT_EQ(o.audio, AudioBackend::None);
@@ -74,6 +77,8 @@ TEST(HostOptions, BadValueNamesTheVariable) {
       {"SKEL_FULLSCREEN", "yes"},  {"SKEL_WINDOW", "800"},     {"SKEL_WINDOW", "800x600x2"},
       {"SKEL_WINDOW", "10x10"},    {"SKEL_WINDOW", "-640x480"},
       {"SKEL_SEED", "-1"},         {"SKEL_SEED", "4294967296"}, {"SKEL_SEED", "12a"},
+      {"SKEL_TRACE", "0"},         {"SKEL_TRACE", "-5"},       {"SKEL_TRACE", "30s"},
+      {"SKEL_TRACE", "1000001"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "=" + c.value);

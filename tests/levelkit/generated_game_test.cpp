@@ -229,12 +229,22 @@ TEST(GeneratedGameTest, TexturesStayInsideTheirTilesAndPages) {
     EXPECT_LE((s.offset & 255) + s.width / 256, 256);
     EXPECT_LE((s.offset >> 8) + s.height / 256, 256);
   }
-  // The animated ranges: the four water frames, then the four lava frames.
-  ASSERT_EQ(level.animatedTextures.size(), 11u);
-  EXPECT_EQ(level.animatedTextures[0], 2);
-  EXPECT_EQ(level.animatedTextures[1], 3);
-  EXPECT_EQ(level.animatedTextures[6], 3);
-  for (size_t k : {2, 3, 4, 5, 7, 8, 9, 10}) EXPECT_LT(level.animatedTextures[k], level.objectTextures.size());
+  // The animated ranges: the four water frames first, the four lava frames, then the torch
+  // flames' frames; each range is its count less one and its textures, and
+  // the words hold exactly the ranges they announce.
+  const std::vector<uint16_t>& ranges = level.animatedTextures;
+  ASSERT_GE(ranges.size(), 6u);
+  EXPECT_EQ(ranges[1], 3) << "the water's four frames";
+  size_t at = 1;
+  for (int r = 0; r < ranges[0]; ++r) {
+    ASSERT_LT(at, ranges.size());
+    const size_t frames = ranges[at] + 1u;
+    ASSERT_LE(at + 1 + frames, ranges.size());
+    for (size_t k = at + 1; k < at + 1 + frames; ++k) EXPECT_LT(ranges[k], level.objectTextures.size());
+    at += 1 + frames;
+  }
+  EXPECT_EQ(at, ranges.size());
+  EXPECT_EQ(ranges[6], 3) << "the lava's four frames";
 }
 
 // Lava flows: each frame is the one before moved a quarter tile down, and

@@ -3,6 +3,8 @@
 // together exactly when a walker or climber can get from one to the other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <deque>
 
 #include "content/game.h"
@@ -50,9 +52,19 @@ class NavigationTest : public ::testing::TestWithParam<NamedLevel> {
   }
 };
 
+// A room and its flipped version stand at the same place, so each may hold
+// a box over the same sector: there a sector has one box of each version.
 TEST_P(NavigationTest, BoxesCoverEveryWalkableSectorOnce) {
+  std::vector<bool> flipPaired(level.rooms.size(), false);
+  for (size_t r = 0; r < level.rooms.size(); ++r) {
+    const int16_t f = level.rooms[r].flipRoom;
+    if (f < 0) continue;
+    flipPaired[r] = true;
+    flipPaired[static_cast<size_t>(f)] = true;
+  }
   int walkable = 0;
-  for (const RoomDesc& room : level.rooms) {
+  for (size_t r = 0; r < level.rooms.size(); ++r) {
+    const RoomDesc& room = level.rooms[r];
     for (int i = 0; i < room.xSectors; ++i) {
       for (int j = 0; j < room.zSectors; ++j) {
         const FloorCellDesc& c = room.cells[size_t(i) * room.zSectors + j];
@@ -61,15 +73,16 @@ TEST_P(NavigationTest, BoxesCoverEveryWalkableSectorOnce) {
         if (c.roomBelow != 255) continue;
         ++walkable;
         const int32_t x = room.x + i * 1024 + 512, z = room.z + j * 1024 + 512;
-        int holders = 0;
+        std::vector<size_t> holders;
         for (size_t b = 0; b < level.boxes.size(); ++b) {
           const BoxDesc& box = level.boxes[b];
           if (x >= box.xMin && x <= box.xMax && z >= box.zMin && z <= box.zMax && box.floorY == c.floor * 256) {
-            ++holders;
-            EXPECT_EQ(b, c.box);
+            holders.push_back(b);
           }
         }
-        EXPECT_EQ(holders, 1) << "sector at " << x << ", " << z;
+        EXPECT_NE(std::find(holders.begin(), holders.end(), size_t(c.box)), holders.end())
+            << "sector at " << x << ", " << z << " not in its own box";
+        EXPECT_LE(holders.size(), flipPaired[r] ? 2u : 1u) << "sector at " << x << ", " << z;
       }
     }
   }

@@ -38,7 +38,9 @@ class PlayerPlayTest : public ::testing::Test {
     RegisterPlayerRoutines();
     levelkit::LevelDesc level;
     std::string error;
-    ASSERT_TRUE(content::BuildLevel(test::kLevelSources, number, level, error)) << error;
+    // Level 2's play tests stand on the rooms of the first level 2.
+    const char* sources = number == content::kPlayableLevel ? test::kFormerLevel2Sources : test::kLevelSources;
+    ASSERT_TRUE(content::BuildLevel(sources, number, level, error)) << error;
     bytes_ = levelkit::WriteLevel(level);
     soundEnabled = 0;
     std::FILE* file = fmemopen(bytes_.data(), bytes_.size(), "rb");
@@ -157,7 +159,7 @@ TEST_F(PlayerPlayTest, JumpsUpToTheHallLedgeHangsAndClimbsOnIt) {
 TEST_F(PlayerPlayTest, DemoRunsIntoTheHall) {
   levelkit::LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kFormerLevel2Sources, content::kPlayableLevel, level, error)) << error;
   auto word = [&](size_t n) {
     int32_t w = 0;
     std::memcpy(&w, level.demo.data() + 4 * n, 4);

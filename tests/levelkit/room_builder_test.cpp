@@ -148,10 +148,18 @@ void ExpectNoGaps(const std::vector<RoomPlan>& plans, const LevelDesc& level) {
 }
 
 // Two faces are the same when they cover the same points and face the same
-// way; a ceiling and the floor of the room above may share their corners.
+// way; a ceiling and the floor of the room above may share their corners. A
+// flipped room stands where its room stands and is drawn instead of it, so
+// its faces are compared only among themselves.
 void ExpectNoDuplicateFaces(const LevelDesc& level) {
+  std::vector<bool> alternate(level.rooms.size(), false);
+  for (const RoomDesc& room : level.rooms) {
+    if (room.flipRoom >= 0) alternate[static_cast<size_t>(room.flipRoom)] = true;
+  }
   std::set<std::pair<std::vector<std::array<int32_t, 3>>, std::array<int, 3>>> seen;
   for (int r = 0; r < static_cast<int>(level.rooms.size()); ++r) {
+    std::set<std::pair<std::vector<std::array<int32_t, 3>>, std::array<int, 3>>> own;
+    auto& faces = alternate[static_cast<size_t>(r)] ? own : seen;
     for (WorldFace f : RoomFaces(level, r)) {
       std::array<int64_t, 3> n{0, 0, 0};
       for (size_t k = 0; k < f.points.size(); ++k) {
@@ -163,7 +171,7 @@ void ExpectNoDuplicateFaces(const LevelDesc& level) {
       }
       const std::array<int, 3> facing{(n[0] > 0) - (n[0] < 0), (n[1] > 0) - (n[1] < 0), (n[2] > 0) - (n[2] < 0)};
       std::sort(f.points.begin(), f.points.end());
-      EXPECT_TRUE(seen.insert({f.points, facing}).second) << "face drawn twice, room " << r;
+      EXPECT_TRUE(faces.insert({f.points, facing}).second) << "face drawn twice, room " << r;
     }
   }
 }
@@ -179,8 +187,10 @@ TEST(RoomBuilderTest, LevelTwoRoomsHaveNoGapsAndNoDuplicateFaces) {
   std::vector<RoomPlan> plans;
   std::string error;
   ASSERT_TRUE(levelsrc::ReadSourceRooms(std::string(kLevelSources) + "/level2.toml", plans, error)) << error;
-  const LevelDesc level = BuildPlans(plans);
-  ExpectNoGaps(plans, level);
+  ExpectNoGaps(plans, BuildPlans(plans));
+  // Built whole, so the flipped rooms are known.
+  LevelDesc level;
+  ASSERT_TRUE(levelsrc::BuildLevelSource(std::string(kLevelSources) + "/level2.toml", level, error)) << error;
   ExpectNoDuplicateFaces(level);
 }
 

@@ -31,7 +31,7 @@ bool Offers(const LevelDesc& level, const AnimDesc& a, int state) {
 TEST(WolfModelTest, CarriesWhatTheWolfCodeAssumes) {
   LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kFormerLevel2Sources, content::kPlayableLevel, level, error)) << error;
   const auto model = std::find_if(level.models.begin(), level.models.end(), [](const auto& m) { return m.type == 7; });
   ASSERT_NE(model, level.models.end());
   EXPECT_EQ(model->meshCount, 15);

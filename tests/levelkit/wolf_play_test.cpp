@@ -42,7 +42,7 @@ TEST(WolfPlayTest, WakesComesBitesAndDies) {
   RegisterCreatureRoutines();
   levelkit::LevelDesc level;
   std::string error;
-  ASSERT_TRUE(content::BuildLevel(test::kLevelSources, content::kPlayableLevel, level, error)) << error;
+  ASSERT_TRUE(content::BuildLevel(test::kFormerLevel2Sources, content::kPlayableLevel, level, error)) << error;
   std::vector<uint8_t> bytes = levelkit::WriteLevel(level);
   soundEnabled = 0;
   std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");

@@ -110,5 +110,67 @@ TEST(LevelSourceTest, APlaqueIsAStaticTypeOfItsOwnAfterTheStatics) {
   EXPECT_EQ(plate.yRot, 16384);
 }
 
+// A long water room, its floor a click higher in the east half: a camera
+// spot, and a current's point further on.
+constexpr const char* kCurrentSource = R"(models = ["player", "objects"]
+statics = ["pillar", "statue"]
+
+[[room]]
+name = "channel"
+position = [2, 1]
+floor = 8
+ceiling = -4
+water = true
+grid = '''
+########
+#...hhh#
+#...hhh#
+########
+'''
+legend.h = { floor = 7 }
+[[room.static]]
+mesh = "statue"
+sector = [1, 1]
+angle = 16384
+
+[[item]]
+type = "player"
+room = "channel"
+sector = [1, 2]
+y = 1024
+
+[[camera]]
+name = "over"
+room = "channel"
+sector = [2, 1]
+y = 0
+
+[[camera]]
+name = "flow"
+room = "channel"
+sector = [5, 2]
+y = 1024
+strength = 5
+)";
+
+TEST(LevelSourceTest, ACurrentsPointKeepsItsStrengthAndItsBox) {
+  const levelkit::LevelDesc level = Build(kCurrentSource);
+  ASSERT_EQ(level.cameras.size(), 2u);
+  const levelkit::RoomDesc& room = level.rooms[0];
+  EXPECT_EQ(level.cameras[0].room, 0) << "a camera keeps its room";
+  EXPECT_EQ(level.cameras[0].flags, 0);
+  EXPECT_EQ(level.cameras[1].room, 5) << "a current keeps its strength there";
+  EXPECT_EQ(level.cameras[1].flags, room.cells[5u * room.zSectors + 2].box) << "and the box of its point";
+  EXPECT_NE(room.cells[5u * room.zSectors + 2].box, room.cells[1u * room.zSectors + 1].box)
+      << "the two points lie in different boxes, so the box is the point's own";
+}
+
+TEST(LevelSourceTest, TheDecorationStaticsComeWithTheObjects) {
+  const levelkit::LevelDesc level = Build(kCurrentSource);
+  ASSERT_EQ(level.rooms[0].statics.size(), 1u);
+  EXPECT_EQ(level.rooms[0].statics[0].type, 12);
+  EXPECT_EQ(level.rooms[0].statics[0].yRot, 16384);
+}
+
 }  // namespace
 }  // namespace skel::test

@@ -4,6 +4,7 @@
 // and the sample game's sources build.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -169,6 +170,23 @@ TEST(LevelSourceRoundTripTest, TheSampleSourcesBuildEveryLevel) {
   std::string error;
   EXPECT_FALSE(content::BuildLevel(kLevelSources, 7, level, error));
   EXPECT_EQ(error, "the sample game has no level 7");
+}
+
+// Every item the playable level places can be seen: its type has a model or
+// a sprite sequence (the key and the idols lying on the floor are sprites).
+TEST(LevelSourceRoundTripTest, EveryItemOfThePlayableLevelHasAModelOrASprite) {
+  levelkit::LevelDesc level;
+  std::string error;
+  ASSERT_TRUE(content::BuildLevel(kLevelSources, content::kPlayableLevel, level, error)) << error;
+  for (const levelkit::ItemDesc& item : level.items) {
+    SCOPED_TRACE(item.type);
+    const bool model = std::any_of(level.models.begin(), level.models.end(),
+                                   [&item](const levelkit::ModelDesc& m) { return m.type == item.type; });
+    const bool sprite =
+        std::any_of(level.spriteSequences.begin(), level.spriteSequences.end(),
+                    [&item](const levelkit::SpriteSequenceDesc& q) { return q.type == item.type; });
+    EXPECT_TRUE(model || sprite);
+  }
 }
 
 }  // namespace

@@ -142,6 +142,8 @@ TEST(LevelSourceErrorsTest, EachMistakeNamesItsPlace) {
        "30:8: the plaque text 'TAB"},
       {"plaque in a wall", kRoomBEnd, PlaqueInB("EXIT", "[0, 1]"),
        "31:10: the plaque is outside room 'b' (in a wall or beyond its edge)"},
+      {"decoration without the objects", R"(models = ["player"])", "models = [\"player\"]\nstatics = [\"statue\"]",
+       "2:11: the decoration statics come with the \"objects\" model set: add it to 'models'"},
       {"not TOML", "[trigger.t]\n", "[trigger.t\n", "36:11"},
   };
   for (const Case& c : cases) {

@@ -26,9 +26,9 @@ struct GoldenView {
 const GoldenView kViews[] = {
     {"level2_start_320", 320, 200, true, -1, {}, {}},
     {"level2_start_640", 640, 480, true, -1, {}, {}},
-    {"level2_hall_640", 640, 480, false, -1, {5600, -1800, -500}, {11000, -900, 3000}},
-    {"level2_pool_320", 320, 200, false, 7, {}, {}},
-    {"level2_pool_above_640", 640, 480, false, -1, {8000, -2500, -7500}, {10000, 0, -5000}},
+    {"level2_hall_640", 640, 480, false, -1, {2500, -3000, 11500}, {-4000, -1500, 18000}},
+    {"level2_pool_320", 320, 200, false, 14, {}, {}},
+    {"level2_pool_above_640", 640, 480, false, -1, {-8500, -2500, 11800}, {-12000, 0, 14000}},
 };
 
 void PrintTo(const GoldenView& view, std::ostream* out) { *out << view.name; }

@@ -1,4 +1,5 @@
-// The audio log of a short scripted run of level 2 (ledge.txt): her
+// The audio log of a short scripted run of level 2 (ledge.txt) on the rooms of
+// the first, nine-room level 2 (tests/support/former_level2): her
 // footsteps while she runs, the secret's jingle when she steps onto the
 // ledge's secret, the pistols' shots once she fires. Sample numbers come from
 // the level's own sound map.
@@ -32,9 +33,8 @@ struct Start {
 };
 
 // The level's first sample of each effect.
-bool SamplesOf(const std::vector<int>& effects, std::vector<int>& samples) {
+bool SamplesOf(const std::string& path, const std::vector<int>& effects, std::vector<int>& samples) {
   if (poolBase == nullptr) AcquirePool();
-  const std::string path = std::string(SKEL_DATA_DIR) + "/level2.qlv";
   FILE* file = std::fopen(path.c_str(), "rb");
   if (file == nullptr) {
     ADD_FAILURE() << "cannot read " << path;
@@ -75,12 +75,22 @@ int Count(const std::vector<Start>& starts, int sample, uint32_t from, uint32_t 
 }
 
 TEST(AudioLog, ShortRunPlaysStepsTheSecretAndShots) {
+  // The sample game's files, with the first level 2 built in place of its own.
+  const std::filesystem::path dir = TestScratchDir();
+  std::filesystem::create_directory(dir / "data");
+  for (const auto& entry : std::filesystem::directory_iterator(SKEL_DATA_DIR)) {
+    if (entry.path().filename() != "level2.qlv") {
+      std::filesystem::create_symlink(entry.path(), dir / "data" / entry.path().filename());
+    }
+  }
+  const std::string level = (dir / "data" / "level2.qlv").string();
+  const std::string build = "'" + std::string(SKEL_BIN_DIR) + "/skeltool' build '" + SKEL_SOURCE_DIR +
+                            "/tests/support/former_level2/level2.toml' '" + level + "' >/dev/null 2>&1";
+  ASSERT_EQ(std::system(build.c_str()), 0) << build;
   std::vector<int> samples;
-  ASSERT_TRUE(SamplesOf({kFootstepEffect, kSecretEffect, kPistolEffect}, samples)) << messageBuffer;
+  ASSERT_TRUE(SamplesOf(level, {kFootstepEffect, kSecretEffect, kPistolEffect}, samples)) << messageBuffer;
   const int footstep = samples[0], secret = samples[1], pistol = samples[2];
 
-  const std::filesystem::path dir = TestScratchDir();
-  std::filesystem::create_directory_symlink(SKEL_DATA_DIR, dir / "data");
   // A sound card, as the set-up writes it: without one the game plays nothing.
   char config[512];
   const size_t length = FormatSoundConfig(config, sizeof config, "Sound Blaster 16/AWE32", 0xE016, 0x220, 1, 5, true,

@@ -88,5 +88,22 @@ TEST(Replay, RepeatsARunAndNamesTheFirstTickThatDiffers) {
   std::filesystem::remove_all(dir);
 }
 
+// The developer trace says where she is every N ticks; statistics can only
+// be checked once a level is finished.
+TEST(Replay, TracesThePlayerAndChecksOnlyAFinishedLevelsStatistics) {
+  const std::filesystem::path dir = TestScratchDir();
+  const std::filesystem::path script = ShortScript(dir, 900);
+  const ReplayRun traced = Replay("'" + script.string() + "' --trace 100");
+  EXPECT_EQ(traced.status, 0) << traced.output;
+  EXPECT_NE(traced.output.find("tick 200 clock "), std::string::npos) << traced.output;
+  EXPECT_NE(traced.output.find(" health 1000 kills 0 pickups 0 secrets 0"), std::string::npos) << traced.output;
+  EXPECT_EQ(traced.output.find("tick 201 "), std::string::npos) << "only every 100th tick";
+
+  const ReplayRun unfinished = Replay("'" + script.string() + "' --stats 'secrets 2'");
+  EXPECT_EQ(unfinished.status, 1);
+  EXPECT_NE(unfinished.output.find("no level was finished"), std::string::npos) << unfinished.output;
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace skel::test

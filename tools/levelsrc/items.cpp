@@ -81,12 +81,16 @@ bool ReadCameras(SourceReader& reader, const toml::table& document, SourceLevel&
   if (!Tables(reader, document, "camera", cameras)) return false;
   for (const toml::table* table : cameras) {
     Place place;
-    if (!reader.KnownKeys(*table, {"name", "room", "sector", "position", "y"}) ||
+    int64_t strength = 0;
+    if (!reader.KnownKeys(*table, {"name", "room", "sector", "position", "y", "strength"}) ||
         !ReadName(reader, *table, source.cameraNames, "cameras") ||
-        !ReadPlace(reader, *table, source, -1, "camera", place)) {
+        !ReadPlace(reader, *table, source, -1, "camera", place) || !reader.Int(*table, "strength", 1, 255, strength)) {
       return false;
     }
-    level.cameras.push_back({place.x, place.y, place.z, static_cast<int16_t>(place.room), 0});
+    // A current's point keeps its strength where a camera keeps its room.
+    const int16_t value = static_cast<int16_t>(strength != 0 ? strength : place.room);
+    if (strength != 0) source.currents.push_back({level.cameras.size(), place.room});
+    level.cameras.push_back({place.x, place.y, place.z, value, 0});
   }
   return true;
 }

@@ -4,8 +4,10 @@
 // the same source always gives the same bytes.
 #include "levelsrc/level_source.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "content/assets.h"
 #include "content/plaques.h"
@@ -67,7 +69,28 @@ bool ReadSource(SourceReader& reader, toml::table& document, SourceLevel& source
                   if (type >= 0) source.statics.push_back(type);
                   return type >= 0;
                 });
-  return namesRead && ReadRooms(reader, document, source);
+  if (!namesRead) return false;
+  // The decoration's meshes are built with the object models.
+  const bool objects = std::any_of(models.begin(), models.end(),
+                                   [](const ModelSet* set) { return std::string_view(set->name) == "objects"; });
+  const bool decor = std::any_of(source.statics.begin(), source.statics.end(),
+                                 [](int type) { return type >= content::kStaticTypeCount; });
+  if (decor && !objects) {
+    return reader.Fail(*document.get("statics"),
+                       "the decoration statics come with the \"objects\" model set: add it to 'models'");
+  }
+  return ReadRooms(reader, document, source);
+}
+
+// A current's record carries, as its flags, the navigation box its point
+// lies in: the player is steered there through the boxes.
+void MarkCurrentBoxes(const SourceLevel& source, levelkit::LevelDesc& level) {
+  for (const CurrentRecord& current : source.currents) {
+    levelkit::CameraDesc& record = level.cameras[current.record];
+    const levelkit::RoomDesc& room = level.rooms[static_cast<size_t>(current.room)];
+    const int i = (record.x - room.x) / kSector, j = (record.z - room.z) / kSector;
+    record.flags = room.cells[static_cast<size_t>(i) * room.zSectors + static_cast<size_t>(j)].box;
+  }
 }
 
 // Points a refusal of the room builder at the grid character of the sector
@@ -107,7 +130,9 @@ bool BuildLevelSource(const std::string& path, levelkit::LevelDesc& level, std::
     if (!ok) reader.Fail(*document.get("models"), "model set '" + std::string(models[n]->name) + "': " + why);
   }
   if (ok) {
-    for (int type : source.statics) content::AddStaticType(level, type);
+    for (int type : source.statics) {
+      if (type < content::kStaticTypeCount) content::AddStaticType(level, type);
+    }
     if (!source.plaques.empty()) content::AddPlaqueStatics(level, source.plaques, content::kStaticTypeCount, kPlaqueWidth);
     std::vector<levelkit::RoomPlan> plans;
     for (const SourceRoom& room : source.rooms) plans.push_back(room.plan);
@@ -126,6 +151,7 @@ bool BuildLevelSource(const std::string& path, levelkit::LevelDesc& level, std::
     ok = content::FinishLevel(level, why);
     if (!ok) reader.FailAt(1, 1, why);
   }
+  if (ok) MarkCurrentBoxes(source, level);
   error = reader.error();
   return ok;
 }

@@ -21,8 +21,18 @@ const NamedValue kTextureNames[] = {
     {"rock", int(Material::kRock)},           {"lava", int(Material::kLava0)},
 };
 
-const NamedValue kStaticNames[] = {{"pillar", 0}, {"torch", 1}};
-static_assert(std::size(kStaticNames) == content::kStaticTypeCount);
+// The level's own scenery first, then the decoration the objects set brings.
+const NamedValue kStaticNames[] = {
+    {"pillar", 0},
+    {"torch", 1},
+    {"wall_torch", content::kStaticWallTorch},
+    {"column", content::kStaticColumn},
+    {"statue", content::kStaticStatue},
+    {"plant", content::kStaticPlant},
+    {"rubble", content::kStaticRubble},
+};
+static_assert(std::size(kStaticNames) ==
+              content::kStaticTypeCount + (content::kStaticDecorEnd - content::kStaticWallTorch));
 
 const NamedValue kTriggerTypeNames[] = {
     {"plain", 0}, {"pad", 1},     {"switch", 2}, {"key", 3},   {"pickup", 4},

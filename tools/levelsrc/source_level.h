@@ -37,12 +37,20 @@ struct SourceRoom {
   std::vector<toml::source_position> rowStarts;  // where each grid line starts, first line first
 };
 
+// A camera record that is a water current's point: its flags become the
+// navigation box of the point once the rooms are built.
+struct CurrentRecord {
+  size_t record = 0;
+  int room = 0;
+};
+
 struct SourceLevel {
   std::vector<int> statics;  // static type numbers the level carries
   std::vector<std::string> plaques;  // the lines lettered on plaques, each its own static type
   std::vector<SourceRoom> rooms;
   std::vector<std::string> itemNames;    // per item, "" when unnamed
   std::vector<std::string> cameraNames;  // per camera record
+  std::vector<CurrentRecord> currents;
 };
 
 // The room called `name`, or -1.

@@ -2,6 +2,8 @@
 // folder and checks its state log (and, when asked, its frame log: a hash of
 // every presented frame) against stored logs, reporting the first tick or frame that differs.
 // --write stores the run's logs instead, to make or remake the expected ones.
+// A finished level's statistics line is printed, and --stats checks it;
+// --trace N lets the game say where the player is every N ticks.
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,7 +26,7 @@ namespace fs = std::filesystem;
 int Usage(const char* why) {
   std::fprintf(stderr,
                "skeltool replay: %s\nusage: skeltool replay SCRIPT (--expect LOG | --write LOG) "
-               "[--frames FRAMES] [--data DIR] [--seed N]\n",
+               "[--frames FRAMES] [--data DIR] [--seed N] [--trace N] [--stats \"kills K pickups P secrets S\"]\n",
                why);
   return 2;
 }
@@ -64,9 +66,44 @@ std::string FirstDifference(const std::vector<std::string>& expected, const std:
          " line " + std::to_string(common + 1) + ": " + next;
 }
 
+// The state log's statistics lines, one per finished level.
+std::vector<std::string> StatisticsLines(const std::vector<std::string>& stateLines) {
+  std::vector<std::string> lines;
+  for (const std::string& line : stateLines) {
+    if (line.rfind("stats ", 0) == 0) lines.push_back(line);
+  }
+  return lines;
+}
+
+// Empty when the last finished level's statistics hold every "name value"
+// pair of `wanted` ("kills 3 secrets 2"); else what differs.
+std::string StatisticsMismatch(const std::vector<std::string>& statsLines, const std::string& wanted) {
+  if (statsLines.empty()) return "no level was finished, so there are no statistics to check";
+  std::istringstream pairs(wanted);
+  std::string name, value;
+  int checked = 0;
+  while (pairs >> name) {
+    if (!(pairs >> value)) return "--stats wants \"name value\" pairs, got '" + wanted + "'";
+    std::istringstream words(statsLines.back());
+    std::string word;
+    bool found = false;
+    while (words >> word) {
+      std::string got;
+      if (word != name || !(words >> got)) continue;
+      if (got != value) return "statistics: " + name + " " + got + ", expected " + value;
+      found = true;
+      break;
+    }
+    if (!found) return "statistics: no '" + name + "' in '" + statsLines.back() + "'";
+    ++checked;
+  }
+  if (checked == 0) return "--stats names nothing to check";
+  return {};
+}
+
 // Runs `skel` (beside this program) in `runDir` and waits for it.
 bool RunGame(const fs::path& runDir, const fs::path& script, const fs::path& stateLog, const fs::path& frameLog,
-             const char* seed, std::string& error) {
+             const char* seed, const char* trace, std::string& error) {
   std::error_code ec;
   const fs::path program = fs::read_symlink("/proc/self/exe", ec).parent_path() / "skel";
   if (ec || !fs::exists(program)) {
@@ -89,6 +126,11 @@ bool RunGame(const fs::path& runDir, const fs::path& script, const fs::path& sta
       unsetenv("SKEL_FRAME_LOG");
     } else {
       setenv("SKEL_FRAME_LOG", frameLog.c_str(), 1);
+    }
+    if (trace != nullptr) {
+      setenv("SKEL_TRACE", trace, 1);
+    } else {
+      unsetenv("SKEL_TRACE");
     }
     if (seed != nullptr) {
       setenv("SKEL_SEED", seed, 1);
@@ -113,6 +155,8 @@ int RunReplay(int argc, char** argv) {
   const char* frames = nullptr;
   const char* data = "data";
   const char* seed = nullptr;
+  const char* trace = nullptr;
+  const char* stats = nullptr;
   for (int i = 2; i < argc; ++i) {
     const bool hasValue = i + 1 < argc;
     if (!std::strcmp(argv[i], "--expect") && hasValue) {
@@ -125,11 +169,18 @@ int RunReplay(int argc, char** argv) {
       data = argv[++i];
     } else if (!std::strcmp(argv[i], "--seed") && hasValue) {
       seed = argv[++i];
+    } else if (!std::strcmp(argv[i], "--trace") && hasValue) {
+      trace = argv[++i];
+    } else if (!std::strcmp(argv[i], "--stats") && hasValue) {
+      stats = argv[++i];
     } else {
       return Usage((std::string("unknown option '") + argv[i] + "'").c_str());
     }
   }
-  if ((expect == nullptr) == (write == nullptr)) return Usage("needs one of --expect LOG and --write LOG");
+  if (expect != nullptr && write != nullptr) return Usage("takes only one of --expect LOG and --write LOG");
+  if (expect == nullptr && write == nullptr && trace == nullptr && stats == nullptr) {
+    return Usage("needs --expect LOG, --write LOG, --trace N or --stats");
+  }
   std::error_code ec;
   const fs::path script = fs::absolute(argv[1]);
   const fs::path dataDir = fs::absolute(data);
@@ -149,7 +200,7 @@ int RunReplay(int argc, char** argv) {
   const fs::path stateLog = runDir / "state.log";
   const fs::path frameLog = frames != nullptr ? runDir / "frames.log" : fs::path();
   std::string error;
-  bool ok = RunGame(runDir, script, stateLog, frameLog, seed, error);
+  bool ok = RunGame(runDir, script, stateLog, frameLog, seed, trace, error);
   std::vector<std::string> stateLines, frameLines;
   if (ok) {
     stateLines = ReadLines(stateLog, ok);
@@ -164,15 +215,28 @@ int RunReplay(int argc, char** argv) {
     std::fprintf(stderr, "skeltool replay: %s\n", error.c_str());
     return 1;
   }
+  const std::vector<std::string> statsLines = StatisticsLines(stateLines);
+  for (const std::string& line : statsLines) std::printf("%s\n", line.c_str());
+  if (stats != nullptr) {
+    const std::string mismatch = StatisticsMismatch(statsLines, stats);
+    if (!mismatch.empty()) {
+      std::fprintf(stderr, "skeltool replay: %s\n", mismatch.c_str());
+      return 1;
+    }
+  }
 
   if (write != nullptr) {
     if (!WriteLines(write, stateLines) || (frames != nullptr && !WriteLines(frames, frameLines))) {
       std::fprintf(stderr, "skeltool replay: cannot write '%s'\n", write);
       return 1;
     }
-    std::printf("wrote %zu ticks to %s", stateLines.size(), write);
+    std::printf("wrote %zu ticks to %s", stateLines.size() - statsLines.size(), write);
     if (frames != nullptr) std::printf(" and %zu frames to %s", frameLines.size(), frames);
     std::printf("\n");
+    return 0;
+  }
+  if (expect == nullptr) {
+    std::printf("replayed %zu ticks\n", stateLines.size() - statsLines.size());
     return 0;
   }
   bool read = false;
@@ -188,7 +252,7 @@ int RunReplay(int argc, char** argv) {
     std::fprintf(stderr, "skeltool replay: %s\n", difference.c_str());
     return 1;
   }
-  std::printf("replay matches: %zu ticks", stateLines.size());
+  std::printf("replay matches: %zu ticks", stateLines.size() - statsLines.size());
   if (frames != nullptr) std::printf(", %zu frames", frameLines.size());
   std::printf("\n");
   return 0;
@@ -196,6 +260,9 @@ int RunReplay(int argc, char** argv) {
 
 }  // namespace
 
-SKELTOOL_COMMAND(replay, "replay", "SCRIPT (--expect LOG | --write LOG) [--frames FRAMES] [--data DIR] [--seed N]",
-                 "runs skel headless on a script; reports the first tick or frame unlike the stored logs",
+SKELTOOL_COMMAND(replay, "replay",
+                 "SCRIPT (--expect LOG | --write LOG) [--frames FRAMES] [--data DIR] [--seed N] [--trace N] "
+                 "[--stats \"kills K pickups P secrets S\"]",
+                 "runs skel headless on a script; reports the first tick or frame unlike the stored logs, and "
+                 "the statistics of each finished level",
                  RunReplay);

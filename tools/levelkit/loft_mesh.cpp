@@ -11,8 +11,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 struct Vertex {
-  double p[3];
-  double n[3];
+  double p[3] = {0, 0, 0};
+  double n[3] = {0, 0, 0};
 };
 
 struct Face {

@@ -22,17 +22,9 @@ LoftRing Ring(int y, int rx, int rz, int cz = 0) {
   return {static_cast<int16_t>(y), 0, static_cast<int16_t>(cz), static_cast<int16_t>(rx), static_cast<int16_t>(rz)};
 }
 
-LoftPart Round(const TileRef& tile, int sides, std::vector<LoftRing> rings) {
-  LoftPart p;
-  p.tile = tile;
-  p.sides = sides;
-  p.rings = std::move(rings);
-  return p;
-}
-
 // A key: a round bow, a shaft and a bit, lying in the ring's plane.
 LoftShape Key(const TileRef& metal, const TileRef& bow, int bit) {
-  return {Round(bow, 10, {Ring(-260, 30, 10), Ring(-200, 70, 18), Ring(-140, 30, 10)}),
+  return {LoftRound(bow, 10, {Ring(-260, 30, 10), Ring(-200, 70, 18), Ring(-140, 30, 10)}),
           TileBlock(-14, -140, -12, 14, 200, 12, metal), TileBlock(14, 120, -12, 14 + bit, 170, 12, metal),
           TileBlock(14, 60, -12, 14 + bit / 2, 100, 12, metal)};
 }
@@ -40,9 +32,9 @@ LoftShape Key(const TileRef& metal, const TileRef& bow, int bit) {
 // An idol: a little seated figure on a plinth.
 LoftShape Idol(const TileRef& body, const TileRef& plinth, int build) {
   return {TileBlock(-110, 120, -110, 110, 200, 110, plinth),
-          Round(body, 8, {Ring(120, 80 + build, 70), Ring(40, 95 + build, 80), Ring(-40, 60 + build / 2, 55),
+          LoftRound(body, 8, {Ring(120, 80 + build, 70), Ring(40, 95 + build, 80), Ring(-40, 60 + build / 2, 55),
                           Ring(-70, 30, 30)}),
-          Round(body, 8, {Ring(-180, 20, 20), Ring(-160, 48, 50), Ring(-110, 50, 52), Ring(-72, 26, 28)})};
+          LoftRound(body, 8, {Ring(-180, 20, 20), Ring(-160, 48, 50), Ring(-110, 50, 52), Ring(-72, 26, 28)})};
 }
 
 struct DecorPlan {
@@ -71,17 +63,17 @@ bool AddPickupAndDecorModels(LevelDesc& level, const ObjectTiles& t, std::string
        3},
       {kStaticColumn,
        {TileBlock(-300, -160, -300, 300, 0, 300, t[kTileSandstone]),
-        Round(t[kTileSandstone], 12, {Ring(-4992, 190, 190), Ring(-4700, 170, 170), Ring(-400, 200, 200), Ring(-160, 220, 220)}),
+        LoftRound(t[kTileSandstone], 12, {Ring(-4992, 190, 190), Ring(-4700, 170, 170), Ring(-400, 200, 200), Ring(-160, 220, 220)}),
         TileBlock(-300, -5120, -300, 300, -4992, 300, t[kTileSandstone])},
        2},
       {kStaticStatue,
        {TileBlock(-300, -400, -300, 300, 0, 300, t[kTileSandstone]),
-        Round(t[kTileBasalt], 8, {Ring(-1500, 120, 100), Ring(-1350, 220, 140), Ring(-900, 170, 120), Ring(-400, 240, 200)}),
-        Round(t[kTileBasalt], 8, {Ring(-1800, 40, 50), Ring(-1740, 100, 110), Ring(-1600, 100, 110), Ring(-1500, 60, 60)}),
+        LoftRound(t[kTileBasalt], 8, {Ring(-1500, 120, 100), Ring(-1350, 220, 140), Ring(-900, 170, 120), Ring(-400, 240, 200)}),
+        LoftRound(t[kTileBasalt], 8, {Ring(-1800, 40, 50), Ring(-1740, 100, 110), Ring(-1600, 100, 110), Ring(-1500, 60, 60)}),
         TileBlock(-60, -1700, 90, -20, -1660, 112, t[kTileAmber]), TileBlock(20, -1700, 90, 60, -1660, 112, t[kTileAmber])},
        2},
       {kStaticPlant,
-       {Round(t[kTileBasalt], 8, {Ring(-260, 150, 150), Ring(-60, 120, 120), Ring(0, 100, 100)}),
+       {LoftRound(t[kTileBasalt], 8, {Ring(-260, 150, 150), Ring(-60, 120, 120), Ring(0, 100, 100)}),
         TileBlock(-260, -700, -8, 260, -260, 8, t[kTileLeaves]), TileBlock(-8, -700, -260, 8, -260, 260, t[kTileLeaves])},
        2},
       {kStaticRubble,

@@ -82,14 +82,6 @@ LoftRing Ring(int y, int rx, int rz, int cx = 0, int cz = 0) {
           static_cast<int16_t>(rz)};
 }
 
-LoftPart Round(const TileRef& tile, int sides, std::vector<LoftRing> rings) {
-  LoftPart p;
-  p.tile = tile;
-  p.sides = sides;
-  p.rings = std::move(rings);
-  return p;
-}
-
 // A cog standing on edge, centred on its axle: teeth round a rim, four
 // spokes and a hub; its pose sets the axle kCogAxle above the floor.
 LoftShape Cog(int radius, int teeth, const TileRef& wheel, const TileRef& hub) {
@@ -115,13 +107,13 @@ ObjectModelPlan Pod(int type, double scale, const ObjectTiles& t) {
   auto s = [&](double v) { return static_cast<int>(std::lround(v * scale)); };
   ObjectModelPlan plan;
   plan.type = type;
-  plan.meshes.push_back({Round(t[kTileBasalt], 10, {Ring(s(-120), s(340), s(340)), Ring(0, s(420), s(420))}),
-                         Round(t[kTileAmber], 10, {Ring(s(-220), s(200), s(200)), Ring(s(-120), s(300), s(300))})});
+  plan.meshes.push_back({LoftRound(t[kTileBasalt], 10, {Ring(s(-120), s(340), s(340)), Ring(0, s(420), s(420))}),
+                         LoftRound(t[kTileAmber], 10, {Ring(s(-220), s(200), s(200)), Ring(s(-120), s(300), s(300))})});
   for (int i = 0; i < kPetals; ++i) {
     const double a = 2 * kPi * i / kPetals;
     // A petal stands on the rim, its hinge at the bottom, its face toward
     // +z: its pose turns it to face out.
-    plan.meshes.push_back({Round(t[kTileVerdigris], 4,
+    plan.meshes.push_back({LoftRound(t[kTileVerdigris], 4,
                                  {Ring(s(-1150), s(40), s(20), 0, s(60)), Ring(s(-700), s(200), s(34), 0, s(30)),
                                   Ring(0, s(140), s(30))})});
     plan.bones.push_back({i == 0 ? kBonePush : kBonePop | kBonePush,
@@ -131,7 +123,7 @@ ObjectModelPlan Pod(int type, double scale, const ObjectTiles& t) {
     const int ring = i / 5, k = i % 5;
     const double a = 2 * kPi * (k + ring * 0.5) / 5;
     const int y = s(-350 - 300 * ring), r = s(260 - 50 * ring);
-    plan.meshes.push_back({Round(i % 2 == 0 ? t[kTileAmber] : t[kTileCopper], 6,
+    plan.meshes.push_back({LoftRound(i % 2 == 0 ? t[kTileAmber] : t[kTileCopper], 6,
                                  {Ring(s(-140), s(40), s(40)), Ring(s(-70), s(110), s(110)), Ring(0, s(60), s(60))})});
     plan.bones.push_back({i == kShellPieces - 1 ? kBonePop : kBonePop | kBonePush,
                           {s(std::sin(a) * r), y, s(std::cos(a) * r)}});
@@ -151,8 +143,8 @@ bool AddMachineModels(LevelDesc& level, const ObjectTiles& t, std::string& error
   // the points round it that a bolt strikes when she is not near.
   {
     ObjectModelPlan plan{46, {{TileBlock(-200, -160, -200, 200, 0, 200, t[kTileBasalt]),
-                               Round(t[kTileCopper], 6, {Ring(-2200, 30, 30), Ring(-160, 60, 60)}),
-                               Round(t[kTileAmber], 10, {Ring(-2600, 0, 0), Ring(-2520, 150, 150), Ring(-2280, 150, 150),
+                               LoftRound(t[kTileCopper], 6, {Ring(-2200, 30, 30), Ring(-160, 60, 60)}),
+                               LoftRound(t[kTileAmber], 10, {Ring(-2600, 0, 0), Ring(-2520, 150, 150), Ring(-2280, 150, 150),
                                                          Ring(-2200, 0, 0)})}},
                          {}, StillRows()};
     for (int k = 0; k < 6; ++k) {
@@ -194,14 +186,14 @@ bool AddMachineModels(LevelDesc& level, const ObjectTiles& t, std::string& error
   plans.push_back({76, {Cog(360, 8, t[kTileBasalt], t[kTileAmber])}, {}, spin});
   // The shootable artefact: an amber urn turning slowly over its plinth.
   const std::vector<AnimRow> turn = {{0, 0, -1, 64, 8, kBob, 0, 0, 0, 0, {}, {}}};
-  plans.push_back({145, {{Round(t[kTileAmber], 10, {Ring(-700, 60, 60), Ring(-640, 120, 120), Ring(-520, 160, 160),
+  plans.push_back({145, {{LoftRound(t[kTileAmber], 10, {Ring(-700, 60, 60), Ring(-640, 120, 120), Ring(-520, 160, 160),
                                                     Ring(-380, 110, 110), Ring(-320, 70, 70)}),
                           TileBlock(-140, -320, -140, 140, -280, 140, t[kTileCopper])}},
                    {}, turn});
   // The artefact set in its holder, an amber disc on a copper clasp (it
   // stands 280 up, on the holder's ledge), and the holder itself: a
   // sandstone altar with a copper ledge.
-  plans.push_back({146, {{Round(t[kTileAmber], 12, {Ring(-300, 0, 0), Ring(-280, 150, 40), Ring(-20, 150, 40), Ring(0, 0, 0)}),
+  plans.push_back({146, {{LoftRound(t[kTileAmber], 12, {Ring(-300, 0, 0), Ring(-280, 150, 40), Ring(-20, 150, 40), Ring(0, 0, 0)}),
                           TileBlock(-30, -330, -50, 30, -300, 50, t[kTileCopper])}},
                    {}, turn});
   plans.push_back({147, {{TileBlock(-400, -280, -300, 400, 0, 300, t[kTileSandstone]),
@@ -216,8 +208,8 @@ bool AddMachineModels(LevelDesc& level, const ObjectTiles& t, std::string& error
         {TileBlock(-280, -1400, -760, 280, -850, 760, t[kTileBasalt])},  // horse body
         {TileBlock(-260, -900, 480, -110, -300, 620, t[kTileBasalt]), TileBlock(110, -900, -640, 260, -300, -500, t[kTileBasalt])},
         {TileBlock(110, -900, 480, 260, -300, 620, t[kTileBasalt]), TileBlock(-260, -900, -640, -110, -300, -500, t[kTileBasalt])},
-        {Round(t[kTileSandstone], 8, {Ring(-2300, 170, 120, 0, 520), Ring(-1900, 220, 150, 0, 520), Ring(-1350, 240, 170, 0, 520)})},
-        {Round(t[kTileSandstone], 8, {Ring(-2700, 70, 80, 0, 540), Ring(-2560, 110, 120, 0, 540), Ring(-2330, 80, 90, 0, 540)}),
+        {LoftRound(t[kTileSandstone], 8, {Ring(-2300, 170, 120, 0, 520), Ring(-1900, 220, 150, 0, 520), Ring(-1350, 240, 170, 0, 520)})},
+        {LoftRound(t[kTileSandstone], 8, {Ring(-2700, 70, 80, 0, 540), Ring(-2560, 110, 120, 0, 540), Ring(-2330, 80, 90, 0, 540)}),
          TileBlock(-60, -2600, 650, -20, -2560, 668, t[kTileAmber]), TileBlock(20, -2600, 650, 60, -2560, 668, t[kTileAmber])},
         {TileBlock(-420, -2250, 460, -240, -1600, 580, t[kTileSandstone]), TileBlock(240, -2250, 460, 420, -1600, 580, t[kTileSandstone]),
          TileBlock(-60, -1500, 760, 60, -1100, 900, t[kTileBasalt])},  // arms, and the horse's neck
@@ -251,7 +243,7 @@ bool AddMachineModels(LevelDesc& level, const ObjectTiles& t, std::string& error
   plans.push_back(Pod(163, 1.0, t));
   plans.push_back(Pod(181, 1.6, t));
   // The lava wedge: a tongue of molten rock, its slope ahead.
-  plans.push_back({180, {{Round(t[kTileLava], 4, {Ring(-400, 500, 10, 0, -500), Ring(0, 500, 500)})}}, {},
+  plans.push_back({180, {{LoftRound(t[kTileLava], 4, {Ring(-400, 500, 10, 0, -500), Ring(0, 500, 500)})}}, {},
                    {{0, 0, -1, 16, 4, kBlockShake, 0, 0, 0, 0, {}, {}}}});
   // The three-stage seal: an amber slab in a copper frame that shakes, then
   // falls flat; flat, it is gone.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace skel::levelkit {
 
@@ -178,6 +179,14 @@ void AddPart(LevelDesc& level, MeshParts& mesh, const LoftPart& part) {
 int16_t Word(double v) { return static_cast<int16_t>(std::clamp<long>(std::lround(v), -32768, 32767)); }
 
 }  // namespace
+
+LoftPart LoftRound(const TileRef& tile, int sides, std::vector<LoftRing> rings) {
+  LoftPart p;
+  p.tile = tile;
+  p.sides = sides;
+  p.rings = std::move(rings);
+  return p;
+}
 
 LoftPart LoftBlock(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour) {
   LoftPart p;

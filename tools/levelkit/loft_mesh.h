@@ -29,6 +29,9 @@ struct LoftPart {
 };
 using LoftShape = std::vector<LoftPart>;
 
+// A textured part from its tile, its corners per ring and its rings.
+LoftPart LoftRound(const TileRef& tile, int sides, std::vector<LoftRing> rings);
+
 // A block from two corners as a four-sided part (flat coloured).
 LoftPart LoftBlock(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour);
 

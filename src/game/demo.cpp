@@ -1,5 +1,6 @@
 // The rolling demo: level 2 played from the recording stored in its level
 // file, with both generators seeded to a fixed value so it replays exactly.
+// A play recorded to become the demo starts the same way.
 #include <cstring>
 
 #include "frontend/text.h"
@@ -56,26 +57,32 @@ void PlaceDemoPlayer() {
   player.floorY = GetHeight(cell, player.pose.pos.x, player.pose.pos.y, player.pose.pos.z);
 }
 
-int32_t RunDemo() {
-  levelComplete = 0;
-  demoLevel = kDemoPlayLevel;
-  const StartRecord kept = savedGame.start[demoLevel];
-  StartRecord& record = savedGame.start[demoLevel];
+void SeedDemoRandom() {
+  SeedControlRandom(kDemoSeed);
+  SeedEffectRandom(kDemoSeed);
+}
+
+void ArmDemoStart() {
+  StartRecord& record = savedGame.start[kDemoPlayLevel];
   record.flags |= kStartAvailable | kStartPistols;
   record.pistolAmmo = 1000;
   record.gunType = 1;
   record.gunStatus = 0;
+  SeedDemoRandom();
+}
 
-  SeedControlRandom(kDemoSeed);
-  SeedEffectRandom(kDemoSeed);
+int32_t RunDemo() {
+  levelComplete = 0;
+  demoLevel = kDemoPlayLevel;
+  const StartRecord kept = savedGame.start[demoLevel];
+  ArmDemoStart();
   if (!PrepareLevel(demoLevel)) {
     savedGame.start[demoLevel] = kept;
     return REQUEST_EXIT_TO_TITLE;
   }
   titleLoaded = 0;
   PlaceDemoPlayer();
-  SeedControlRandom(kDemoSeed);
-  SeedEffectRandom(kDemoSeed);
+  SeedDemoRandom();
 
   TextString* text = TextCreate(0, gameWindow.height / 2 - 16, 0, "Demo Mode");
   TextFlash(text, 1, kDemoTextFlashRate);

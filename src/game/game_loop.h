@@ -96,6 +96,11 @@ void FormatLevelTime(uint32_t ticks, char* out, int size);
 // The demo recording.
 void NextDemoInput();
 void PlaceDemoPlayer();
+// How a demo play begins, played back or recorded to become one: before the
+// level loads, her equipment and both generators; once she stands at her
+// start, the generators again.
+void ArmDemoStart();
+void SeedDemoRandom();
 
 // The hidden gesture watcher; CheatStep is its recogniser on its own.
 enum class CheatResult { kNone, kCompleteLevel, kAllWeapons };

@@ -19,6 +19,7 @@
 #include "render3d/sprites.h"
 #include "shell/memory.h"
 #include "shell/palette.h"
+#include "shell/random.h"
 #include "shell/screen.h"
 
 namespace skel {
@@ -105,10 +106,14 @@ int32_t StartLevel(int level) {
   currentLevel = level;
   titleLoaded = 0;
   if (level != kSavedLevel) ClearLevelStatistics();
+  // A play recorded to become the demo starts as the demo will replay it.
+  const bool asDemo = level == kDemoPlayLevel && RunBecomesDemo();
+  if (asDemo) ArmDemoStart();
   if (!PrepareLevel(level)) {
     currentLevel = 0;
     return REQUEST_EXIT_TO_TITLE;
   }
+  if (asDemo) SeedDemoRandom();
 
   const int32_t result = PlayLoop(0);
   if (result == REQUEST_EXIT_TO_TITLE) return result;

@@ -34,6 +34,7 @@ struct HostState {
   Options options;
   uint32_t audioTicks = 0;  // clock reading the audio backend has caught up with
   std::optional<uint32_t> seed;
+  bool demoRecording = false;
   std::FILE* stateLog = nullptr;
   std::FILE* frameLog = nullptr;
   // A recorded window run keeps a clock that moves only in WaitTick (paced to
@@ -126,10 +127,11 @@ bool Start(const char* windowTitle, std::string& error) {
   } else if (!options.record.empty()) {
     host.seed = static_cast<uint32_t>(std::time(nullptr));  // a recording needs one seed to write down
   }
+  host.demoRecording = options.recordDemo || (options.video == VideoBackend::Headless && HeadlessScriptDemo());
   host.stateLog = stateLog;
   host.frameLog = frameLog;
   host.started = true;
-  if (!options.record.empty() && !OpenRecording(options.record, *host.seed, error)) {
+  if (!options.record.empty() && !OpenRecording(options.record, *host.seed, host.demoRecording, error)) {
     Stop();
     return false;
   }
@@ -162,6 +164,8 @@ bool RunSeed(uint32_t& seed) {
   seed = *host.seed;
   return true;
 }
+
+bool DemoRecording() { return host.started && host.demoRecording; }
 
 void PresentFrame(const uint8_t* pixels, int width, int height, const uint8_t palette[768]) {
   if (!host.started || !StoreFrame(pixels, width, height, palette)) return;

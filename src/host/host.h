@@ -48,6 +48,10 @@ void WaitTick();
 // False for a window run without one: the game seeds from the clock.
 constexpr uint32_t kHeadlessSeed = 1;
 bool RunSeed(uint32_t& seed);
+// The run is played to become the demo (SKEL_RECORD_DEMO=1, or the demo line
+// of the headless script that replays such a run): a new game's demo level
+// then starts as the demo starts it, so the demo replays the play exactly.
+bool DemoRecording();
 
 // ---- State log ----------------------------------------------------------------
 

@@ -85,6 +85,10 @@ bool ParseOptions(const EnvLookup& env, Options& options, std::string& error) {
     options.traceEvery = every;
   }
   if (const char* v = env("SKEL_RECORD"); v && *v) options.record = v;
+  if (const char* v = env("SKEL_RECORD_DEMO"); v && *v) {
+    if (!Is(v, "0") && !Is(v, "1")) return Invalid(error, "SKEL_RECORD_DEMO", v, "0 or 1");
+    options.recordDemo = Is(v, "1");
+  }
   if (const char* v = env("SKEL_SEED"); v && *v) {
     if (!ParseSeed(v, options.seed)) return Invalid(error, "SKEL_SEED", v, "a number from 0 to 4294967295");
     options.seedGiven = true;

@@ -22,6 +22,7 @@ struct Options {
   std::string script;      // headless input script, empty = none
   std::string captureDir;  // headless: save every presented frame here, empty = off
   std::string record;       // SKEL_RECORD: write the run's input as a script, empty = off
+  bool recordDemo = false;  // SKEL_RECORD_DEMO: the run is played to become the demo
   std::string audioLog;     // SKEL_AUDIO_LOG: every sound event, empty = off
   std::string stateLog;    // SKEL_STATE_LOG: one line per logic tick, empty = off
   std::string frameLog;    // SKEL_FRAME_LOG: one hash per presented frame, empty = off

@@ -24,7 +24,7 @@ bool SameJoystick(const JoystickState& a, const JoystickState& b) {
 
 }  // namespace
 
-bool OpenRecording(const std::string& path, uint32_t seed, std::string& error) {
+bool OpenRecording(const std::string& path, uint32_t seed, bool demo, std::string& error) {
   CloseRecording();
   recorder.file = std::fopen(path.c_str(), "w");
   if (recorder.file == nullptr) {
@@ -33,6 +33,7 @@ bool OpenRecording(const std::string& path, uint32_t seed, std::string& error) {
   }
   std::fprintf(recorder.file, "# recorded input: replay with SKEL_VIDEO=headless SKEL_SCRIPT=this file\nseed %u\n",
                seed);
+  if (demo) std::fputs("demo\n", recorder.file);
   return true;
 }
 

@@ -1,6 +1,8 @@
 // SKEL_RECORD: a run's input written as a headless input script that replays
-// it exactly, its seed on top. Every pump of the host's events adds what it
-// delivered: scan-code bytes, a changed joystick, the quit request.
+// it exactly, its seed on top (and the demo line when the run is played to
+// become the demo, so the replay starts that level as the run did). Every
+// pump of the host's events adds what it delivered: scan-code bytes, a
+// changed joystick, the quit request.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +13,7 @@
 namespace skel::host {
 
 // False with a reason when the file cannot be written.
-bool OpenRecording(const std::string& path, uint32_t seed, std::string& error);
+bool OpenRecording(const std::string& path, uint32_t seed, bool demo, std::string& error);
 void CloseRecording();
 bool Recording();
 void RecordPump(uint32_t tick, const uint8_t* bytes, int count, const JoystickState& joystick, bool quit);

@@ -40,4 +40,6 @@ void SeedForRun() {
   SeedEffectRandom(local.tm_min * 43 + local.tm_sec + local.tm_hour * 3477);
 }
 
+bool RunBecomesDemo() { return host::DemoRecording(); }
+
 }  // namespace skel

@@ -15,6 +15,9 @@ void SeedEffectRandom(int32_t seed);
 // Seeds both for a new run: with the host's run seed (SKEL_SEED, a headless
 // run's fixed seed), or else from the time of day.
 void SeedForRun();
+// Whether the run is played to become the demo (the host's choice): a new
+// game's demo level then starts from the demo's seed, as the demo will.
+bool RunBecomesDemo();
 // The generators' current states, for the state hash.
 uint32_t ControlRandomState();
 uint32_t EffectRandomState();

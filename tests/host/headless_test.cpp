@@ -285,6 +285,47 @@ TEST_F(HostHeadless, NotesGoIntoTheRecordingAsComments) {
   EXPECT_EQ(events.size(), 2u);
 }
 
+// A run played to become the demo says so in its recording, and the replay
+// of that recording is such a run too; a plain run and its replay are not.
+TEST_F(HostHeadless, ARecordingForTheDemoSaysSoAndItsReplayFollows) {
+  const auto script = Scratch() / "input.txt";
+  std::ofstream(script) << "seed 5\n2 1E\n4 9E\n";
+  struct Case {
+    const char* name;
+    const char* variable;  // SKEL_RECORD_DEMO, null when unset
+    bool demo;
+  };
+  const Case cases[] = {{"plain", nullptr, false}, {"turned off", "0", false}, {"for the demo", "1", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto recording = Scratch() / (std::string(c.name) + ".txt");
+    setenv("SKEL_SCRIPT", script.c_str(), 1);
+    setenv("SKEL_RECORD", recording.c_str(), 1);
+    if (c.variable) setenv("SKEL_RECORD_DEMO", c.variable, 1); else unsetenv("SKEL_RECORD_DEMO");
+    StartHost();
+    EXPECT_EQ(DemoRecording(), c.demo);
+    for (int t = 0; t <= 4; ++t) {
+      PumpEvents();
+      ReadAll();
+      WaitTick();
+    }
+    Stop();
+    EXPECT_FALSE(DemoRecording()) << "no host, no run";
+    unsetenv("SKEL_RECORD");
+    unsetenv("SKEL_RECORD_DEMO");
+    std::vector<ScriptEvent> events;
+    std::string error;
+    bool demo = !c.demo;
+    ASSERT_TRUE(LoadScript(recording.string(), events, error, nullptr, &demo)) << error;
+    EXPECT_EQ(demo, c.demo);
+    EXPECT_EQ(events.size(), 2u);
+    setenv("SKEL_SCRIPT", recording.c_str(), 1);
+    StartHost();
+    EXPECT_EQ(DemoRecording(), c.demo) << "the replay";
+    Stop();
+  }
+}
+
 TEST(HostClock, CounterBecomesWholeTicks) {
   struct Case {
     const char* name;
@@ -329,6 +370,8 @@ TEST(HostScript, RejectsWhatItCannotRead) {
       {"seed not a number", "seed five\n", "seed needs"},
       {"seed too large", "seed 4294967296\n", "seed needs"},
       {"seed with two numbers", "seed 1 2\n", "seed needs"},
+      {"demo after an event", "0 1C\ndemo\n", "the demo line must come before the first event"},
+      {"demo with a word", "demo 2\n", "unexpected '2' after demo"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -364,6 +407,19 @@ TEST(HostScript, ReadsTheSeedLine) {
   EXPECT_EQ(events.size(), 1u);
   ASSERT_TRUE(ParseScript("0 1C\n", events, error, &seed)) << error;
   EXPECT_FALSE(seed.has_value());
+}
+
+TEST(HostScript, ReadsTheDemoLine) {
+  std::vector<ScriptEvent> events;
+  std::string error;
+  std::optional<uint32_t> seed;
+  bool demo = false;
+  ASSERT_TRUE(ParseScript("seed 3\ndemo\n0 1C\n", events, error, &seed, &demo)) << error;
+  EXPECT_TRUE(demo);
+  EXPECT_EQ(seed, 3u);
+  EXPECT_EQ(events.size(), 1u);
+  ASSERT_TRUE(ParseScript("seed 3\n0 1C\n", events, error, &seed, &demo)) << error;
+  EXPECT_FALSE(demo);
 }
 
 // The seed of a run: SKEL_SEED over the script's seed line over the fixed

@@ -20,7 +20,7 @@ class HeadlessHost : public ::testing::Test {
     setenv("SKEL_VIDEO", "headless", 1);
     for (const char* name : {"SKEL_AUDIO", "SKEL_SCRIPT", "SKEL_CAPTURE", "SKEL_WINDOW", "SKEL_SCALE",
                              "SKEL_SEED", "SKEL_STATE_LOG", "SKEL_FRAME_LOG", "SKEL_AUDIO_LOG",
-                             "SKEL_RECORD"}) unsetenv(name);
+                             "SKEL_RECORD", "SKEL_RECORD_DEMO"}) unsetenv(name);
   }
   void TearDown() override {
     Stop();

@@ -34,6 +34,7 @@ TEST(HostOptions, DefaultsToAWindowWithSound) {
   EXPECT_TRUE(o.captureDir.empty());
   EXPECT_FALSE(o.seedGiven);
   EXPECT_EQ(o.traceEvery, 0u) << "no trace unless asked for";
+  EXPECT_FALSE(o.recordDemo);
 }
 
 TEST(HostOptions, ReadsEveryVariable) {
@@ -46,7 +47,8 @@ TEST(HostOptions, ReadsEveryVariable) {
                      {"SKEL_SCRIPT", "keys.txt"},
                      {"SKEL_CAPTURE", "shots"},
                      {"SKEL_SEED", "4294967295"},
-                     {"SKEL_TRACE", "30"}},
+                     {"SKEL_TRACE", "30"},
+                     {"SKEL_RECORD_DEMO", "1"}},
                     o, error))
       << error;
   EXPECT_EQ(o.video, VideoBackend::Headless);
@@ -60,6 +62,7 @@ TEST(HostOptions, ReadsEveryVariable) {
   EXPECT_TRUE(o.seedGiven);
   EXPECT_EQ(o.seed, 4294967295u);
   EXPECT_EQ(o.traceEvery, 30u);
+  EXPECT_TRUE(o.recordDemo);
 
   ASSERT_TRUE(Parse({{"SKEL_VIDEO", "sdl"}, {"SKEL_AUDIO", "none"}, {"SKEL_SCALE", "nearest"}}, o, error));
   EXPECT_EQ(o.audio, AudioBackend::None);
@@ -78,7 +81,7 @@ TEST(HostOptions, BadValueNamesTheVariable) {
       {"SKEL_WINDOW", "10x10"},    {"SKEL_WINDOW", "-640x480"},
       {"SKEL_SEED", "-1"},         {"SKEL_SEED", "4294967296"}, {"SKEL_SEED", "12a"},
       {"SKEL_TRACE", "0"},         {"SKEL_TRACE", "-5"},       {"SKEL_TRACE", "30s"},
-      {"SKEL_TRACE", "1000001"},
+      {"SKEL_TRACE", "1000001"},   {"SKEL_RECORD_DEMO", "yes"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.name) + "=" + c.value);

@@ -36,8 +36,26 @@ TEST(DemoRecordingTest, TheNotedWordsHoldUntilTheNextChange) {
                                           "# play 0 start 1 1 1 0 0 0 0\n");
   std::vector<int32_t> words;
   std::string error;
-  ASSERT_TRUE(DemoFromRecording(path, words, error)) << error;
+  ASSERT_TRUE(DemoFromRecording(path, 2, words, error)) << error;
   const std::vector<int32_t> want = {2560, 0, 2560, 0, 16384, 0, 3, 0, 0, 1, 1, 1, 0x11, 0, 0, -1};
+  EXPECT_EQ(words, want);
+  std::filesystem::remove_all(dir);
+}
+
+// Trained first, then a new game: the training's play is passed over.
+TEST(DemoRecordingTest, PlaysOfOtherLevelsArePassedOver) {
+  const std::filesystem::path dir = TestScratchDir();
+  const std::string path = WriteRecording(dir,
+                                          "# play 0 start 9 9 9 0 0 0 1\n"
+                                          "# play 0 tick 0 input 00000004\n"
+                                          "# play 0 end 3 at 9 9 9 1\n"
+                                          "# play 2 start 2560 0 2560 0 16384 0 3\n"
+                                          "# play 2 tick 0 input 00000001\n"
+                                          "# play 2 end 2 at 1 2 3 4\n");
+  std::vector<int32_t> words;
+  std::string error;
+  ASSERT_TRUE(DemoFromRecording(path, 2, words, error)) << error;
+  const std::vector<int32_t> want = {2560, 0, 2560, 0, 16384, 0, 3, 1, 1, -1};
   EXPECT_EQ(words, want);
   std::filesystem::remove_all(dir);
 }
@@ -51,7 +69,7 @@ TEST(DemoRecordingTest, ALongPlayKeepsWhatTheBufferHolds) {
                                           "# play 2 end 12000 at 0 0 0 0\n");
   std::vector<int32_t> words;
   std::string error;
-  ASSERT_TRUE(DemoFromRecording(path, words, error)) << error;
+  ASSERT_TRUE(DemoFromRecording(path, 2, words, error)) << error;
   ASSERT_EQ(words.size(), levelsrc::kDemoWords);
   EXPECT_EQ(words[7], 1);
   EXPECT_EQ(words[levelsrc::kDemoWords - 2], 1);
@@ -66,7 +84,9 @@ TEST(DemoRecordingTest, RefusesWhatCannotBeADemo) {
     const char* message;
   };
   const Case cases[] = {
-      {"no play", "seed 1\n120 1C\n", ":3: the recording notes no play"},
+      {"no play", "seed 1\n120 1C\n", ":3: the recording notes no play of level 2"},
+      {"only another level's play", "# play 0 start 0 0 0 0 0 0 0\n# play 0 tick 0 input 00000000\n# play 0 end 1\n",
+       ":4: the recording notes no play of level 2"},
       {"a tick before the start", "# play 2 tick 0 input 00000000\n", ":1: a play note before the play's start"},
       {"a short start", "# play 2 start 1 2 3\n", ":1: a play's start needs"},
       {"the inventory opened",
@@ -88,14 +108,14 @@ TEST(DemoRecordingTest, RefusesWhatCannotBeADemo) {
     const std::string path = WriteRecording(dir, c.text);
     std::vector<int32_t> words = {1, 2};
     std::string error;
-    EXPECT_FALSE(DemoFromRecording(path, words, error));
+    EXPECT_FALSE(DemoFromRecording(path, 2, words, error));
     EXPECT_TRUE(words.empty());
     EXPECT_EQ(error.rfind(path, 0), 0u) << error;
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
   std::vector<int32_t> words;
   std::string error;
-  EXPECT_FALSE(DemoFromRecording((dir / "missing.txt").string(), words, error));
+  EXPECT_FALSE(DemoFromRecording((dir / "missing.txt").string(), 2, words, error));
   EXPECT_NE(error.find("cannot read the recording"), std::string::npos) << error;
   std::filesystem::remove_all(dir);
 }
@@ -105,7 +125,7 @@ TEST(DemoRecordingTest, TheSampleLevelsDemoIsItsRecordedPlay) {
   std::string error;
   ASSERT_TRUE(content::BuildLevel(kLevelSources, content::kPlayableLevel, level, error)) << error;
   std::vector<int32_t> words;
-  ASSERT_TRUE(DemoFromRecording(std::string(kLevelSources) + "/level2_demo.txt", words, error)) << error;
+  ASSERT_TRUE(DemoFromRecording(std::string(kLevelSources) + "/level2_demo.txt", 2, words, error)) << error;
   ASSERT_GT(words.size(), 7u + 300u) << "at least ten seconds of play";
   std::vector<uint8_t> bytes;
   for (int32_t w : words) {

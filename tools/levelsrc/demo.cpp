@@ -4,6 +4,7 @@
 // start values, one input word per tick, -1 at the end.
 #include <filesystem>
 
+#include "game/game_loop.h"
 #include "levelsrc/demo_recording.h"
 #include "levelsrc/names.h"
 #include "levelsrc/source_level.h"
@@ -25,7 +26,7 @@ bool ReadRecordedDemo(SourceReader& reader, const toml::table& demo, levelkit::L
   const std::string path = (std::filesystem::path(reader.path()).parent_path() / name).string();
   std::vector<int32_t> words;
   std::string why;
-  if (!DemoFromRecording(path, words, why)) return reader.Fail(*demo.get("recording"), why);
+  if (!DemoFromRecording(path, kDemoPlayLevel, words, why)) return reader.Fail(*demo.get("recording"), why);
   StoreWords(words, level);
   return true;
 }

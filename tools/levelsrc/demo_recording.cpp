@@ -33,7 +33,7 @@ bool ReadNote(const std::string& line, Note& note) {
 
 }  // namespace
 
-bool DemoFromRecording(const std::string& path, std::vector<int32_t>& words, std::string& error) {
+bool DemoFromRecording(const std::string& path, int wanted, std::vector<int32_t>& words, std::string& error) {
   words.clear();
   std::ifstream file(path);
   if (!file) {
@@ -41,6 +41,7 @@ bool DemoFromRecording(const std::string& path, std::vector<int32_t>& words, std
     return false;
   }
   int level = -1;
+  bool passing = false;  // over the notes of another level's play
   int64_t ticks = 0;  // words noted so far
   int32_t word = 0;
   int lineNumber = 0;
@@ -60,7 +61,14 @@ bool DemoFromRecording(const std::string& path, std::vector<int32_t>& words, std
     Note note;
     if (!ReadNote(line, note)) continue;
     if (level < 0) {
-      if (note.kind != "start") return fail("a play note before the play's start");
+      if (note.kind != "start") {
+        if (passing) continue;
+        return fail("a play note before the play's start");
+      }
+      if (note.level != wanted) {
+        passing = true;
+        continue;
+      }
       int32_t start[7];
       for (int32_t& v : start) {
         if (!(note.rest >> v)) return fail("a play's start needs x, y, z, three rotations and a room");
@@ -96,7 +104,8 @@ bool DemoFromRecording(const std::string& path, std::vector<int32_t>& words, std
     }
   }
   ++lineNumber;
-  return fail(level < 0 ? "the recording notes no play (record it with SKEL_RECORD)" : "the play has no end note");
+  if (level >= 0) return fail("the play has no end note");
+  return fail("the recording notes no play of level " + std::to_string(wanted) + " (record it with SKEL_RECORD)");
 }
 
 }  // namespace skel::levelsrc

@@ -18,6 +18,7 @@ struct HeadlessState {
   bool quit = false;
   JoystickState joystick;
   std::optional<uint32_t> seed;
+  bool demo = false;
 };
 HeadlessState headless;
 
@@ -32,7 +33,10 @@ void OnTerminate(int) { terminateSignalled = 1; }
 
 bool HeadlessStart(const Options& options, std::string& error) {
   headless = HeadlessState{};
-  if (!options.script.empty() && !LoadScript(options.script, headless.script, error, &headless.seed)) return false;
+  if (!options.script.empty() &&
+      !LoadScript(options.script, headless.script, error, &headless.seed, &headless.demo)) {
+    return false;
+  }
   terminateSignalled = 0;
   struct sigaction action {};
   action.sa_handler = OnTerminate;
@@ -73,5 +77,7 @@ bool HeadlessQuitRequested() { return headless.quit || terminateSignalled != 0; 
 JoystickState HeadlessJoystick() { return headless.joystick; }
 
 std::optional<uint32_t> HeadlessScriptSeed() { return headless.seed; }
+
+bool HeadlessScriptDemo() { return headless.demo; }
 
 }  // namespace skel::host

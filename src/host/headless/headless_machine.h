@@ -22,5 +22,7 @@ bool HeadlessQuitRequested();
 JoystickState HeadlessJoystick();
 // The seed line of the script, if it has one.
 std::optional<uint32_t> HeadlessScriptSeed();
+// Whether the script has the demo line.
+bool HeadlessScriptDemo();
 
 }  // namespace skel::host

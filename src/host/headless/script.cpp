@@ -68,9 +68,10 @@ bool ParseLine(std::istringstream& words, ScriptEvent& event, std::string& reaso
 }  // namespace
 
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error,
-                 std::optional<uint32_t>* seed) {
+                 std::optional<uint32_t>* seed, bool* demo) {
   events.clear();
   if (seed != nullptr) seed->reset();
+  if (demo != nullptr) *demo = false;
   std::istringstream lines(text);
   std::string line;
   int number = 0;
@@ -95,6 +96,16 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
         if (seed != nullptr) *seed = n;
         continue;
       }
+    } else if (first == "demo") {
+      std::string word;
+      if (!events.empty()) {
+        reason = "the demo line must come before the first event";
+      } else if (words >> word) {
+        reason = "unexpected '" + word + "' after demo";
+      } else {
+        if (demo != nullptr) *demo = true;
+        continue;
+      }
     } else if (!ParseNumber(first, 10, 0, std::numeric_limits<int32_t>::max(), tick)) {
       reason = "'" + first + "' is not a tick number";
     } else if (static_cast<uint32_t>(tick) < lastTick) {
@@ -116,7 +127,7 @@ bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std:
 }
 
 bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
-                std::optional<uint32_t>* seed) {
+                std::optional<uint32_t>* seed, bool* demo) {
   // A folder opens as an empty stream: it would play as a script of nothing.
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
@@ -130,7 +141,7 @@ bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::
   }
   std::ostringstream text;
   text << file.rdbuf();
-  if (!ParseScript(text.str(), events, error, seed)) {
+  if (!ParseScript(text.str(), events, error, seed, demo)) {
     error = "input script '" + path + "' " + error;
     return false;
   }

@@ -9,6 +9,9 @@
 //   <tick> quit                  QuitRequested() answers true from then on
 //   seed <n>                     the seed of both random generators (decimal),
 //                                before any event
+//   demo                         the run was played to become the demo: a
+//                                new game's demo level starts as the demo
+//                                starts it (before any event)
 //
 // Ticks are decimal 60 Hz ticks since Start and never go backwards.
 #pragma once
@@ -32,10 +35,11 @@ struct ScriptEvent {
 };
 
 // Parses script text; on failure `error` names the line and what is wrong.
-// `seed` receives the seed line's value, when there is one.
+// `seed` receives the seed line's value, when there is one; `demo` whether
+// the script has the demo line.
 bool ParseScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error,
-                 std::optional<uint32_t>* seed = nullptr);
+                 std::optional<uint32_t>* seed = nullptr, bool* demo = nullptr);
 bool LoadScript(const std::string& path, std::vector<ScriptEvent>& events, std::string& error,
-                std::optional<uint32_t>* seed = nullptr);
+                std::optional<uint32_t>* seed = nullptr, bool* demo = nullptr);
 
 }  // namespace skel::host

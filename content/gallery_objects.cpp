@@ -86,6 +86,7 @@ constexpr uint16_t kAllCodeBits = 0x3e00;
 constexpr uint16_t kOneShot = 0x100;
 constexpr int8_t kPlain = 0, kSwitch = 2, kKey = 3;
 constexpr int16_t kFacingHall = 0, kFacingBack = -32768;
+constexpr int16_t kLitByRoom = -1, kSpriteShade = 4096;
 
 int32_t Centre(int sector) { return sector * 1024 + 512; }
 
@@ -107,7 +108,14 @@ class AlcoveFitter {
 
   uint16_t Item(int16_t type, int column, int row, int32_t y, int16_t yRot, int16_t room = -1, uint16_t flags = 0) {
     const auto n = static_cast<uint16_t>(level_.items.size());
-    level_.items.push_back({type, room < 0 ? site_.roomIndex : room, X(column), y, Centre(row), yRot, -1, flags});
+    level_.items.push_back({type, room < 0 ? site_.roomIndex : room, X(column), y, Centre(row), yRot, kLitByRoom, flags});
+    return n;
+  }
+
+  // A sprite is not lit by the room: it is drawn at its item's own shade.
+  uint16_t Sprite(int16_t type, int column, int row, int32_t y) {
+    const uint16_t n = Item(type, column, row, y, kFacingHall);
+    level_.items.back().shade = kSpriteShade;
     return n;
   }
 
@@ -228,10 +236,10 @@ void PlaceGalleryObject(const GalleryObject& object, const AlcoveSite& site, Lev
     }
     case AlcoveFit::kBlock: fit.Item(type, kMid, kMiddle, 0, kFacingHall); break;
     case AlcoveFit::kWall: fit.Item(type, kMid, kBack, 0, kFacingBack); break;
-    case AlcoveFit::kPickup: fit.Item(type, kMid, kMiddle, 0, kFacingHall); break;
+    case AlcoveFit::kPickup: fit.Sprite(type, kMid, kMiddle, 0); break;
     case AlcoveFit::kPedestal:
       fit.Static(kStaticPedestal, kMid, kMiddle);
-      fit.Item(type, kMid, kMiddle, -kPedestalHeight, kFacingHall);
+      fit.Sprite(type, kMid, kMiddle, -kPedestalHeight);
       break;
     case AlcoveFit::kHolder:
       fit.Item(ArtefactHolder, kMid, kMiddle, 0, kFacingHall);

@@ -16,20 +16,20 @@ namespace {
 
 enum RingPose : int16_t { kRingStill, kBarrelBreak, kPairApart, kPinOut, kDiscUpright };
 
-constexpr int16_t kLengthwise = 16384;  // turns a part lofted along y to lie along z
+constexpr int16_t kUpright = 16384;  // turns a part lofted along y to face z
 
 Pose RingPoseAt(int16_t kind, int key, int keys) {
   const int t = keys > 1 ? key * 1024 / (keys - 1) : 0;  // 0..1024 over the animation
   Pose p;
   switch (kind) {
-    case kBarrelBreak: p.angles = {{0, 0, 0}, {static_cast<int16_t>(kLengthwise + 4000 * t / 1024), 0, 0}}; break;
+    case kBarrelBreak: p.angles = {{0, 0, 0}, {static_cast<int16_t>(-4000 * t / 1024), 0, 0}}; break;
     case kPairApart: {
       const auto turn = static_cast<int16_t>(2400 * t / 1024);
       p.angles = {{0, static_cast<int16_t>(-turn), 0}, {0, turn, 0}};
       break;
     }
     case kPinOut: p.angles = {{0, 0, 0}, {static_cast<int16_t>(-6000 * t / 1024), 0, 0}}; break;
-    case kDiscUpright: p.angles = {{0, 0, 0}, {kLengthwise, 0, 0}}; break;
+    case kDiscUpright: p.angles = {{0, 0, 0}, {kUpright, 0, 0}}; break;
     default: break;
   }
   return p;

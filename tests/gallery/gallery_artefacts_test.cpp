@@ -1,7 +1,7 @@
 // The gallery's artefacts, statue, pods and scripted machines in play: the
 // artefacts are taken from the floor and from their pedestal into the
-// inventory, the one in its holder is lifted (and stays), the shootable one
-// bursts when shot; stepping onto the hall row before their alcoves breaks
+// inventory, the one in its holder is lifted (and stays), an empty holder
+// stands solid in her way, the shootable one bursts when shot; stepping onto the hall row before their alcoves breaks
 // the statue and opens the pods, each freeing its creature, steps the
 // three-stage object through its stages until it is gone, and sets the lava
 // wedge flowing until it burns her; each pull or push of the lever beside
@@ -87,6 +87,28 @@ TEST_F(GalleryObjectsTest, ArtefactInItsHolderIsLiftedAndStays) {
   EXPECT_FALSE(Killed(artefact));
 }
 
+TEST_F(GalleryObjectsTest, EmptyHolderStopsHerAsSheRunsAtIt) {
+  ASSERT_TRUE(Load());
+  // The holder alone, not the one that carries the artefact.
+  auto carries = [](const GameItem& holder) {
+    for (int16_t i = 0; i < levelItemCount; ++i) {
+      if (items[i].objectType == Artefact4 && items[i].pose.pos.x == holder.pose.pos.x) return true;
+    }
+    return false;
+  };
+  int16_t n = kNone;
+  for (int16_t i = 0; i < levelItemCount && n == kNone; ++i) {
+    if (items[i].objectType == ArtefactHolder && !carries(items[i])) n = i;
+  }
+  ASSERT_NE(n, kNone);
+  const GameItem& holder = items[n];
+  ASSERT_TRUE(PlaceHer({holder.pose.pos.x, 0, kHallFrontZ}, kFacingBack));
+  constexpr int32_t kHalfDepth = 300;  // the altar's front face from its middle
+  Tick(InputForward, 150);
+  EXPECT_GT(PlayerItem->pose.pos.z, holder.pose.pos.z + kHalfDepth) << "she ran into it";
+  EXPECT_LT(PlayerItem->pose.pos.z, holder.pose.pos.z + 1024) << "she never reached it";
+}
+
 TEST_F(GalleryObjectsTest, ShootableArtefactBurstsWhenShot) {
   ASSERT_TRUE(Load());
   const int16_t n = First(Artefact3);
@@ -109,6 +131,31 @@ TEST_F(GalleryObjectsTest, ShootableArtefactBurstsWhenShot) {
   EXPECT_TRUE(burst) << "it did not burst";
   EXPECT_EQ(GetItemStatus(artefact), kStatusInvisible);
   EXPECT_EQ(artefact.status & kItemActive, 0) << "its bursting never ended";
+}
+
+// A burst that was under way when the level was left does not carry over:
+// an artefact that is already broken when it first ticks (as a saved game
+// can bring it back) bursts from the start, whatever happened before.
+TEST_F(GalleryObjectsTest, ALevelStartForgetsABurstUnderWay) {
+  ASSERT_TRUE(Load());
+  GameItem* artefact = &items[First(Artefact3)];
+  ASSERT_TRUE(PlaceHer({artefact->pose.pos.x, 0, kHallFrontZ}, kFacingBack));
+  playerInfo.shotgun.ammo = 500;
+  playerInfo.requestGunType = kGunTypeShotgun;
+  Tick(InputDraw);
+  for (int t = 0; t < 900 && artefact->hitPoints > 0; ++t) Tick(InputAction);
+  ASSERT_LE(artefact->hitPoints, 0);
+  Tick(0, 35);
+  ASSERT_NE(artefact->status & kItemActive, 0) << "the burst is over already";
+
+  ASSERT_TRUE(Load());
+  artefact = &items[First(Artefact3)];
+  ASSERT_TRUE(PlaceHer({artefact->pose.pos.x, 0, kHallMiddleZ}, kFacingBack));
+  artefact->hitPoints = 0;
+  MoveHer(kHallFrontZ);
+  Tick(0, 3);
+  EXPECT_EQ(GetItemStatus(*artefact), kStatusInvisible) << "it did not burst";
+  EXPECT_EQ(artefact->hitPoints, kNoHitPoints);
 }
 
 // ---- Switched on from the hall -----------------------------------------------------

@@ -86,7 +86,7 @@ constexpr uint16_t kAllCodeBits = 0x3e00;
 constexpr uint16_t kOneShot = 0x100;
 constexpr int8_t kPlain = 0, kSwitch = 2, kKey = 3;
 constexpr int16_t kFacingHall = 0, kFacingBack = -32768;
-constexpr int16_t kLitByRoom = -1, kSpriteShade = 4096;
+constexpr int16_t kLitByRoom = -1, kSpriteShade = 4096, kStaticShade = 4096;
 
 int32_t Centre(int sector) { return sector * 1024 + 512; }
 
@@ -121,7 +121,9 @@ class AlcoveFitter {
 
   int32_t X(int column) const { return Centre(site_.room.x + site_.i0 + column); }
 
-  void Static(int16_t type, int column, int row) { site_.room.statics.push_back({X(column), 0, Centre(row), 0, 4096, type}); }
+  void Static(int16_t type, int column, int row) {
+    site_.room.statics.push_back({X(column), 0, Centre(row), 0, kStaticShade, type});
+  }
 
   void Pit(int column, int row0, int row1) {
     site_.room.Fill(site_.i0 + column, row0, site_.i0 + column, row1, [](SectorPlan& s) {

@@ -8,6 +8,7 @@
 // the cabin sends it down a stage, until it is gone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "camera/camera.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr int16_t kArtefactInventory = 150;
 constexpr int16_t kFlameType = 178;
 constexpr int16_t kExplosionType = 151;
+constexpr int kFrameOffsetY = 7;      // a key frame: its box, then the offset of its first mesh
+constexpr int32_t kStageDepth = 1024;  // how far the cabin goes down at each stage
 
 bool Killed(const GameItem& item) { return (item.flags & kItemKilled) != 0; }
 
@@ -273,10 +276,12 @@ TEST_F(GalleryObjectsTest, CabinGoesDownAStageAtEachUseOfItsLever) {
   const Vec3 at = items[lever].pose.pos;
   ASSERT_TRUE(PlaceHer({at.x, 0, at.z - 400}, items[lever].pose.yRot));
   StateTrail trail(cabin);
+  int32_t deepest = 0;  // how far below its place it is drawn, from its key frame's offset
   auto run = [&](int32_t input, int ticks) {
     for (int t = 0; t < ticks && !Killed(cabin); ++t) {
       Tick(input);
       trail.Note();
+      if (const int16_t* frame = GetNearestKeyFrame(&cabin)) deepest = std::max<int32_t>(deepest, frame[kFrameOffsetY]);
     }
   };
   run(0, 60);
@@ -289,6 +294,7 @@ TEST_F(GalleryObjectsTest, CabinGoesDownAStageAtEachUseOfItsLever) {
   }
   run(0, 300);
   EXPECT_EQ(trail.Trail(), "0 1 2 3 4") << "it did not go down stage by stage";
+  EXPECT_EQ(deepest, 3 * kStageDepth) << "it was not drawn going down three stages";
   EXPECT_TRUE(Killed(cabin)) << "it never went";
 }
 

@@ -3,6 +3,7 @@
 #include "content/assets.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "levelkit/font.h"
@@ -91,6 +92,15 @@ uint8_t Idol(int x, int y, int ramp) {
   return 0;
 }
 
+// The artefact: an amber disc in a copper rim, a clasp on top.
+uint8_t Artefact(int x, int y, int) {
+  if (y >= 2 && y <= 6 && x >= 13 && x <= 18) return RampColour(kRampTorch, y == 2 ? 13 : 9);
+  const int d = (x - 16) * (x - 16) + (y - 18) * (y - 18);
+  if (d > 169) return 0;
+  if (d > 121) return RampColour(kRampTorch, 11 - (y - 5) / 8);
+  return RampColour(kRampGold, 15 - d / 20 - (Hash3(x / 2, y / 2, 7) % 5 == 0 ? 3 : 0));
+}
+
 uint8_t CopperIdol(int x, int y, int) { return Idol(x, y, kRampMetal); }
 uint8_t AmberIdol(int x, int y, int) { return Idol(x, y, kRampGold); }
 
@@ -112,6 +122,8 @@ constexpr SpriteObject kSpriteObjects[] = {
     {129, KeySprite, 1, 128, 128},     // the first key, lying on the floor
     {110, CopperIdol, 1, 160, 320},    // the first puzzle piece
     {111, AmberIdol, 1, 160, 320},     // the second
+    {143, Artefact, 1, 128, 256},      // the artefact on its pedestal
+    {144, Artefact, 1, 128, 256},      // and one lying anywhere
 };
 
 void AddSpriteObjects(LevelDesc& level, uint16_t page, int firstRow) {
@@ -219,10 +231,20 @@ void AddStaticType(LevelDesc& level, int number) {
 
 bool FinishLevel(LevelDesc& level, std::string& error) {
   if (!BuildNavigation(level, error)) return false;
-  if (level.objectTextures.size() > 2048 || level.spriteTextures.size() > 512 || level.items.size() > 256 ||
-      level.texturePages.size() > 17) {
-    error = "the level breaks a table limit";
-    return false;
+  struct Limit {
+    const char* what;
+    size_t count, most;
+  };
+  const Limit limits[] = {{"object textures", level.objectTextures.size(), 2048},
+                          {"sprite textures", level.spriteTextures.size(), 512},
+                          {"items", level.items.size(), 256},
+                          {"texture pages", level.texturePages.size(), 17}};
+  for (const Limit& l : limits) {
+    if (l.count > l.most) {
+      error = "the level breaks a table limit: " + std::to_string(l.count) + " " + l.what + ", at most " +
+              std::to_string(l.most);
+      return false;
+    }
   }
   return true;
 }

@@ -58,7 +58,9 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
   for (const GalleryObject& o : GalleryObjects()) {
     const bool modelled = std::any_of(level.models.begin(), level.models.end(),
                                       [&](const ModelDesc& m) { return m.type == o.type; });
-    if (modelled) objects.push_back(o);
+    const bool sprite = std::any_of(level.spriteSequences.begin(), level.spriteSequences.end(),
+                                    [&](const SpriteSequenceDesc& s) { return s.type == o.type; });
+    if (modelled || sprite) objects.push_back(o);
   }
   std::vector<std::string> names;
   for (int type : types) names.push_back(PlaqueName(type));

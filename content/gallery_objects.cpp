@@ -2,6 +2,7 @@
 #include "content/gallery_objects.h"
 
 #include "content/gallery.h"
+#include "content/object_models.h"
 #include "items/objects.h"
 
 namespace skel::content {
@@ -9,6 +10,8 @@ namespace skel::content {
 using namespace levelkit;
 
 namespace {
+
+constexpr uint16_t kGiantMutantCode = 4 << 9;  // the big pod holds the giant, the small one a winged mutant
 
 constexpr GalleryObject kObjects[] = {
     {RollingBoulder, AlcoveFit::kFloorAhead},
@@ -59,17 +62,17 @@ constexpr GalleryObject kObjects[] = {
     {PushableBlock2, AlcoveFit::kBlock},
     {PushableBlock3, AlcoveFit::kBlock},
     {PushableBlock4, AlcoveFit::kBlock},
-    // Shown only: each needs a holder, a creature to release or a run of
-    // triggers that the gallery does not set up.
-    {Artefact3, AlcoveFit::kNoTrigger},
-    {Artefact4, AlcoveFit::kWall},
-    {ArtefactHolder, AlcoveFit::kWall},
-    {CentaurStatue, AlcoveFit::kNoTrigger},
-    {MovingCabin, AlcoveFit::kNoTrigger},
-    {MutantPod, AlcoveFit::kNoTrigger},
-    {BigMutantPod, AlcoveFit::kNoTrigger},
-    {LavaWedge, AlcoveFit::kNoTrigger},
-    {ThreeStageObject, AlcoveFit::kNoTrigger},
+    {Artefact1, AlcoveFit::kPedestal},
+    {Artefact2, AlcoveFit::kPickup},
+    {Artefact3, AlcoveFit::kOnceAhead},
+    {Artefact4, AlcoveFit::kHolder},
+    {ArtefactHolder, AlcoveFit::kNoTrigger},
+    {CentaurStatue, AlcoveFit::kOnceAhead},
+    {MovingCabin, AlcoveFit::kLeverCabin},
+    {MutantPod, AlcoveFit::kOnceAhead},
+    {BigMutantPod, AlcoveFit::kOnceAhead, -1, kGiantMutantCode},
+    {LavaWedge, AlcoveFit::kOnceAhead},
+    {ThreeStageObject, AlcoveFit::kOnceAhead},
 };
 
 // Sector rows of a south alcove, back to front, and the hall row before it.
@@ -77,9 +80,13 @@ constexpr int kBack = 1, kMiddle = 2, kFront = 3, kHall = kGalleryHallSouth;
 constexpr int8_t kPitDepth = 8;     // clicks below the hall floor
 constexpr int8_t kPoolDepth = 8;
 constexpr int32_t kOverheadY = -2560;  // within a falling sword's reach of her
+constexpr int32_t kPedestalHeight = 640;  // she takes the artefact from there standing before it
+constexpr int32_t kHolderHeight = 280;    // the holder's ledge
 constexpr uint16_t kAllCodeBits = 0x3e00;
+constexpr uint16_t kOneShot = 0x100;
 constexpr int8_t kPlain = 0, kSwitch = 2, kKey = 3;
 constexpr int16_t kFacingHall = 0, kFacingBack = -32768;
+constexpr int16_t kLitByRoom = -1, kSpriteShade = 4096, kStaticShade = 4096;
 
 int32_t Centre(int sector) { return sector * 1024 + 512; }
 
@@ -99,11 +106,23 @@ class AlcoveFitter {
 
   SectorPlan& At(int column, int row) { return site_.room.At(site_.i0 + column, row); }
 
-  uint16_t Item(int16_t type, int column, int row, int32_t y, int16_t yRot, int16_t room = -1) {
+  uint16_t Item(int16_t type, int column, int row, int32_t y, int16_t yRot, int16_t room = -1, uint16_t flags = 0) {
     const auto n = static_cast<uint16_t>(level_.items.size());
-    const int32_t x = Centre(site_.room.x + site_.i0 + column);
-    level_.items.push_back({type, room < 0 ? site_.roomIndex : room, x, y, Centre(row), yRot, -1, 0});
+    level_.items.push_back({type, room < 0 ? site_.roomIndex : room, X(column), y, Centre(row), yRot, kLitByRoom, flags});
     return n;
+  }
+
+  // A sprite is not lit by the room: it is drawn at its item's own shade.
+  uint16_t Sprite(int16_t type, int column, int row, int32_t y) {
+    const uint16_t n = Item(type, column, row, y, kFacingHall);
+    level_.items.back().shade = kSpriteShade;
+    return n;
+  }
+
+  int32_t X(int column) const { return Centre(site_.room.x + site_.i0 + column); }
+
+  void Static(int16_t type, int column, int row) {
+    site_.room.statics.push_back({X(column), 0, Centre(row), 0, kStaticShade, type});
   }
 
   void Pit(int column, int row0, int row1) {
@@ -150,9 +169,20 @@ void PlaceGalleryObject(const GalleryObject& object, const AlcoveSite& site, Lev
   const int16_t type = object.type;
   constexpr int kMid = 1;
   switch (object.fit) {
-    case AlcoveFit::kFloorAhead: {
-      const uint16_t n = fit.Item(type, kMid, kBack, 0, kFacingHall);
-      for (int c = 0; c < kGalleryAlcoveWidth; ++c) Trigger(fit.At(c, kHall), kPlain, kAllCodeBits, {ItemAction(n)});
+    case AlcoveFit::kFloorAhead:
+    case AlcoveFit::kOnceAhead: {
+      // Once for good, a trigger that went on firing would wake what is left
+      // of a statue, a burst artefact or a stepped-through object again.
+      const uint16_t n = fit.Item(type, kMid, kBack, 0, kFacingHall, -1, object.flags);
+      const uint16_t setup = object.fit == AlcoveFit::kOnceAhead ? kAllCodeBits | kOneShot : kAllCodeBits;
+      for (int c = 0; c < kGalleryAlcoveWidth; ++c) Trigger(fit.At(c, kHall), kPlain, setup, {ItemAction(n)});
+      break;
+    }
+    case AlcoveFit::kLeverCabin: {
+      // Each pull or push of the lever switches its code bits on again,
+      // which the cabin needs for each stage.
+      fit.Narrow();
+      fit.Opener(WallSwitch, fit.Item(type, kMid, kBack, 0, kFacingHall));
       break;
     }
     case AlcoveFit::kFloorUnder:
@@ -208,6 +238,15 @@ void PlaceGalleryObject(const GalleryObject& object, const AlcoveSite& site, Lev
     }
     case AlcoveFit::kBlock: fit.Item(type, kMid, kMiddle, 0, kFacingHall); break;
     case AlcoveFit::kWall: fit.Item(type, kMid, kBack, 0, kFacingBack); break;
+    case AlcoveFit::kPickup: fit.Sprite(type, kMid, kMiddle, 0); break;
+    case AlcoveFit::kPedestal:
+      fit.Static(kStaticPedestal, kMid, kMiddle);
+      fit.Sprite(type, kMid, kMiddle, -kPedestalHeight);
+      break;
+    case AlcoveFit::kHolder:
+      fit.Item(ArtefactHolder, kMid, kMiddle, 0, kFacingHall);
+      fit.Item(type, kMid, kMiddle, -kHolderHeight, kFacingHall);
+      break;
   }
 }
 

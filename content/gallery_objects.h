@@ -2,7 +2,8 @@
 // type with a model, each fitted out so the type can be used: a trigger
 // floor in front of or under a trap, a lever or keyhole beside a door, a pit
 // under a trapdoor or bridge, a pool for the underwater lever, room behind
-// and in front of a push block. One table row per type.
+// and in front of a push block, a pedestal or holder under an artefact.
+// One table row per type.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,11 @@ namespace skel::content {
 // How an alcove is fitted out (south alcove: rows 1..3, back wall row 0,
 // the hall from row 4; "front" is the hall row before it).
 enum class AlcoveFit : uint8_t {
-  kFloorAhead,  // trap at the back facing the hall, fired from the hall row in front
+  kFloorAhead,  // at the back facing the hall, switched on from the hall row in front
+  kOnceAhead,   // the same, switched on for good: it breaks, opens or goes for good
+  kLeverCabin,  // at the back of a narrow passage, a lever beside it for each stage
   kFloorUnder,  // trap in the middle, fired from the floor under it
-  kNoTrigger,   // trap in the middle that needs no trigger
+  kNoTrigger,   // in the middle, needing no trigger
   kOverhead,    // trap hanging high in the middle, fired from the floor under it
   kCrumbling,   // tile over a pit in the middle, fired by standing on it
   kTrapdoor,    // over a pit in the middle, opened by standing on it
@@ -30,12 +33,16 @@ enum class AlcoveFit : uint8_t {
   kPool,        // underwater lever on the back wall of a pool under the alcove
   kBlock,       // push block in the middle, free floor behind and before it
   kWall,        // on the back wall, nothing to do
+  kPickup,      // lying in the middle, to be picked up
+  kPedestal,    // on a pedestal in the middle, to be taken from the front
+  kHolder,      // set in a holder in the middle
 };
 
 struct GalleryObject {
   int16_t type;
   AlcoveFit fit;
   int16_t helper = -1;  // kKeyDoor: the door it opens
+  uint16_t flags = 0;   // the item's flags: a pod's code bits choose its creature
 };
 
 // Every row, in alcove order; the gallery places the rows whose type has a

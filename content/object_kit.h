@@ -13,7 +13,8 @@ namespace skel::content {
 
 enum ObjectTile : int {
   kTileSandstone, kTileCrackedSandstone, kTileBasalt, kTilePlanks, kTileCopper, kTileVerdigris, kTileAmber,
-  kTileSpikeBed, kTileFlame0, kTileFlame1, kTileFlame2, kTileFlame3, kTileLeaves, kTileLava, kObjectTileCount
+  kTileSpikeBed, kTileFlame0, kTileFlame1, kTileFlame2, kTileFlame3, kTileLeaves, kTileLava, kTileLead, kTileGunmetal,
+  kObjectTileCount
 };
 struct ObjectTiles {
   levelkit::TileRef tiles[kObjectTileCount];
@@ -40,5 +41,6 @@ bool AddDoorAndSwitchModels(levelkit::LevelDesc& level, const ObjectTiles& tiles
 bool AddTrapModels(levelkit::LevelDesc& level, const ObjectTiles& tiles, std::string& error);
 bool AddPickupAndDecorModels(levelkit::LevelDesc& level, const ObjectTiles& tiles, std::string& error);
 bool AddMachineModels(levelkit::LevelDesc& level, const ObjectTiles& tiles, std::string& error);
+bool AddRingPickupModels(levelkit::LevelDesc& level, const ObjectTiles& tiles, std::string& error);
 
 }  // namespace skel::content

@@ -1,7 +1,8 @@
 // The object page (sandstone, cracked sandstone, basalt, planks, copper,
-// verdigris, amber, a spike bed, four flame frames, leaves, lava) and the
-// shared model call; the models themselves are in object_models_doors.cpp,
-// object_models_traps.cpp, object_models_decor.cpp and object_models_machines.cpp.
+// verdigris, amber, a spike bed, four flame frames, leaves, lava, lead,
+// gunmetal) and the shared model call; the models themselves are in
+// object_models_doors.cpp, object_models_traps.cpp, object_models_decor.cpp,
+// object_models_machines.cpp and object_models_ring.cpp.
 #include "content/object_models.h"
 
 #include <cstdlib>
@@ -81,6 +82,16 @@ uint8_t PaintObjectTexel(ObjectTile tile, int x, int y) {
       return cx == 0 ? RampColour(kRampGrass, 12) : RampColour(kRampGrass, 5 + Grain(x, y, 44, 3) + (cx < 0 ? 1 : 0));
     }
     case kTileLava: return MaterialTexel(Material::kLava0, x, y);
+    case kTileLead: {
+      // Dull cast metal, mottled, with the odd bright scratch.
+      if (Grain(x, y / 8, 45, 61) == 0) return RampColour(kRampGrey, 12);
+      return RampColour(kRampGrey, 6 + Grain(x / 4, y / 4, 46, 3));
+    }
+    case kTileGunmetal: {
+      // Blued steel: dark, a sheen along one band, fine lengthwise lines.
+      const int sheen = std::abs(y % 32 - 10) < 3 ? 3 : 0;
+      return RampColour(kRampMetal, 3 + sheen + (x % 8 == 0 ? -1 : 0) + Grain(x, y, 47, 2));
+    }
     case kObjectTileCount: break;
   }
   return 0;
@@ -141,7 +152,8 @@ bool AddObjectModel(LevelDesc& level, const ObjectModelPlan& plan, PoseMaker pos
 bool AddObjectModels(LevelDesc& level, std::string& error) {
   const ObjectTiles tiles = AddObjectPage(level);
   return AddDoorAndSwitchModels(level, tiles, error) && AddTrapModels(level, tiles, error) &&
-         AddPickupAndDecorModels(level, tiles, error) && AddMachineModels(level, tiles, error);
+         AddPickupAndDecorModels(level, tiles, error) && AddMachineModels(level, tiles, error) &&
+         AddRingPickupModels(level, tiles, error);
 }
 
 }  // namespace skel::content

@@ -11,7 +11,7 @@ namespace skel::content {
 
 // Static types of the decoration, numbered after the level's own scenery.
 enum DecorStatic : int {
-  kStaticWallTorch = 10, kStaticColumn, kStaticStatue, kStaticPlant, kStaticRubble, kStaticDecorEnd
+  kStaticWallTorch = 10, kStaticColumn, kStaticStatue, kStaticPlant, kStaticRubble, kStaticPedestal, kStaticDecorEnd
 };
 
 // Adds the object page, every object model, the decoration's static types

@@ -1,8 +1,8 @@
 // The ring models of the keys (133-136) and puzzle pieces (114-117), amber
 // and copper idols each its own colour, and the decoration's static types:
 // a wall torch (set 120 from its wall) whose flame flickers through four animated frames, a column
-// with base and capital, a basalt guardian statue, a leafy plant and a heap
-// of rubble.
+// with base and capital, a basalt guardian statue, a leafy plant, a heap
+// of rubble and the pedestal an artefact rests on, 640 high.
 #include <algorithm>
 #include <iterator>
 
@@ -81,6 +81,11 @@ bool AddPickupAndDecorModels(LevelDesc& level, const ObjectTiles& t, std::string
         TileBlock(-60, -110, -60, 300, 0, 340, t[kTileSandstone]),
         TileBlock(-200, -260, -120, 60, -160, 60, t[kTileCrackedSandstone]),
         TileBlock(150, -70, -380, 330, 0, -200, t[kTileBasalt])},
+       2},
+      {kStaticPedestal,
+       {TileBlock(-200, -100, -200, 200, 0, 200, t[kTileBasalt]),
+        TileBlock(-100, -560, -100, 100, -100, 100, t[kTileSandstone]),
+        TileBlock(-150, -640, -150, 150, -560, 150, t[kTileSandstone])},
        2},
   };
   static_assert(std::size(plans) == kStaticDecorEnd - kStaticWallTorch);

@@ -22,7 +22,7 @@ constexpr int kCogAxle = 1024;     // above the floor
 
 enum MachinePose : int16_t {
   kStill, kBarSweep, kBlockShake, kCogRest, kSpinZ, kSpinY, kBob, kCabinAt0, kCabinDown1, kCabinAt1, kCabinDown2, kCabinAt2,
-  kCabinDown3, kCabinAt3, kPodShut, kPodOpening, kPodOpen, kSealShake, kSealFall, kSealDown, kMachinePoseCount
+  kCabinDown3, kCabinAt3, kPodShut, kPodOpening, kPodOpen, kSealShake, kSealFall, kSealDown, kBobUpright, kMachinePoseCount
 };
 
 int16_t Angle(double a) { return static_cast<int16_t>(static_cast<uint16_t>(std::lround(a) & 0xffff)); }
@@ -46,8 +46,10 @@ Pose MachinePoseAt(int16_t kind, int key, int keys) {
       break;
     case kSpinY: p.angles[0][1] = Angle(65536 * t); break;
     case kBob:
+    case kBobUpright:
       p.angles[0][1] = Angle(65536 * t);
       p.offset[1] = static_cast<int16_t>(std::lround(-30 * std::sin(2 * kPi * t)));
+      if (kind == kBobUpright) p.angles[1][0] = 16384;  // the disc, lofted flat, stands up on its edge
       break;
     case kCabinAt0: break;
     case kCabinDown1: cabin(eased); break;
@@ -190,12 +192,20 @@ bool AddMachineModels(LevelDesc& level, const ObjectTiles& t, std::string& error
                                                     Ring(-380, 110, 110), Ring(-320, 70, 70)}),
                           TileBlock(-140, -320, -140, 140, -280, 140, t[kTileCopper])}},
                    {}, turn});
-  // The artefact set in its holder, an amber disc on a copper clasp (it
-  // stands 280 up, on the holder's ledge), and the holder itself: a
-  // sandstone altar with a copper ledge.
-  plans.push_back({146, {{LoftRound(t[kTileAmber], 12, {Ring(-300, 0, 0), Ring(-280, 150, 40), Ring(-20, 150, 40), Ring(0, 0, 0)}),
-                          TileBlock(-30, -330, -50, 30, -300, 50, t[kTileCopper])}},
-                   {}, turn});
+  // The artefact set in its holder, an amber disc in a copper rim under a
+  // clasp, as it looks where it lies and in the ring (it stands 280 up, on
+  // the holder's ledge), and the holder itself: a sandstone altar with a
+  // copper ledge.
+  {
+    LoftPart rim = LoftRound(t[kTileAmber], 10, {Ring(-24, 152, 152), Ring(24, 152, 152)});
+    rim.textured = false;
+    rim.colour = RampColour(kRampTorch, 10);
+    plans.push_back({146,
+                     {{TileBlock(-30, -320, -50, 30, -290, 50, t[kTileCopper])},
+                      {LoftRound(t[kTileAmber], 10, {Ring(-36, 136, 136), Ring(36, 136, 136)}), rim}},
+                     {{0, {0, -150, 0}}},
+                     {{0, 0, -1, 64, 8, kBobUpright, 0, 0, 0, 0, {}, {}}}});
+  }
   plans.push_back({147, {{TileBlock(-400, -280, -300, 400, 0, 300, t[kTileSandstone]),
                           TileBlock(-300, -300, -240, 300, -280, 240, t[kTileCopper]),
                           TileBlock(-420, -40, -320, 420, 0, 320, t[kTileBasalt])}},

@@ -14,6 +14,7 @@
 #include "items/objects.h"
 #include "level/level_data.h"
 #include "level/level_loader.h"
+#include "objects/objects.h"
 #include "render3d/backdrop.h"
 #include "render3d/draw_rooms.h"
 #include "render3d/sprites.h"
@@ -72,6 +73,7 @@ int PrepareLevel(int level) {
   currentLevel = level;
 
   ResetTriggers();
+  ResetObjectState();
   for (ObjectClass& object : objects) object.flags &= static_cast<uint16_t>(~kObjectLoaded);
   ClearAmmoText();
   levelComplete = 0;

@@ -36,6 +36,8 @@ void PuzzleHoleTouch(int16_t itemNumber, GameItem* player, CollisionProbe* probe
 void ResetRefusalMemory();
 
 // Pick-ups and the other scripted objects.
+// Forgets the count of a burst under way (level start).
+void ResetArtefactCounter();
 void PickUpTouch(int16_t itemNumber, GameItem* player, CollisionProbe* probe);
 void PedestalPickUpTouch(int16_t itemNumber, GameItem* player, CollisionProbe* probe);
 void ArtefactHolderTouch(int16_t itemNumber, GameItem* player, CollisionProbe* probe);

@@ -14,6 +14,11 @@ namespace skel {
 // level's InitialiseObjectTable.
 void RegisterObjectRoutines();
 
+// Forgets what the objects keep outside their items (the keyhole refusal
+// position, the shootable artefact's burst count), so that a level plays
+// the same whatever came before it. At every level start.
+void ResetObjectState();
+
 // Moves the floor under the item by delta (negative raises it) and keeps
 // its navigation box blocked while raised.
 void ShiftFloorUnderItem(int16_t itemNumber, int32_t delta);

@@ -188,6 +188,8 @@ void ThreeStageTick(int16_t itemNumber) {
   AdvanceAnimation(item);
 }
 
+void ResetArtefactCounter() { artefactCounter = 0; }
+
 void ShootableArtefactTick(int16_t itemNumber) {
   GameItem* item = ObjectItem(itemNumber);
   if (item == nullptr) return;

@@ -102,9 +102,13 @@ void RegisterObjectRoutines() {
   for (const ItemEntry& entry : kItemRoutines) RegisterRoutine(entry.id, entry.routine);
   for (const HeightEntry& entry : kHeightRoutines) RegisterRoutine(entry.id, entry.routine);
   for (const TouchEntry& entry : kTouchRoutines) RegisterRoutine(entry.id, entry.routine);
-  ResetRefusalMemory();
   shiftFloorUnderItemHook = ShiftFloorUnderItem;
   setPlayerOnFireHook = SetPlayerOnFire;
+}
+
+void ResetObjectState() {
+  ResetRefusalMemory();
+  ResetArtefactCounter();
 }
 
 }  // namespace skel

@@ -7,6 +7,10 @@
 #include <stdexcept>
 
 #include "content/game.h"
+#include "frontend/inventory.h"
+#include "items/anim.h"
+#include "items/items.h"
+#include "items/objects.h"
 #include "level/level_loader.h"
 #include "levelkit/font.h"
 #include "levelkit/palette.h"
@@ -89,6 +93,64 @@ TEST(GeneratedGameTest, PicturesAre640By480WithThePalette) {
     EXPECT_EQ(f.bytes[3], 8);
     EXPECT_EQ(f.bytes[8] | f.bytes[9] << 8, 639);
     EXPECT_EQ(f.bytes[10] | f.bytes[11] << 8, 479);
+  }
+}
+
+// Whatever a pick-up gives has a ring model with the key frames the ring
+// steps through: in every level for the pick-ups placed in it, and in every
+// level with the full ring (the compass) for every pick-up there is, since a
+// creature may drop one or a saved game bring it.
+TEST(GeneratedGameTest, EveryPickupHasARingModelWithItsFrames) {
+  if (poolBase == nullptr) AcquirePool();
+  SetFatalHandler(ThrowFatal);
+  ResetInventoryCatalogue();
+  for (const auto& f : Game()) {
+    if (f.name.size() < 4 || f.name.substr(f.name.size() - 4) != ".qlv") continue;
+    SCOPED_TRACE(f.name);
+    for (ObjectClass& object : objects) object.flags &= static_cast<uint16_t>(~kObjectLoaded);
+    std::vector<uint8_t> copy = f.bytes;
+    std::FILE* file = fmemopen(copy.data(), copy.size(), "rb");
+    ASSERT_NE(file, nullptr);
+    soundEnabled = 0;
+    int result = 0;
+    try {
+      result = LoadLevelFromFile(file, f.name.c_str(), 2);
+    } catch (const FatalThrown& e) {
+      ADD_FAILURE() << "fatal: " << e.what();
+    }
+    std::fclose(file);
+    soundEnabled = 1;
+    ASSERT_EQ(result, 1) << messageBuffer;
+    const bool fullRing = (objects[kInvCompass].flags & kObjectLoaded) != 0;
+    auto lies = [](int16_t type) {
+      for (int16_t i = 0; i < levelItemCount; ++i) {
+        if (items[i].objectType == type) return true;
+      }
+      return false;
+    };
+    int checked = 0;
+    for (int16_t world = 0; world < kObjectTypeCount; ++world) {
+      const int16_t ring = InventoryObjectOf(world);
+      // Ring objects map to themselves, and the open passport stands for the closed one.
+      if (ring < 0 || ring == world || world == kInvPassportOpen) continue;
+      if (!lies(world) && !fullRing) continue;
+      SCOPED_TRACE("pick-up " + std::to_string(world) + ", ring model " + std::to_string(ring));
+      const auto entry = std::find_if(inventoryObjects.begin(), inventoryObjects.end(),
+                                      [&](const InventoryObject& o) { return o.objectType == ring; });
+      ASSERT_NE(entry, inventoryObjects.end()) << "the ring has no such object";
+      const ObjectClass& model = objects[ring];
+      ASSERT_TRUE((model.flags & kObjectLoaded) != 0 && model.meshCount > 0) << "no model";
+      ASSERT_GE(model.firstAnim, 0);
+      ASSERT_LT(model.firstAnim, animCount);
+      const AnimData& anim = anims[model.firstAnim];
+      EXPECT_EQ(anim.frames, model.modelFrames) << "its animation does not start at its frames";
+      EXPECT_EQ(anim.frameRate, 1);
+      EXPECT_GE(anim.lastFrame - anim.firstFrame + 1, entry->frames) << "too few key frames";
+      ++checked;
+    }
+    if (fullRing) {
+      EXPECT_GT(checked, 20) << "not every pick-up was checked";
+    }
   }
 }
 

@@ -55,6 +55,7 @@ void ObjectsTest::SetUp() {
   ClearObjectTable();
   ResetAnimationTables();
   ResetTriggers();
+  ResetObjectState();
   RegisterObjectRoutines();
   // The table's routines, but no set-up on placing: tests run set-ups themselves.
   InitialiseObjectTable();

@@ -13,6 +13,7 @@
 #include "game/subsystems.h"
 #include "items/objects.h"
 #include "level/level_loader.h"
+#include "objects/objects.h"
 #include "player/player.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
@@ -32,6 +33,7 @@ inline bool LoadLevelForPlay(std::vector<uint8_t>& bytes, const char* name, int 
   SetFatalHandler(ThrowFatal);
   ConnectSubsystems();
   ResetTriggers();
+  ResetObjectState();
   for (ObjectClass& object : objects) object.flags &= static_cast<uint16_t>(~kObjectLoaded);
   playerInfo = PlayerInfo{};
   playerInfo.itemNumber = kNone;

@@ -30,6 +30,7 @@ const NamedValue kStaticNames[] = {
     {"statue", content::kStaticStatue},
     {"plant", content::kStaticPlant},
     {"rubble", content::kStaticRubble},
+    {"pedestal", content::kStaticPedestal},
 };
 static_assert(std::size(kStaticNames) ==
               content::kStaticTypeCount + (content::kStaticDecorEnd - content::kStaticWallTorch));

@@ -38,7 +38,7 @@ std::string NameList(const NamedValue (&table)[N]) {
 }
 
 extern const NamedValue kTextureNames[12];      // levelkit::Material
-extern const NamedValue kStaticNames[7];        // static type numbers
+extern const NamedValue kStaticNames[8];        // static type numbers
 extern const NamedValue kTriggerTypeNames[9];   // trigger type in the floor data
 extern const NamedValue kDemoKeyNames[12];      // input bits
 extern const NamedValue kSoundShapeNames[25];   // levelkit::SoundShape

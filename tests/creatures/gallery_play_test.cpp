@@ -26,9 +26,9 @@
 #include "player/player_states.h"
 #include "shell/input.h"
 #include "game/game_loop.h"
+#include "game/state_log.h"
 #include "game/subsystems.h"
 #include "shell/memory.h"
-#include "shell/random.h"
 #include "sound/sample_bank.h"
 #include "support/gallery_level.h"
 #include "support/play_level.h"
@@ -75,7 +75,7 @@ const GalleryCase kCases[] = {
     {"gunman1", Gunman1, 5, 0, 512, true},
     {"gunman2", Gunman2, kEndures, 0, 512, true},
     {"gunman3", Gunman3, 5, 0, 512, true},
-    {"gunman4", Gunman4, 5, 0, 512, true},
+    {"gunman4", Gunman4, 5, 0, 512, true, 1},  // its shotgun hits hard
     {"giant_mutant", GiantMutant, 10, 0, 512, true},
     {"centaur", Centaur, kBlowsApart, 0, 512, true},
     {"skateboarder", Skateboarder, 5, 0, 512, true},
@@ -119,8 +119,6 @@ class GalleryPlayTest : public ::testing::TestWithParam<GalleryCase> {
     effects = static_cast<EffectItem*>(game_malloc(kMaxEffects * sizeof(EffectItem), kEffectsArrayLabel));
     ResetEffectPool();
     InitialiseCreatureSlots();
-    SeedControlRandom(1);
-    SeedEffectRandom(1);
     return PlayerItem != nullptr ? creature : kNone;
   }
 
@@ -244,6 +242,28 @@ TEST_F(MummyGalleryTest, StandsAndFallsWhenShot) {
   EXPECT_TRUE(fell) << "it never fell";
   EXPECT_EQ(mummy.status & kItemActive, 0) << "its fall never ended";
   EXPECT_EQ(mummy.hitPoints, kNoHitPoints);
+}
+
+// A case plays the same whatever ran before it: the bear's first ticks
+// after a fresh load and after another creature's play hash the same.
+using OrderTest = GalleryPlayTest;
+TEST_F(OrderTest, ACasePlaysTheSameAfterAnother) {
+  const GalleryCase bear{"bear", Bear, 9, 0, 512};
+  auto play = [&](const GalleryCase& c) {
+    std::vector<uint64_t> hashes;
+    if (LoadFacing(c, false) == kNone) return hashes;
+    for (int t = 0; t < 120; ++t) {
+      Tick(0);
+      hashes.push_back(GameStateHash());
+    }
+    return hashes;
+  };
+  const std::vector<uint64_t> first = play(bear);
+  ASSERT_EQ(first.size(), 120u) << "no bear in the gallery";
+  ASSERT_EQ(play({"wolf", Wolf, 11, 0, 512}).size(), 120u);
+  const std::vector<uint64_t> again = play(bear);
+  const auto differs = std::mismatch(first.begin(), first.end(), again.begin(), again.end());
+  EXPECT_EQ(differs.first, first.end()) << "the runs part at tick " << (differs.first - first.begin());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCreature, GalleryPlayTest, ::testing::ValuesIn(kCases),

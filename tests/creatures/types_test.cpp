@@ -305,6 +305,22 @@ TEST(FlyingBossTest, RestsInvulnerableThenWakesWithTwoHundred) {
   EXPECT_EQ(boss.hitPoints, 200);
 }
 
+// In flight the boss steers for her, its look leading its course by the
+// bank it builds up while it turns.
+TEST(FlyingBossTest, SteersInFlight) {
+  CreatureWorld w(Open(), FlyingBoss, {{0, kBossStand, 0}, {1, kBossFly, 40}}, FlyingBossTick);
+  GameItem& boss = w.PlaceCreature(5, 2, 0, kBossFly);
+  w.PlacePlayer(9, 2);  // to its side, out of its sight: it keeps flying
+  w.Data().flags = 0x8000;
+  boss.hitPoints = 400;  // its first phase, in which it flies
+  const Vec3 start = boss.pose.pos;
+  for (int frame = 0; frame < 20; ++frame) FlyingBossTick(w.creature);
+  ASSERT_EQ(boss.currentState, kBossFly);
+  EXPECT_GT(boss.pose.pos.x - start.x, 200) << "it never turned toward her";
+  EXPECT_NE(flyingBossYaw, 0) << "it did not bank into the turn";
+  EXPECT_NE(static_cast<Angle>(boss.pose.yRot - flyingBossYaw), 0) << "its course stayed as it was";
+}
+
 TEST(RegistrationTest, EveryCreatureRoutineIsRegistered) {
   ResetRoutines();
   RegisterCreatureRoutines();

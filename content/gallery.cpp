@@ -34,8 +34,8 @@ struct Swimmer {
   int32_t y;     // where it waits: the rat at the surface, the crocodile below it
 };
 constexpr Swimmer kSwimmers[] = {{WaterRat, 8, 9, 0}, {WaterCrocodile, 8, 10, 700}};
-// The ape waits in a pit, so that it comes out with the vault its code makes
-// up a rise of more than 384 that it can climb (512).
+// The ape waits in a pit two clicks deep: climbing out is a rise of more
+// than 384 over one sector edge, which it vaults.
 constexpr int8_t kApePitClicks = 2;
 
 // The flying boss's hall: closed, so that hurt it cannot fly off along the
@@ -154,7 +154,8 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
     auto itemRoom = static_cast<int16_t>(r);
     int32_t itemY = 0, itemZ = Centre(9);
     if (types[n] == Ape) {
-      room.Fill(i0, kGalleryHallNorth + 1, i0 + kGalleryAlcoveWidth - 1, 10, [](SectorPlan& s) { s.floor = kApePitClicks; });
+      room.Fill(i0, kGalleryHallNorth + 1, i0 + kGalleryAlcoveWidth - 1, 10,
+                [](SectorPlan& s) { s.floor = kApePitClicks; });
       itemY = kApePitClicks * 256;
     }
     if (swims) {

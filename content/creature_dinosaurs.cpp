@@ -48,7 +48,7 @@ std::vector<AnimRow> TyrantRows() {
       {kWalkLoop, kWalk, -1, 40, 5, kClipWalk, 20, 20, kWalkLoop, 0, {{kStop, kStopLoop}}, {}},
       {kRunLoop, kRun, -1, 24, 3, kClipRun, 60, 60, kRunLoop, 0, {{kStop, kStopLoop}}, {}},
       {kRoarOnce, kRoar, -1, 40, 5, kClipRoar, 0, 0, kStopLoop, 0, {{kStop, kStopLoop, kLast}}, {}},
-      {kKillOnce, kKill, -1, 20, 4, kClipBite, 0, 0, kStopLoop, 0, {{kFeed, kFeedLoop}, {kStop, kStopLoop, kLast}}, {}},
+      {kKillOnce, kKill, -1, 20, 4, kClipBite, 60, 0, kStopLoop, 0, {{kFeed, kFeedLoop}, {kStop, kStopLoop, kLast}}, {}},
       {kFeedLoop, kFeed, -1, 24, 4, kClipRoar, 0, 0, kFeedLoop, 0, {{kStop, kStopLoop}}, {}},
       {kDie, kDeath, -1, 32, 4, kClipDieRight, 0, 0, kDie, 31, {}, kDies},
   };

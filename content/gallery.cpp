@@ -34,11 +34,57 @@ struct Swimmer {
   int32_t y;     // where it waits: the rat at the surface, the crocodile below it
 };
 constexpr Swimmer kSwimmers[] = {{WaterRat, 8, 9, 0}, {WaterCrocodile, 8, 10, 700}};
+// The ape waits in a pit two clicks deep: climbing out is a rise of more
+// than 384 over one sector edge, which it vaults.
+constexpr int8_t kApePitClicks = 2;
+
+// The flying boss's hall: closed, so that hurt it cannot fly off along the
+// gallery, and tall enough to fly in; its rows are those of the gallery's
+// rooms, the boss waiting where a north alcove's creature waits.
+constexpr int kBossHallSize = 13;  // sectors along x, border walls included
+constexpr int8_t kBossHallCeiling = -32;
+constexpr int kBossColumn = kBossHallSize / 2;
 
 int32_t Centre(int sector) { return sector * 1024 + 512; }
 
 // World sector column of room r's west border.
 int RoomColumn(int r) { return r * kAlcovesPerRoom * (kGalleryAlcoveWidth + 1); }
+
+// The creatures of the north alcoves, west to east: every type with a model
+// but the flying boss, and after the winged mutant the two wingless kinds
+// that load through its records.
+std::vector<int> AlcoveCreatures() {
+  std::vector<int> types;
+  for (const CreatureModel& m : CreatureModels()) {
+    if (m.type != FlyingBoss) types.push_back(m.type);
+    if (m.type == WingedMutant) types.insert(types.end(), {ShootingMutant, WalkingMutant});
+  }
+  return types;
+}
+
+// The trigger that switches a creature on when she steps onto the sector.
+void WakeTrigger(SectorPlan& s, uint16_t item) {
+  s.triggerType = 0;
+  s.triggerWords = {kAllCodeBits, static_cast<uint16_t>(kActionItem << 10 | item)};
+}
+
+// The boss's hall east of the gallery, with the boss and its plaque; the
+// floor before it wakes it.
+RoomPlan BossHall(int x, int16_t roomIndex, const ObjectTextureDesc& plaque, LevelDesc& level) {
+  RoomPlan hall = MakeRoom(x, 0, kBossHallSize, 12, 0, kBossHallCeiling, Material::kFloorTiles, Material::kStone,
+                           Material::kRock);
+  hall.ambient = 5600;
+  for (int i : {3, kBossHallSize - 4}) {
+    for (int j : {3, 8}) hall.lights.push_back({Centre(x + i), -4000, Centre(j), 3072, 4096});
+  }
+  const int i0 = kBossColumn - kGalleryAlcoveWidth / 2, i1 = i0 + kGalleryAlcoveWidth - 1;
+  hall.Fill(i0, kGalleryHallNorth + 1, i1, 10, [](SectorPlan& s) { s.floorMaterial = Material::kWarmStone; });
+  const auto item = static_cast<uint16_t>(level.items.size());
+  level.items.push_back({FlyingBoss, roomIndex, Centre(x + kBossColumn), 0, Centre(9), -32768, -1, 0});
+  hall.Fill(i0, kGalleryHallNorth, i1, kGalleryHallNorth, [&](SectorPlan& s) { WakeTrigger(s, item); });
+  hall.plates.push_back(Plaque(plaque, Centre(kBossColumn), kPlaqueY - 1024, 11 * 1024, false));
+  return hall;
+}
 
 }  // namespace
 
@@ -49,9 +95,10 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
       !AddPlayerExtraModel(level, outfit, error)) {
     return false;
   }
-  std::vector<int> types;
-  for (const CreatureModel& m : CreatureModels()) types.push_back(m.type);
-  if (!AddCreatureModels(level, types, error) || !AddObjectModels(level, error)) return false;
+  std::vector<int> modelled;
+  for (const CreatureModel& m : CreatureModels()) modelled.push_back(m.type);
+  if (!AddCreatureModels(level, modelled, error) || !AddObjectModels(level, error)) return false;
+  const std::vector<int> types = AlcoveCreatures();
   AddRingModels(level, false);
   for (int s = 0; s < kStaticTypeCount; ++s) AddStaticType(level, s);
   std::vector<GalleryObject> objects;
@@ -65,6 +112,7 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
   std::vector<std::string> names;
   for (int type : types) names.push_back(PlaqueName(type));
   for (const GalleryObject& o : objects) names.push_back(PlaqueName(o.type));
+  names.push_back(PlaqueName(FlyingBoss));
   const std::vector<ObjectTextureDesc> plaques = AddPlaques(level, names);
 
   // Rooms of at most kAlcovesPerRoom alcoves in a row, each overlapping the
@@ -107,6 +155,11 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
     const bool swims = swimmer != std::end(kSwimmers);
     auto itemRoom = static_cast<int16_t>(r);
     int32_t itemY = 0, itemZ = Centre(9);
+    if (types[n] == Ape) {
+      room.Fill(i0, kGalleryHallNorth + 1, i0 + kGalleryAlcoveWidth - 1, 10,
+                [](SectorPlan& s) { s.floor = kApePitClicks; });
+      itemY = kApePitClicks * 256;
+    }
     if (swims) {
       // The alcove's floor is the surface of a pool beneath it.
       room.Fill(i0, kGalleryHallNorth + 1, i0 + kGalleryAlcoveWidth - 1, 10, [](SectorPlan& s) { s.openBelow = true; });
@@ -118,10 +171,7 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
     const auto item = static_cast<uint16_t>(level.items.size());
     level.items.push_back({static_cast<int16_t>(types[n]), itemRoom, Centre(mid), itemY, itemZ, -32768, -1, 0});
     room.plates.push_back(Plaque(plaques[n], ((i0 + 1) * 1024 + 512), kPlaqueY, (kGalleryHallNorth + 1) * 1024, false));
-    auto wakes = [&](SectorPlan& s) {
-      s.triggerType = 0;
-      s.triggerWords = {kAllCodeBits, static_cast<uint16_t>(kActionItem << 10 | item)};
-    };
+    auto wakes = [&](SectorPlan& s) { WakeTrigger(s, item); };
     room.Fill(i0, kGalleryHallNorth, i0 + kGalleryAlcoveWidth - 1, kGalleryHallNorth, wakes);
     if (swims) pools.back().Fill(1, 1, kGalleryAlcoveWidth, 1, wakes);  // and from the water at the front of its pool
   }
@@ -134,6 +184,7 @@ bool BuildGalleryLevel(LevelDesc& level, std::string& error) {
         Plaque(plaques[types.size() + n], (i0 + 1) * 1024 + 512, kPlaqueY, kGalleryHallSouth * 1024, true));
   }
   rooms.insert(rooms.end(), pools.begin(), pools.end());
+  rooms.push_back(BossHall(RoomColumn(roomCount) + 1, static_cast<int16_t>(rooms.size()), plaques.back(), level));
   if (!BuildRooms(rooms, tiles, level, error)) return false;
   AddSounds(level, GameLevelSounds());
   return FinishLevel(level, error);

@@ -1,11 +1,14 @@
 // The gallery level ("gallery.qlv"): a long hall with a row of lit alcoves on
 // each side, every alcove with a name plaque over its opening. Every creature
-// type with a model stands in its own alcove on the north side and wakes
+// type with a model stands in its own alcove on the north side (the two
+// wingless mutants too, which load the winged mutant's model) and wakes
 // when the player steps onto the floor in front of it (the water creatures
-// in pools level with the hall floor); every object and trap type with a
-// model stands on the south side, fitted out to be used (gallery_objects.h).
-// The hall's two middle rows trigger nothing. It is written with the sample
-// game but is not one of the game's levels: open it with `skeltool view`.
+// in pools level with the hall floor, the ape in a pit it vaults out of);
+// the flying boss waits in a closed tall hall of its own east of the
+// gallery, in its rows. Every object and trap type with a model stands on
+// the south side, fitted out to be used (gallery_objects.h). The hall's two
+// middle rows trigger nothing. It is written with the sample game but is
+// not one of the game's levels: open it with `skeltool view`.
 #pragma once
 
 #include <string>

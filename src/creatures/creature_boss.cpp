@@ -68,13 +68,14 @@ void PhaseOne(GameItem* item, CreatureData& c, SensedTarget& s, bool visible, in
     SenseTarget(item, &s);
   }
   ChooseMood(item, &s, violent);
+  // In flight it keeps its turn and banks into it by as much again; on the
+  // ground the turn is undone and the bank becomes its heading.
   item->pose.yRot = static_cast<Angle>(item->pose.yRot - flyingBossYaw);
   *angle = TurnCreature(item, kFlyTurn);
-  item->pose.yRot = static_cast<Angle>(item->pose.yRot - *angle);
   if (item->currentState == kBossFly) {
     flyingBossYaw = static_cast<Angle>(flyingBossYaw + std::clamp<int32_t>(*angle, -kFlyTurn, kFlyTurn));
   } else {
-    item->pose.yRot = static_cast<Angle>(item->pose.yRot + flyingBossYaw);
+    item->pose.yRot = static_cast<Angle>(item->pose.yRot - *angle + flyingBossYaw);
     flyingBossYaw = 0;
   }
   item->pose.yRot = static_cast<Angle>(item->pose.yRot + flyingBossYaw);

@@ -15,6 +15,8 @@
 
 namespace skel {
 
+int16_t gunman2Acting = kNone;
+
 namespace {
 
 constexpr int16_t kGunmanWalkTurn = 546;
@@ -56,9 +58,7 @@ constexpr GunmanKind kSkateboarderKind{kSkateboarderGuns, 2, 25, 13, 0, 0, kSkat
 constexpr GunmanKind kGunman3{kGunman3Guns, 2, 25, 7, 0, 0, kGunman3Drops, 1, kGunmanWalkTurn, kGunmanRunTurn, false};
 constexpr GunmanKind kGunman4{kGunman4Guns, 1, 150, 14, 1, 1, kGunman4Drops, 1, kGunmanWalkTurn, kGunmanRunTurn, false};
 
-// Gunman 2: the one instance that acts, its least hit points and the
-// flee count past which it vanishes.
-int16_t gunman2Acting = kNone;
+// Gunman 2: its least hit points and the flee count past which it vanishes.
 constexpr int16_t kGunman2LeastHitPoints = 40;
 constexpr uint16_t kGunman2VanishCount = 10;
 constexpr int32_t kSeenHeight = 1024;

@@ -91,6 +91,7 @@ void InitialiseCreatureSlots() {
   }
   creatureSlotsUsed = 0;
   flyingBossYaw = 0;
+  gunman2Acting = kNone;
 }
 
 void SetRouteKind(RouteData& route, int16_t objectType) {

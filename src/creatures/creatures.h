@@ -100,6 +100,9 @@ enum FlyingBossState : int16_t {
 };
 // The flying boss's banking yaw, cleared at every level start.
 extern Angle flyingBossYaw;
+// The one gunman 2 that acts (kNone: none yet), cleared at every level start
+// so that an item number of the last level never stands for it.
+extern int16_t gunman2Acting;
 
 void CreatureSetup(int16_t itemNumber);
 void WolfSetup(int16_t itemNumber);

@@ -1,13 +1,14 @@
 // Every creature of the generated gallery level under its own code, with
 // the subsystems connected as the game connects them: the player steps onto
-// the floor in front of its alcove (or swims into the front of its pool),
-// which wakes it (one that fights from afar, she then leaves for a place out
-// of its sight); it comes out and hurts her, and the water rat keeps to the
-// surface while it does. Loaded again, she wakes it from the floor, steps
-// back across the hall, draws her shotgun and fires until it dies, and its
-// death animation plays out (or it blows apart, or, for gunman 2, it holds
-// at its least hit points and flees until it vanishes) until the creature
-// code lets it go. The mummy, no creature, stands and falls when shot.
+// the floor in front of its alcove (or swims into the front of its pool, or
+// steps before the flying boss in its hall), which wakes it (one that fights
+// from afar, she then leaves for a place out of its sight); it comes out
+// (the ape vaulting out of its pit) and hurts her, and the water rat keeps
+// to the surface while it does. Loaded again, she wakes it from the floor,
+// steps back across the hall, draws her shotgun and fires, turning to keep
+// it in front of her, until it dies, and its death animation plays out (or
+// it blows apart, or, for gunman 2, it holds at its least hit points and
+// flees until it vanishes) until the creature code lets it go. The mummy, no creature, stands and falls when shot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,13 +23,14 @@
 #include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_loader.h"
+#include "math/math.h"
 #include "player/player.h"
 #include "player/player_states.h"
 #include "shell/input.h"
 #include "game/game_loop.h"
+#include "game/state_log.h"
 #include "game/subsystems.h"
 #include "shell/memory.h"
-#include "shell/random.h"
 #include "sound/sample_bank.h"
 #include "support/gallery_level.h"
 #include "support/play_level.h"
@@ -51,6 +53,7 @@ struct GalleryCase {
   int32_t standOff;  // how far from the alcove she stands on the floor
   bool hides = false;  // it fights from afar: once it is awake she steps out of its sight, so that it comes
   int16_t medipacks = 0;  // times she heals while she shoots it (the flying boss outlasts her alone)
+  int16_t passes = 0;     // a state it must pass through on its way to her (the ape vaults out of its pit)
 };
 
 // Beside the alcove, in front of the wall that parts it from the one before
@@ -71,17 +74,19 @@ const GalleryCase kCases[] = {
     {"water_crocodile", WaterCrocodile, 3, 1600, 512},
     {"raptor", Raptor, 5, 0, 512},
     {"tyrant", Tyrant, 5, 0, 512},
-    {"ape", Ape, 5, 0, 512},
+    {"ape", Ape, 5, 0, 512, false, 0, kApeVault},
     {"gunman1", Gunman1, 5, 0, 512, true},
     {"gunman2", Gunman2, kEndures, 0, 512, true},
     {"gunman3", Gunman3, 5, 0, 512, true},
-    {"gunman4", Gunman4, 5, 0, 512, true},
+    {"gunman4", Gunman4, 5, 0, 512, true, 1},  // its shotgun hits hard
     {"giant_mutant", GiantMutant, 10, 0, 512, true},
     {"centaur", Centaur, kBlowsApart, 0, 512, true},
     {"skateboarder", Skateboarder, 5, 0, 512, true},
     {"bat", Bat, 5, 0, 512},
     {"winged_mutant", WingedMutant, kBlowsApart, 0, 512},
-    {"flying_boss", FlyingBoss, 9, 0, 512, false, 3},
+    {"shooting_mutant", ShootingMutant, kBlowsApart, 0, 512, true},
+    {"walking_mutant", WalkingMutant, kBlowsApart, 0, 512},
+    {"flying_boss", FlyingBoss, 9, 0, 512, false, 8},
 };
 
 constexpr int32_t kSurfaceY = 0;  // the pools' surface is level with the hall floor
@@ -89,6 +94,15 @@ constexpr int32_t kSurfaceY = 0;  // the pools' surface is level with the hall f
 int32_t Distance2(const Vec3& a, const Vec3& b) {
   const int64_t dx = a.x - b.x, dz = a.z - b.z;
   return static_cast<int32_t>(std::min<int64_t>(dx * dx + dz * dz, INT32_MAX));
+}
+
+// As a player would, she turns toward a creature that is not in front of her.
+int32_t TurnToward(const GameItem& creature) {
+  const Vec3& her = PlayerItem->pose.pos;
+  const auto off = static_cast<Angle>(ArcTan(creature.pose.pos.z - her.z, creature.pose.pos.x - her.x) -
+                                      PlayerItem->pose.yRot);
+  constexpr Angle kInFront = 4096;
+  return off > kInFront ? InputRight : off < -kInFront ? InputLeft : 0;
 }
 
 class GalleryPlayTest : public ::testing::TestWithParam<GalleryCase> {
@@ -119,8 +133,6 @@ class GalleryPlayTest : public ::testing::TestWithParam<GalleryCase> {
     effects = static_cast<EffectItem*>(game_malloc(kMaxEffects * sizeof(EffectItem), kEffectsArrayLabel));
     ResetEffectPool();
     InitialiseCreatureSlots();
-    SeedControlRandom(1);
-    SeedEffectRandom(1);
     return PlayerItem != nullptr ? creature : kNone;
   }
 
@@ -151,12 +163,13 @@ TEST_P(GalleryPlayTest, WakesComesAndHurtsHer) {
     const int16_t room = DryRoomAt(PlayerItem->pose.pos);
     if (PlayerItem->room != room) MoveItemToRoom(static_cast<int16_t>(PlayerItem - items), room);
   }
-  bool woke = false, changedState = false, sank = false;
+  bool woke = false, changedState = false, sank = false, passed = c.passes == 0;
   int32_t moved = 0;
   for (int t = 0; t < 900 && PlayerItem->hitPoints == 1000; ++t) {
     Tick(0);
     woke |= creature.data != nullptr;
     changedState |= creature.currentState != startState;
+    passed |= creature.currentState == c.passes;
     moved = std::max(moved, Distance2(creature.pose.pos, start));
     sank |= c.type == WaterRat && creature.data != nullptr && creature.pose.pos.y > kSurfaceY + 32;
   }
@@ -165,14 +178,11 @@ TEST_P(GalleryPlayTest, WakesComesAndHurtsHer) {
   EXPECT_GT(moved, 256 * 256) << "it never left its place";
   EXPECT_LT(PlayerItem->hitPoints, 1000) << "it never hurt her";
   EXPECT_FALSE(sank) << "the water rat left the surface";
+  EXPECT_TRUE(passed) << "it never went through state " << c.passes;
 }
 
 TEST_P(GalleryPlayTest, DiesWhenShot) {
   const GalleryCase& c = GetParam();
-  if (c.type == FlyingBoss) {
-    GTEST_SKIP() << "hurt, the flying boss flies off along the whole hall, out of her shotgun's reach; it needs a "
-                    "room of its own to be shot down in";
-  }
   const int16_t n = LoadFacing(c, false);
   ASSERT_NE(n, kNone) << "no " << c.name << " in the gallery";
   GameItem& creature = items[n];
@@ -204,8 +214,8 @@ TEST_P(GalleryPlayTest, DiesWhenShot) {
   auto standing = [&] { return creature.hitPoints > 0 || creature.hitPoints <= kNoHitPoints; };
   int medipacks = c.medipacks;
   for (int t = 0; t < 2400 && standing() && PlayerItem->hitPoints > 0; ++t) {
-    if (PlayerItem->hitPoints < 300 && medipacks-- > 0) PlayerItem->hitPoints = 1000;
-    Tick(InputAction);
+    if (PlayerItem->hitPoints < 500 && medipacks-- > 0) PlayerItem->hitPoints = 1000;
+    Tick(InputAction | TurnToward(creature));
   }
   EXPECT_FALSE(standing()) << "she never brought it down (she has " << PlayerItem->hitPoints << ")";
   EXPECT_GT(PlayerItem->hitPoints, 0) << "it killed her first";
@@ -244,6 +254,28 @@ TEST_F(MummyGalleryTest, StandsAndFallsWhenShot) {
   EXPECT_TRUE(fell) << "it never fell";
   EXPECT_EQ(mummy.status & kItemActive, 0) << "its fall never ended";
   EXPECT_EQ(mummy.hitPoints, kNoHitPoints);
+}
+
+// A case plays the same whatever ran before it: the bear's first ticks
+// after a fresh load and after another creature's play hash the same.
+using OrderTest = GalleryPlayTest;
+TEST_F(OrderTest, ACasePlaysTheSameAfterAnother) {
+  const GalleryCase bear{"bear", Bear, 9, 0, 512};
+  auto play = [&](const GalleryCase& c) {
+    std::vector<uint64_t> hashes;
+    if (LoadFacing(c, false) == kNone) return hashes;
+    for (int t = 0; t < 120; ++t) {
+      Tick(0);
+      hashes.push_back(GameStateHash());
+    }
+    return hashes;
+  };
+  const std::vector<uint64_t> first = play(bear);
+  ASSERT_EQ(first.size(), 120u) << "no bear in the gallery";
+  ASSERT_EQ(play({"wolf", Wolf, 11, 0, 512}).size(), 120u);
+  const std::vector<uint64_t> again = play(bear);
+  const auto differs = std::mismatch(first.begin(), first.end(), again.begin(), again.end());
+  EXPECT_EQ(differs.first, first.end()) << "the runs part at tick " << (differs.first - first.begin());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCreature, GalleryPlayTest, ::testing::ValuesIn(kCases),

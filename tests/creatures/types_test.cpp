@@ -200,6 +200,34 @@ TEST(GunmanTest, OnlyOneGunman2Acts) {
   }
 }
 
+// The gunman 2 that acted in the last level is no claim on the next: there
+// the first to run acts, even when another item of the new level has its
+// old item number.
+TEST(GunmanTest, TheActingGunman2DoesNotOutliveItsLevel) {
+  std::vector<AnimSpec> specs = kGunmanAnims;
+  specs.push_back({12, kGunmanDeath, 0, true});
+  for (const bool playedBefore : {false, true}) {
+    SCOPED_TRACE(playedBefore ? "after a level in which one acted" : "fresh");
+    if (playedBefore) {
+      CreatureWorld before(Open(), Gunman2, specs, Gunman2Tick);
+      before.PlacePlayer(5, 9);
+      before.PlaceCreature(5, 5, 0, kGunmanWalk);
+      Gunman2Tick(before.creature);
+    }
+    CreatureWorld w(Open(), Gunman2, specs, Gunman2Tick);
+    w.PlacePlayer(5, 9);
+    w.PlaceCreature(5, 5, 0, kGunmanWalk);
+    const int16_t placedFirst = w.creature;
+    w.PlaceCreature(3, 3, 0, kGunmanWalk);
+    const int16_t runsFirst = w.creature;
+    Gunman2Tick(runsFirst);
+    Gunman2Tick(placedFirst);
+    const std::vector<int16_t> active = ActiveItems();
+    EXPECT_EQ(std::count(active.begin(), active.end(), runsFirst), 1) << "the first to run did not act";
+    EXPECT_EQ(std::count(active.begin(), active.end(), placedFirst), 0) << "the second to run stayed";
+  }
+}
+
 TEST(MutantTest, KilledMutantsAndCentaursBlowApartAndLeave) {
   struct Case {
     int16_t type;
@@ -275,6 +303,22 @@ TEST(FlyingBossTest, RestsInvulnerableThenWakesWithTwoHundred) {
   FlyingBossTick(w.creature);
   EXPECT_EQ(boss.currentState, kBossShardAim);
   EXPECT_EQ(boss.hitPoints, 200);
+}
+
+// In flight the boss steers for her, its look leading its course by the
+// bank it builds up while it turns.
+TEST(FlyingBossTest, SteersInFlight) {
+  CreatureWorld w(Open(), FlyingBoss, {{0, kBossStand, 0}, {1, kBossFly, 40}}, FlyingBossTick);
+  GameItem& boss = w.PlaceCreature(5, 2, 0, kBossFly);
+  w.PlacePlayer(9, 2);  // to its side, out of its sight: it keeps flying
+  w.Data().flags = 0x8000;
+  boss.hitPoints = 400;  // its first phase, in which it flies
+  const Vec3 start = boss.pose.pos;
+  for (int frame = 0; frame < 20; ++frame) FlyingBossTick(w.creature);
+  ASSERT_EQ(boss.currentState, kBossFly);
+  EXPECT_GT(boss.pose.pos.x - start.x, 200) << "it never turned toward her";
+  EXPECT_NE(flyingBossYaw, 0) << "it did not bank into the turn";
+  EXPECT_NE(static_cast<Angle>(boss.pose.yRot - flyingBossYaw), 0) << "its course stayed as it was";
 }
 
 TEST(RegistrationTest, EveryCreatureRoutineIsRegistered) {

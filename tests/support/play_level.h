@@ -15,6 +15,7 @@
 #include "level/level_loader.h"
 #include "objects/objects.h"
 #include "player/player.h"
+#include "shell/random.h"
 #include "shell/memory.h"
 #include "sound/sample_bank.h"
 #include "world/rooms.h"
@@ -39,6 +40,11 @@ inline bool LoadLevelForPlay(std::vector<uint8_t>& bytes, const char* name, int 
   playerInfo.itemNumber = kNone;
   PlayerItem = nullptr;
   soundEnabled = 0;
+  // Set-up routines draw from the generators while the level loads (a
+  // creature's first heading), so a play seeded only afterwards would
+  // depend on what ran before it.
+  SeedControlRandom(1);
+  SeedEffectRandom(1);
   std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
   if (file == nullptr) {
     ADD_FAILURE() << "cannot open the level's bytes";

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,6 +120,23 @@ void BM_ReadLevelFile(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
 }
 BENCHMARK(BM_ReadLevelFile)->Arg(0)->Arg(1);
+
+// The read and one more pass over every byte (a copy into a pool-sized
+// block): what a loader pays at least once it touches all it has read.
+void BM_ReadAndCopyLevelFile(benchmark::State& state) {
+  const std::string& path = LevelPath(state.range(0));
+  std::vector<uint8_t> buffer(std::filesystem::file_size(path));
+  std::vector<uint8_t> copy(buffer.size());
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    const size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
+    std::fclose(f);
+    std::memcpy(copy.data(), buffer.data(), got);
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
+}
+BENCHMARK(BM_ReadAndCopyLevelFile)->Arg(0)->Arg(1);
 
 void BM_LoadLevel(benchmark::State& state) {
   const std::string& path = LevelPath(state.range(0));

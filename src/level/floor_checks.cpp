@@ -132,13 +132,16 @@ int WalkList(int room, int cell, int32_t start, bool parameters) {
 // starts at a known word is walked once.
 int WalkAllLists(bool parameters) {
   static uint64_t sound[65536 / 64];  // by the lists' first words (16-bit)
-  std::memset(sound, 0, sizeof sound);
+  // Only the marks of lists inside this level's floor data are cleared and
+  // consulted (a list starting past its end is never sound).
+  const int32_t starts = floorDataCount < 65536 ? floorDataCount : 65536;
+  std::memset(sound, 0, size_t(starts + 63) / 64 * sizeof sound[0]);
   for (int n = 0; n < roomCount; ++n) {
     const RoomData& r = rooms[n];
     for (int i = 0; i < r.xSectors * r.zSectors; ++i) {
       const uint16_t start = r.cells[i].floorIndex;
       const uint64_t bit = uint64_t{1} << (start % 64);
-      if (start == 0 || (sound[start / 64] & bit)) continue;
+      if (start == 0 || (start < starts && (sound[start / 64] & bit))) continue;
       if (!WalkList(n, i, start, parameters)) return 0;
       sound[start / 64] |= bit;
     }

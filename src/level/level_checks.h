@@ -34,14 +34,11 @@ T* TakeRecords(int32_t count, int label) {
 
 // Reads count records of T straight into `out`: T is laid out in memory
 // exactly as in the file (each caller asserts it), so the records are one
-// block read, not built field by field. Returns how many were read whole,
-// fewer only when the file ended inside them (the reader is then failed).
+// block read, not built field by field.
 template <class T>
-int32_t ReadRecordsInto(LevelReader& file, T* out, int32_t count) {
+void ReadRecordsInto(LevelReader& file, T* out, int32_t count) {
   static_assert(std::is_trivially_copyable_v<T>);
-  const int64_t start = file.offset();
   file.Bytes(out, int64_t{count} * int64_t{sizeof(T)});
-  return file.failed() ? int32_t((file.offset() - start) / int64_t{sizeof(T)}) : count;
 }
 
 // The same into a fresh pool block of count records.

@@ -9,10 +9,9 @@
 
 namespace skel {
 
-// Cameras, sound sources and boxes are stored in memory exactly as in the
-// file (little-endian, no padding): one block read each.
+// Cameras and boxes are stored in memory exactly as in the file
+// (little-endian, no padding): one block read each.
 static_assert(sizeof(FixedCamera) == 16 && offsetof(FixedCamera, room) == 12 && offsetof(FixedCamera, flags) == 14);
-static_assert(sizeof(SoundSource) == 16 && offsetof(SoundSource, effect) == 12 && offsetof(SoundSource, flags) == 14);
 static_assert(sizeof(PathBox) == 20 && offsetof(PathBox, xMax) == 12 && offsetof(PathBox, floorY) == 16 &&
               offsetof(PathBox, overlapWord) == 18);
 
@@ -29,11 +28,18 @@ int LoadSoundSources(LevelReader& file) {
   const int32_t n = file.S32();
   if (!CountFits(file, "LoadSoundSources", "sound sources", n, 16)) return 0;
   if (n == 0) return 1;
-  soundSources = static_cast<SoundSource*>(TakeBlock(int64_t{n} * int64_t{sizeof(SoundSource)}, kSoundFxLabel));
+  soundSources = TakeRecords<SoundSource>(n, kSoundFxLabel);
   soundSourceCount = n;
-  const int32_t whole = ReadRecordsInto(file, soundSources, n);
-  for (int32_t i = 0; i < whole; ++i) {
-    const SoundSource& s = soundSources[i];
+  // Field by field, each checked as it is read (a refusal leaves the file
+  // just after the bad source).
+  for (int32_t i = 0; i < n; ++i) {
+    SoundSource& s = soundSources[i];
+    s.x = file.S32();
+    s.y = file.S32();
+    s.z = file.S32();
+    s.effect = file.S16();
+    s.flags = file.U16();
+    if (file.failed()) break;
     if (s.effect < 0 || s.effect >= kSampleMapSize) {
       return Refuse("LoadSoundSources(): sound source %d plays effect %d (0..%d)", i, s.effect,
                     kSampleMapSize - 1);

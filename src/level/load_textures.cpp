@@ -1,7 +1,6 @@
 // The picture sections: texture pages, sprite textures and sequences, the
 // palette with its water palette, and the shade table with its transpose.
 #include <algorithm>
-#include <cstddef>
 
 #include "items/objects.h"
 #include "level/level_checks.h"
@@ -27,10 +26,6 @@ int LoadTexturePages(LevelReader& file) {
 
 namespace {
 
-// Sprite textures are stored in memory exactly as in the file.
-static_assert(sizeof(SpriteTexture) == 16 && offsetof(SpriteTexture, offset) == 2 &&
-              offsetof(SpriteTexture, x1) == 8 && offsetof(SpriteTexture, y2) == 14);
-
 int ReadSpriteTextures(LevelReader& file) {
   const int32_t n = file.S32();
   if (EndedEarly(file, "LoadSprites")) return 0;
@@ -38,11 +33,19 @@ int ReadSpriteTextures(LevelReader& file) {
     return Refuse("LoadSprites(): Too many sprite textures (%d of %d)", n, kMaxSpriteTextures);
   }
   if (!CountFits(file, "LoadSprites", "sprite textures", n, 16)) return 0;
-  const int32_t whole = ReadRecordsInto(file, spriteTextures, n);
-  for (int32_t i = 0; i < whole; ++i) {
-    if (spriteTextures[i].page >= texturePageCount) {
-      return Refuse("LoadSprites(): sprite texture %d is on page %d of %d", i, spriteTextures[i].page,
-                    texturePageCount);
+  for (int32_t i = 0; i < n; ++i) {
+    SpriteTexture& t = spriteTextures[i];
+    t.page = file.U16();
+    t.offset = file.U16();
+    t.width = file.U16();
+    t.height = file.U16();
+    t.x1 = file.S16();
+    t.y1 = file.S16();
+    t.x2 = file.S16();
+    t.y2 = file.S16();
+    if (file.failed()) break;
+    if (t.page >= texturePageCount) {
+      return Refuse("LoadSprites(): sprite texture %d is on page %d of %d", i, t.page, texturePageCount);
     }
   }
   spriteTextureCount = n;

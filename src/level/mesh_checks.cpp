@@ -112,12 +112,28 @@ void ScanFaces(FaceScan& scan, const uint16_t* w, int count) {
   scan.textureMax = textureMax;
 }
 
-// A face list: count, then per face `corners` vertex indices and a word that
-// is a texture number when textured. With a scan, the faces only go into its
-// maxima; without one (the second pass) each fault is named, a bad vertex
-// anywhere in the list before a bad texture.
+// A face list: count, then per face kCorners vertex indices and a word that
+// is a texture number when textured. The first pass only takes the faces
+// into the scan's maxima; a list that does not fit its mesh fails the pass,
+// to be named by the second.
 template <int kCorners, bool kTextured>
-int CheckFaces(MeshWalk& m, FaceScan* scan, const char* what, int number, int vertices) {
+bool ScanList(MeshWalk& m, FaceScan& scan, int vertices) {
+  constexpr int kStride = kCorners + 1;
+  if (m.at >= m.size) return false;
+  const int32_t count = m.words[m.at++];
+  if (count == 0) return true;
+  if (count < 0 || count * kStride > m.size - m.at) return false;
+  if (vertices == 0 || (kTextured && objectTextureCount == 0)) return false;  // no face can be sound
+  ScanFaces<kCorners, kTextured>(scan, reinterpret_cast<const uint16_t*>(m.words + m.at), count);
+  m.at += count * kStride;
+  scan.anyTextured |= kTextured;
+  return true;
+}
+
+// The second pass: each fault of the list is named, a bad vertex anywhere in
+// it before a bad texture.
+template <int kCorners, bool kTextured>
+int NameFaceFault(MeshWalk& m, const char* what, int number, int vertices) {
   constexpr int kStride = kCorners + 1;
   if (!m.Has(1)) return Bad(what, number, "ends before a face count");
   const int16_t count = m.words[m.at++];
@@ -125,13 +141,6 @@ int CheckFaces(MeshWalk& m, FaceScan* scan, const char* what, int number, int ve
   const auto* faces = reinterpret_cast<const uint16_t*>(m.words + m.at);
   m.at += count * kStride;
   const uint32_t textures = kTextured ? uint32_t(objectTextureCount) : 0x10000u;
-  if (scan != nullptr) {
-    if (count == 0) return 1;
-    if (vertices == 0 || textures == 0) return 0;  // no face can be sound
-    scan->anyTextured |= kTextured;
-    ScanFaces<kCorners, kTextured>(*scan, faces, count);
-    return 1;
-  }
   const uint16_t* end = faces + count * kStride;
   for (const uint16_t* w = faces; w < end; w += kStride) {
     for (int c = 0; c < kCorners; ++c) {
@@ -145,6 +154,12 @@ int CheckFaces(MeshWalk& m, FaceScan* scan, const char* what, int number, int ve
     }
   }
   return 1;
+}
+
+template <int kCorners, bool kTextured>
+int CheckFaces(MeshWalk& m, FaceScan* scan, const char* what, int number, int vertices) {
+  if (scan != nullptr) return ScanList<kCorners, kTextured>(m, *scan, vertices) ? 1 : 0;
+  return NameFaceFault<kCorners, kTextured>(m, what, number, vertices);
 }
 
 int CheckRoomMesh(int n, FaceScan* scan) {

@@ -38,6 +38,16 @@ const BadCase kBadCases[] = {
      "LoadRoom(): floor data of sector 4 of room 0 runs past the 3 words"},
     {"unknown floor function", [](LevelDesc& l) { l.floorData[1] = 9; },
      "LoadRoom(): sector 4 of room 0 has floor data function 9 at word 1"},
+    // Sectors that share a list: the first of them in file order is named.
+    {"list shared by two sectors with an unknown function",
+     [](LevelDesc& l) { l.rooms[0].cells[2].floorIndex = 1; l.floorData[1] = 9; },
+     "LoadRoom(): sector 2 of room 0 has floor data function 9 at word 1"},
+    {"sound shared list, then a sector past the floor data",
+     [](LevelDesc& l) { l.rooms[0].cells[0].floorIndex = 1; l.rooms[0].cells[8].floorIndex = 6; },
+     "LoadRoom(): floor data of sector 8 of room 0 runs past the 6 words"},
+    {"bad list starting 64 words after a sound one",
+     [](LevelDesc& l) { l.floorData.resize(70, 0); l.floorData[65] = 0x8009; l.rooms[0].cells[5].floorIndex = 65; },
+     "LoadRoom(): sector 5 of room 0 has floor data function 9 at word 65"},
     {"floor portal to a missing room", [](LevelDesc& l) { l.floorData = {0, 0x8001, 7}; },
      "LoadRoom(): sector 4 of room 0 opens into room 7 of 1"},
     {"room face with a missing vertex", [](LevelDesc& l) { l.rooms[0].meshWords[17 + 3] = 4; },
@@ -146,6 +156,19 @@ TEST(LevelBadFiles, EachDamageIsRefusedWithItsMessage) {
     EXPECT_EQ(r.result, 0);
     EXPECT_EQ(r.message, c.message);
   }
+}
+
+TEST(LevelBadFiles, AListSoundInTheLevelBeforeIsWalkedAgain) {
+  LevelDesc before = test::MinimalLevel();
+  before.floorData.resize(100, 0);
+  before.floorData.insert(before.floorData.end(), {0x8002, 0x0102});
+  before.rooms[0].cells[0].floorIndex = 100;
+  ASSERT_EQ(test::LoadDesc(before).result, 1);
+  LevelDesc after = test::MinimalLevel();
+  after.rooms[0].cells[0].floorIndex = 100;
+  const test::LoadResult r = test::LoadDesc(after);
+  EXPECT_EQ(r.result, 0);
+  EXPECT_EQ(r.message, "LoadRoom(): floor data of sector 0 of room 0 runs past the 6 words");
 }
 
 TEST(LevelBadFiles, NegativeCountIsRefused) {

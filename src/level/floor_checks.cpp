@@ -2,8 +2,6 @@
 // the floor data with known functions, names rooms that exist, and (once the
 // cameras and items are read) its trigger actions name items, cameras, flip
 // slots, flip effects, tracks and secrets that exist. Also the sectors' boxes.
-#include <cstring>
-
 #include "items/anim.h"
 #include "items/items.h"
 #include "level/level_checks.h"
@@ -127,23 +125,13 @@ int WalkList(int room, int cell, int32_t start, bool parameters) {
   }
 }
 
-// Many sectors share a list, and a list's soundness depends on where it
-// starts only (the sector goes into messages alone), so each list that
-// starts at a known word is walked once.
 int WalkAllLists(bool parameters) {
-  static uint64_t sound[65536 / 64];  // by the lists' first words (16-bit)
-  // Only the marks of lists inside this level's floor data are cleared and
-  // consulted (a list starting past its end is never sound).
-  const int32_t starts = floorDataCount < 65536 ? floorDataCount : 65536;
-  std::memset(sound, 0, size_t(starts + 63) / 64 * sizeof sound[0]);
   for (int n = 0; n < roomCount; ++n) {
     const RoomData& r = rooms[n];
     for (int i = 0; i < r.xSectors * r.zSectors; ++i) {
       const uint16_t start = r.cells[i].floorIndex;
-      const uint64_t bit = uint64_t{1} << (start % 64);
-      if (start == 0 || (start < starts && (sound[start / 64] & bit))) continue;
+      if (start == 0) continue;
       if (!WalkList(n, i, start, parameters)) return 0;
-      sound[start / 64] |= bit;
     }
   }
   return 1;
@@ -158,16 +146,7 @@ int CheckTriggers() { return WalkAllLists(true); }
 int CheckRoomBoxes() {
   for (int n = 0; n < roomCount; ++n) {
     const RoomData& r = rooms[n];
-    const int cells = r.xSectors * r.zSectors;
-    // The room's sectors are first taken together, without a branch per
-    // sector; only a room with a bad box is walked again to name it.
-    bool bad = false;
-    for (int i = 0; i < cells; ++i) {
-      const int32_t box = r.cells[i].box;
-      bad |= (box != kNone) & (uint32_t(box) >= uint32_t(boxCount));
-    }
-    if (!bad) continue;
-    for (int i = 0; i < cells; ++i) {
+    for (int i = 0; i < r.xSectors * r.zSectors; ++i) {
       const int16_t box = r.cells[i].box;
       if (box != kNone && (box < 0 || box >= boxCount)) {
         return Refuse("LoadBoxes(): sector %d of room %d names box %d of %d", i, n, box, boxCount);

@@ -158,19 +158,6 @@ TEST(LevelBadFiles, EachDamageIsRefusedWithItsMessage) {
   }
 }
 
-TEST(LevelBadFiles, AListSoundInTheLevelBeforeIsWalkedAgain) {
-  LevelDesc before = test::MinimalLevel();
-  before.floorData.resize(100, 0);
-  before.floorData.insert(before.floorData.end(), {0x8002, 0x0102});
-  before.rooms[0].cells[0].floorIndex = 100;
-  ASSERT_EQ(test::LoadDesc(before).result, 1);
-  LevelDesc after = test::MinimalLevel();
-  after.rooms[0].cells[0].floorIndex = 100;
-  const test::LoadResult r = test::LoadDesc(after);
-  EXPECT_EQ(r.result, 0);
-  EXPECT_EQ(r.message, "LoadRoom(): floor data of sector 0 of room 0 runs past the 6 words");
-}
-
 TEST(LevelBadFiles, NegativeCountIsRefused) {
   std::vector<uint8_t> bytes = levelkit::WriteLevel(test::MinimalLevel());
   bytes[4] = bytes[5] = bytes[6] = bytes[7] = 0xff;  // texture page count -1

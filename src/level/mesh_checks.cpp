@@ -2,7 +2,6 @@
 // textures are known: every list lies inside its mesh data, every vertex
 // index names a vertex of the mesh (and fits the projection buffer), every
 // texture number names a loaded texture.
-#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -28,18 +27,17 @@ int Bad(const char* what, int number, const char* why) {
 }
 
 // Eight face words at once, in a vector type both compilers know. A word is
-// held with its top bit flipped, so that signed order is the words' unsigned
-// order and a maximum is one vector instruction.
+// compared with its top bit flipped, so that signed order is the words'
+// unsigned order and a comparison is one vector instruction.
 using Words8 = int16_t __attribute__((vector_size(16)));
 constexpr int kChunk = 8;
-constexpr Words8 kLeast = Words8{} + INT16_MIN;  // word 0, flipped
 
-Words8 Max(Words8 a, Words8 b) { return a > b ? a : b; }
-uint16_t MaxWord(Words8 v) {
-  int16_t most = INT16_MIN;
-  for (int i = 0; i < kChunk; ++i) most = v[i] > most ? v[i] : most;
-  return uint16_t(most ^ INT16_MIN);
+Words8 Flipped(const uint16_t* w) {
+  Words8 v;
+  std::memcpy(&v, w, sizeof v);
+  return v ^ INT16_MIN;
 }
+constexpr int16_t Flipped(uint16_t word) { return int16_t(word ^ 0x8000); }
 
 // Which words of a run of faces are texture words (all ones) rather than
 // corners (zero): one period of eight faces, and eight words more so that
@@ -51,71 +49,61 @@ constexpr auto kTextureWordMask = [] {
   return mask;
 }();
 
-// The first pass over the meshes keeps only maxima: of the corner words of
-// the mesh at hand (held against its vertex count when its lists are done)
-// and of the texture words of every textured list (held against the object
-// texture count at the end). The second pass names the first fault.
+// The first pass over the meshes only notes, in one vector for all its
+// lists, whether any face word is over its limit; the second pass names the
+// first fault.
 struct FaceScan {
-  Words8 cornerMax = kLeast;
-  Words8 textureMax = kLeast;
-  uint16_t oneCornerMax = 0;   // lists of one face, taken word by word
-  uint16_t oneTextureMax = 0;
-  bool anyTextured = false;
-
-  void StartMesh() {
-    cornerMax = kLeast;
-    oneCornerMax = 0;
-  }
-  // Every corner of the mesh's faces names one of its vertices (a mesh
-  // without vertices has no faces: a list with faces failed already).
-  bool CornersFit(int vertices) const {
-    const uint16_t most = std::max(MaxWord(cornerMax), oneCornerMax);
-    return vertices == 0 || most < vertices;
-  }
-  bool TexturesFit() const {
-    return !anyTextured || std::max(MaxWord(textureMax), oneTextureMax) < objectTextureCount;
+  Words8 over = {};
+  uint16_t overOne = 0;  // the lists of one face, compared word by word
+  bool Sound() const {
+    int16_t any = int16_t(overOne);
+    for (int i = 0; i < kChunk; ++i) any |= over[i];
+    return any == 0;
   }
 };
 
-// Takes the faces of a list into the scan's maxima. The list is taken as one
-// run of words, eight at a time, each eight with the mask of its place in the
-// period; a list that does not end on eight words is finished by the eight
-// that end at its last word.
-template <int kCorners, bool kTextured>
-void ScanFaces(FaceScan& scan, const uint16_t* w, int count) {
+// Marks in the scan every face word over its limit: a corner word over
+// lastVertex, the word after the corners over lastWord. The list is compared
+// as one run of words, a period of eight faces at a time with its limits in
+// registers, then eight words at a time; a list that does not end on eight
+// words is finished by the eight that end at its last word.
+template <int kCorners>
+void ScanFaces(FaceScan& scan, const uint16_t* w, int count, uint16_t lastVertex, uint16_t lastWord) {
   constexpr int kStride = kCorners + 1;
   constexpr int kPeriod = kStride * kChunk;
   const int words = count * kStride;
   if (words < kChunk) {  // one face
     for (int f = 0; f < count; ++f, w += kStride) {
-      for (int c = 0; c < kCorners; ++c) scan.oneCornerMax = std::max(scan.oneCornerMax, w[c]);
-      if (kTextured) scan.oneTextureMax = std::max(scan.oneTextureMax, w[kCorners]);
+      for (int c = 0; c < kCorners; ++c) scan.overOne |= uint16_t(w[c] > lastVertex);
+      scan.overOne |= uint16_t(w[kCorners] > lastWord);
     }
     return;
   }
-  Words8 cornerMax = scan.cornerMax;
-  Words8 textureMax = scan.textureMax;
-  auto take = [&](const uint16_t* at, int phase) {
-    Words8 x, textureWords;
-    std::memcpy(&x, at, sizeof x);
+  const Words8 vertexLimit = Words8{} + Flipped(lastVertex);
+  const Words8 wordLimit = Words8{} + Flipped(lastWord);
+  auto limits = [&](int phase) {
+    Words8 textureWords;
     std::memcpy(&textureWords, kTextureWordMask<kCorners>.data() + phase, sizeof textureWords);
-    cornerMax = Max(cornerMax, (x & ~textureWords) ^ kLeast);
-    if (kTextured) textureMax = Max(textureMax, (x & textureWords) ^ kLeast);
+    return (wordLimit & textureWords) | (vertexLimit & ~textureWords);
   };
+  Words8 over = scan.over;
   int at = 0;
-  for (; at + kPeriod <= words; at += kPeriod) {
-    for (int c = 0; c < kStride; ++c) take(w + at + c * kChunk, c * kChunk);
+  if (words >= kPeriod) {
+    Words8 period[kStride];
+    for (int c = 0; c < kStride; ++c) period[c] = limits(c * kChunk);
+    for (; at + kPeriod <= words; at += kPeriod) {
+      for (int c = 0; c < kStride; ++c) over |= Flipped(w + at + c * kChunk) > period[c];
+    }
   }
-  for (; at + kChunk <= words; at += kChunk) take(w + at, at % kPeriod);
-  if (at < words) take(w + words - kChunk, (words - kChunk) % kPeriod);
-  scan.cornerMax = cornerMax;
-  scan.textureMax = textureMax;
+  for (; at + kChunk <= words; at += kChunk) over |= Flipped(w + at) > limits(at % kPeriod);
+  if (at < words) over |= Flipped(w + words - kChunk) > limits((words - kChunk) % kPeriod);
+  scan.over = over;
 }
 
 // A face list: count, then per face kCorners vertex indices and a word that
-// is a texture number when textured. The first pass only takes the faces
-// into the scan's maxima; a list that does not fit its mesh fails the pass,
-// to be named by the second.
+// is a texture number when textured. The first pass only marks faults in the
+// scan; a list that does not fit its mesh fails the pass, to be named by the
+// second.
 template <int kCorners, bool kTextured>
 bool ScanList(MeshWalk& m, FaceScan& scan, int vertices) {
   constexpr int kStride = kCorners + 1;
@@ -124,9 +112,10 @@ bool ScanList(MeshWalk& m, FaceScan& scan, int vertices) {
   if (count == 0) return true;
   if (count < 0 || count * kStride > m.size - m.at) return false;
   if (vertices == 0 || (kTextured && objectTextureCount == 0)) return false;  // no face can be sound
-  ScanFaces<kCorners, kTextured>(scan, reinterpret_cast<const uint16_t*>(m.words + m.at), count);
+  const auto lastWord = kTextured ? uint16_t(objectTextureCount - 1) : uint16_t{0xFFFF};
+  ScanFaces<kCorners>(scan, reinterpret_cast<const uint16_t*>(m.words + m.at), count, uint16_t(vertices - 1),
+                      lastWord);
   m.at += count * kStride;
-  scan.anyTextured |= kTextured;
   return true;
 }
 
@@ -172,11 +161,9 @@ int CheckRoomMesh(int n, FaceScan* scan) {
     return Bad(what, n, "has a vertex list past its end or longer than the vertex buffer");
   }
   m.at += vertices * 4;
-  if (scan != nullptr) scan->StartMesh();
   if (!CheckFaces<4, true>(m, scan, what, n, vertices) || !CheckFaces<3, true>(m, scan, what, n, vertices)) {
     return 0;
   }
-  if (scan != nullptr && !scan->CornersFit(vertices)) return 0;
   if (!m.Has(1)) return Bad(what, n, "ends before its sprite count");
   const int16_t sprites = m.words[m.at++];
   if (sprites < 0 || !m.Has(int64_t{sprites} * 2)) return Bad(what, n, "has a sprite list past its end");
@@ -208,10 +195,8 @@ int CheckObjectMesh(int n, FaceScan* scan) {
     return Bad(what, n, "does not hold one normal or shade per vertex");
   }
   m.at += lighting > 0 ? lights * 3 : lights;
-  if (scan != nullptr) scan->StartMesh();
   return CheckFaces<4, true>(m, scan, what, n, vertices) && CheckFaces<3, true>(m, scan, what, n, vertices) &&
-         CheckFaces<4, false>(m, scan, what, n, vertices) && CheckFaces<3, false>(m, scan, what, n, vertices) &&
-         (scan == nullptr || scan->CornersFit(vertices));
+         CheckFaces<4, false>(m, scan, what, n, vertices) && CheckFaces<3, false>(m, scan, what, n, vertices);
 }
 
 // Every static mesh of a room is of a type the level defines.
@@ -245,7 +230,7 @@ StaticSource staticTypeSource[kStaticTypeCount];
 // in file order whatever kind it is.
 int CheckMeshes() {
   FaceScan scan;
-  if (WalkMeshes(&scan) && scan.TexturesFit()) return 1;
+  if (WalkMeshes(&scan) && scan.Sound()) return 1;
   return WalkMeshes(nullptr);
 }
 

@@ -1,13 +1,22 @@
 // links: skel_level skel_levelkit
 // Level loading against its physical floor: BM_ReadLevelFile reads the file
-// into memory, BM_LoadLevel runs S_LoadLevel on it (every section, every
-// check). The goal is a load of level 2 within 1.5x of its read, both taken
-// from the same run. Uses the sample level 2 when the build has generated it,
-// else writes a level of similar size; and a level of full-game size written
-// here.
+// into memory, BM_ReadAndCopyLevelFile reads it and copies every byte once
+// more, BM_LoadLevel runs S_LoadLevel on it (every section, every check).
+// The goal is a load of level 2 within 1.5x of its read, both taken from the
+// same run. Uses the sample level 2 when the build has generated it, else
+// writes a level of similar size; and a level of full-game size written here.
+//
+// Level 2 (1.1 MB) on the shared two-core build machine, CPU time, one run:
+// read 47-53 us, read and copy 76-82 us, load 109-115 us: 2.2-2.3x, the goal
+// not met. The load's large sections are read straight into their pool
+// blocks, so its reading costs what the read here does (its system time is
+// about 60 us); the rest is the checks, above all the face lists of the 700
+// meshes (2,750 lists, 115,000 words). One more pass over every byte alone
+// costs 1.6x.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -119,6 +128,23 @@ void BM_ReadLevelFile(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
 }
 BENCHMARK(BM_ReadLevelFile)->Arg(0)->Arg(1);
+
+// The read and one more pass over every byte (a copy into a pool-sized
+// block): what a loader pays at least once it touches all it has read.
+void BM_ReadAndCopyLevelFile(benchmark::State& state) {
+  const std::string& path = LevelPath(state.range(0));
+  std::vector<uint8_t> buffer(std::filesystem::file_size(path));
+  std::vector<uint8_t> copy(buffer.size());
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    const size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
+    std::fclose(f);
+    std::memcpy(copy.data(), buffer.data(), got);
+    benchmark::DoNotOptimize(copy.data());
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(buffer.size()));
+}
+BENCHMARK(BM_ReadAndCopyLevelFile)->Arg(0)->Arg(1);
 
 void BM_LoadLevel(benchmark::State& state) {
   const std::string& path = LevelPath(state.range(0));

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <new>
+#include <type_traits>
 
 #include "items/objects.h"
 #include "level/level_reader.h"
@@ -28,6 +29,24 @@ T* TakeRecords(int32_t count, int label) {
   const int64_t bytes = int64_t{count} * int64_t{sizeof(T)};
   T* records = static_cast<T*>(TakeBlock(bytes, label));
   for (int32_t i = 0; i < count; ++i) new (records + i) T{};
+  return records;
+}
+
+// Reads count records of T straight into `out`: T is laid out in memory
+// exactly as in the file (each caller asserts it), so the records are one
+// block read, not built field by field.
+template <class T>
+void ReadRecordsInto(LevelReader& file, T* out, int32_t count) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  file.Bytes(out, int64_t{count} * int64_t{sizeof(T)});
+}
+
+// The same into a fresh pool block of count records.
+template <class T>
+T* ReadRecords(LevelReader& file, int32_t count, int label) {
+  static_assert(alignof(T) <= kPoolAlignment);
+  T* records = static_cast<T*>(TakeBlock(int64_t{count} * int64_t{sizeof(T)}, label));
+  ReadRecordsInto(file, records, count);
   return records;
 }
 

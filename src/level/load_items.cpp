@@ -1,7 +1,7 @@
 // The level's items (set up into the item pool), the cut-scene camera track
 // and the demo recording.
+#include <cstddef>
 #include <cstring>
-#include <span>
 
 #include "items/anim.h"
 #include "items/items.h"
@@ -16,6 +16,9 @@ namespace {
 
 constexpr int kItemFileBytes = 22;
 constexpr int32_t kDemoStartBytes = 7 * 4;
+
+// Cut-scene frames are stored in memory exactly as in the file.
+static_assert(sizeof(CinematicFrame) == 16 && offsetof(CinematicFrame, roll) == 14);
 
 // The item stands inside its room's sector grid, and its type has an
 // animation for SetUpItem to start it in.
@@ -46,7 +49,10 @@ int LoadItems(LevelReader& file) {
   if (n == 0) return 1;
   if (n > kMaxItems) return Refuse("LoadItems(): Too Many Items being Loaded!!");
   if (!CountFits(file, "LoadItems", "items", n, kItemFileBytes)) return 0;
-  items = TakeRecords<GameItem>(kMaxItems, kItemsLabel);
+  // The level's items start blank; the item pool blanks the rest as it
+  // chains them into its free list.
+  items = static_cast<GameItem*>(TakeBlock(int64_t{kMaxItems} * int64_t{sizeof(GameItem)}, kItemsLabel));
+  for (int i = 0; i < n; ++i) new (items + i) GameItem{};
   levelItemCount = int16_t(n);
   ResetItemPool(kMaxItems);
   for (int i = 0; i < n; ++i) {
@@ -74,18 +80,8 @@ int LoadCinematic(LevelReader& file) {
   if (n > INT16_MAX) return Refuse("LoadCinematic(): Too many cinematic frames (%d)", n);
   if (!CountFits(file, "LoadCinematic", "cinematic frames", n, 16)) return 0;
   if (n == 0) return 1;
-  cinematicFrames = TakeRecords<CinematicFrame>(n, kCinematicFramesLabel);
+  cinematicFrames = ReadRecords<CinematicFrame>(file, n, kCinematicFramesLabel);
   cinematicFrameCount = int16_t(n);
-  for (CinematicFrame& f : std::span(cinematicFrames, n)) {
-    f.targetX = file.S16();
-    f.targetY = file.S16();
-    f.targetZ = file.S16();
-    f.cameraX = file.S16();
-    f.cameraY = file.S16();
-    f.cameraZ = file.S16();
-    f.fov = file.S16();
-    f.roll = file.S16();
-  }
   return EndedEarly(file, "LoadCinematic") ? 0 : 1;
 }
 

@@ -1,6 +1,6 @@
 // Fixed cameras, sound sources, the navigation boxes with their overlaps and
 // zones, and the animated texture ranges.
-#include <span>
+#include <cstddef>
 
 #include "level/level_checks.h"
 #include "level/level_data.h"
@@ -9,19 +9,18 @@
 
 namespace skel {
 
+// Cameras and boxes are stored in memory exactly as in the file
+// (little-endian, no padding): one block read each.
+static_assert(sizeof(FixedCamera) == 16 && offsetof(FixedCamera, room) == 12 && offsetof(FixedCamera, flags) == 14);
+static_assert(sizeof(PathBox) == 20 && offsetof(PathBox, xMax) == 12 && offsetof(PathBox, floorY) == 16 &&
+              offsetof(PathBox, overlapWord) == 18);
+
 int LoadCameras(LevelReader& file) {
   const int32_t n = file.S32();
   if (!CountFits(file, "LoadCameras", "cameras", n, 16)) return 0;
   if (n == 0) return 1;
-  fixedCameras = TakeRecords<FixedCamera>(n, kCamerasLabel);
+  fixedCameras = ReadRecords<FixedCamera>(file, n, kCamerasLabel);
   fixedCameraCount = n;
-  for (FixedCamera& c : std::span(fixedCameras, n)) {
-    c.x = file.S32();
-    c.y = file.S32();
-    c.z = file.S32();
-    c.room = file.S16();
-    c.flags = file.U16();
-  }
   return EndedEarly(file, "LoadCameras") ? 0 : 1;
 }
 
@@ -31,6 +30,8 @@ int LoadSoundSources(LevelReader& file) {
   if (n == 0) return 1;
   soundSources = TakeRecords<SoundSource>(n, kSoundFxLabel);
   soundSourceCount = n;
+  // Field by field, each checked as it is read (a refusal leaves the file
+  // just after the bad source).
   for (int32_t i = 0; i < n; ++i) {
     SoundSource& s = soundSources[i];
     s.x = file.S32();
@@ -86,16 +87,8 @@ int LoadBoxes(LevelReader& file) {
   if (file.failed() || n <= 0 || int64_t{n} * 20 > file.remaining()) {
     return Refuse("LoadBoxes(): Unable to load boxes");
   }
-  boxes = TakeRecords<PathBox>(n, kBoxesLabel);
+  boxes = ReadRecords<PathBox>(file, n, kBoxesLabel);
   boxCount = n;
-  for (PathBox& b : std::span(boxes, n)) {
-    b.zMin = file.S32();
-    b.zMax = file.S32();
-    b.xMin = file.S32();
-    b.xMax = file.S32();
-    b.floorY = file.S16();
-    b.overlapWord = file.U16();
-  }
   const int32_t m = file.S32();
   if (file.failed() || m <= 0 || int64_t{m} * 2 > file.remaining()) {
     return Refuse("LoadBoxes(): Unable to load box overlaps");

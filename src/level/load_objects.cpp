@@ -3,6 +3,8 @@
 // textures. Every index a record carries is checked against the arrays
 // already read before anything uses it.
 
+#include <cstddef>
+
 #include "items/anim.h"
 #include "items/objects.h"
 #include "level/level_checks.h"
@@ -14,6 +16,13 @@ namespace skel {
 namespace {
 
 constexpr const char* kLoader = "LoadObjects";
+
+// State changes, ranges and object textures are stored in memory exactly as
+// in the file (16-bit fields, little-endian, no padding): one block read each.
+static_assert(sizeof(StateChange) == 6 && offsetof(StateChange, firstRange) == 4);
+static_assert(sizeof(AnimRange) == 8 && offsetof(AnimRange, linkFrame) == 6);
+static_assert(sizeof(ObjectTexture) == 20 && offsetof(ObjectTexture, page) == 2 &&
+              offsetof(ObjectTexture, uv) == 4 && sizeof(TextureCoord) == 4 && offsetof(TextureCoord, v) == 2);
 
 // Reads a count and takes a pool block of count words or longs for it.
 template <class T>
@@ -49,24 +58,26 @@ int ReadMeshes(LevelReader& file) {
 int ReadAnims(LevelReader& file) {
   const int32_t n = file.S32();
   if (!CountFits(file, kLoader, "animations", n, 32)) return 0;
-  anims = TakeRecords<AnimData>(n, kAnimsLabel);
+  // Each record is built once, whole, in its pool slot.
+  anims = static_cast<AnimData*>(TakeBlock(int64_t{n} * int64_t{sizeof(AnimData)}, kAnimsLabel));
   animCount = n;
   AnimData* a = anims;
   file.Records(n, 32, [&a](const uint8_t* r) {
-    a->frames = reinterpret_cast<int16_t*>(uintptr_t{uint32_t(LevelReader::S32At(r, 0))});
-    a->frameRate = LevelReader::S16At(r, 4);
-    a->state = LevelReader::S16At(r, 6);
-    a->speed = LevelReader::S32At(r, 8);
-    a->speedChange = LevelReader::S32At(r, 12);
-    a->firstFrame = LevelReader::S16At(r, 16);
-    a->lastFrame = LevelReader::S16At(r, 18);
-    a->nextAnim = LevelReader::S16At(r, 20);
-    a->nextFrame = LevelReader::S16At(r, 22);
-    a->changeCount = LevelReader::S16At(r, 24);
-    a->firstChange = LevelReader::S16At(r, 26);
-    a->commandCount = LevelReader::S16At(r, 28);
-    a->firstCommand = LevelReader::S16At(r, 30);
-    ++a;
+    new (a++) AnimData{
+        .frames = reinterpret_cast<int16_t*>(uintptr_t{uint32_t(LevelReader::S32At(r, 0))}),
+        .frameRate = LevelReader::S16At(r, 4),
+        .state = LevelReader::S16At(r, 6),
+        .speed = LevelReader::S32At(r, 8),
+        .speedChange = LevelReader::S32At(r, 12),
+        .firstFrame = LevelReader::S16At(r, 16),
+        .lastFrame = LevelReader::S16At(r, 18),
+        .nextAnim = LevelReader::S16At(r, 20),
+        .nextFrame = LevelReader::S16At(r, 22),
+        .changeCount = LevelReader::S16At(r, 24),
+        .firstChange = LevelReader::S16At(r, 26),
+        .commandCount = LevelReader::S16At(r, 28),
+        .firstCommand = LevelReader::S16At(r, 30),
+    };
   });
   return 1;
 }
@@ -74,27 +85,12 @@ int ReadAnims(LevelReader& file) {
 int ReadChangesAndRanges(LevelReader& file) {
   int32_t n = file.S32();
   if (!CountFits(file, kLoader, "state changes", n, 6)) return 0;
-  animChanges = TakeRecords<StateChange>(n, kStructsLabel);
+  animChanges = ReadRecords<StateChange>(file, n, kStructsLabel);
   animChangeCount = n;
-  StateChange* c = animChanges;
-  file.Records(n, 6, [&c](const uint8_t* r) {
-    c->wantedState = LevelReader::S16At(r, 0);
-    c->rangeCount = LevelReader::S16At(r, 2);
-    c->firstRange = LevelReader::S16At(r, 4);
-    ++c;
-  });
   n = file.S32();
   if (!CountFits(file, kLoader, "animation ranges", n, 8)) return 0;
-  animRanges = TakeRecords<AnimRange>(n, kRangesLabel);
+  animRanges = ReadRecords<AnimRange>(file, n, kRangesLabel);
   animRangeCount = n;
-  AnimRange* range = animRanges;
-  file.Records(n, 8, [&range](const uint8_t* r) {
-    range->lowFrame = LevelReader::S16At(r, 0);
-    range->highFrame = LevelReader::S16At(r, 2);
-    range->linkAnim = LevelReader::S16At(r, 4);
-    range->linkFrame = LevelReader::S16At(r, 6);
-    ++range;
-  });
   return 1;
 }
 
@@ -154,13 +150,7 @@ int ReadObjectTextures(LevelReader& file) {
   if (EndedEarly(file, kLoader)) return 0;
   if (n > kMaxObjectTextures) return Refuse("Too many Textures in level");
   if (!CountFits(file, kLoader, "object textures", n, 20)) return 0;
-  ObjectTexture* t = objectTextures;
-  file.Records(n, 20, [&t](const uint8_t* r) {
-    t->attribute = LevelReader::U16At(r, 0);
-    t->page = LevelReader::U16At(r, 2);
-    for (int k = 0; k < 4; ++k) t->uv[k] = {LevelReader::U16At(r, 4 + 4 * k), LevelReader::U16At(r, 6 + 4 * k)};
-    ++t;
-  });
+  ReadRecordsInto(file, objectTextures, n);
   for (int32_t i = 0; i < n && !file.failed(); ++i) {
     const ObjectTexture& t = objectTextures[i];
     if (t.page >= texturePageCount) {

@@ -34,9 +34,8 @@ int ReadPortals(LevelReader& file, RoomData& r, int n) {
   if (count == 0) return 1;
   if (count > INT16_MAX) return Refuse("LoadRoom(): room %d has %d portals", n, count);
   if (!CountFits(file, kLoader, "portals", count, kPortalFileBytes)) return 0;
-  r.portals = TakeRecords<Portal>(count, kRoomDoorLabel);
+  r.portals = ReadRecords<Portal>(file, count, kRoomDoorLabel);
   r.portalCount = int16_t(count);
-  file.Bytes(r.portals, int64_t{count} * kPortalFileBytes);
   if (file.failed()) return 1;
   for (int i = 0; i < count; ++i) {
     if (!RoomNumberOk(r.portals[i].room)) {
@@ -57,8 +56,7 @@ int ReadCells(LevelReader& file, RoomData& r, int n) {
   if (!CountFits(file, kLoader, "floor cells", cellCount, kCellFileBytes)) return 0;
   r.zSectors = int16_t(zs);
   r.xSectors = int16_t(xs);
-  r.cells = TakeRecords<FloorCell>(cellCount, kRoomFloorLabel);
-  file.Bytes(r.cells, int64_t{cellCount} * kCellFileBytes);
+  r.cells = ReadRecords<FloorCell>(file, cellCount, kRoomFloorLabel);
   if (file.failed()) return 1;
   for (int32_t i = 0; i < cellCount; ++i) {
     const FloorCell& c = r.cells[i];

@@ -3,6 +3,7 @@
 // index names a vertex of the mesh (and fits the projection buffer), every
 // texture number names a loaded texture.
 #include <array>
+#include <cstring>
 
 #include "level/level_checks.h"
 #include "level/level_data.h"
@@ -25,77 +26,132 @@ int Bad(const char* what, int number, const char* why) {
   return Refuse("%s %d %s", what, number, why);
 }
 
-// Which words of a block of eight faces are texture words (all ones) rather
-// than corners (zero): the block's limits are made from it with two masks,
-// which the compiler does in a few vector instructions.
+// Eight face words at once, in a vector type both compilers know. A word is
+// compared with its top bit flipped, so that signed order is the words'
+// unsigned order and a comparison is one vector instruction.
+using Words8 = int16_t __attribute__((vector_size(16)));
+constexpr int kChunk = 8;
+
+Words8 Flipped(const uint16_t* w) {
+  Words8 v;
+  std::memcpy(&v, w, sizeof v);
+  return v ^ INT16_MIN;
+}
+constexpr int16_t Flipped(uint16_t word) { return int16_t(word ^ 0x8000); }
+
+// Which words of a run of faces are texture words (all ones) rather than
+// corners (zero): one period of eight faces, and eight words more so that
+// eight words starting anywhere in the period find their mask in one piece.
 template <int kCorners>
 constexpr auto kTextureWordMask = [] {
-  std::array<uint16_t, 8 * (kCorners + 1)> mask{};
+  std::array<uint16_t, (kCorners + 1) * kChunk + kChunk> mask{};
   for (size_t i = 0; i < mask.size(); ++i) mask[i] = i % (kCorners + 1) == kCorners ? 0xFFFF : 0;
   return mask;
 }();
 
-// Whether every face of a list is in range: each corner word at most
-// lastVertex, the word after the corners at most lastWord. Blocks of eight
-// faces are compared word by word against a block of limits, a loop of fixed
-// length the compiler turns into vector compares; the last faces one by one.
+// The first pass over the meshes only notes, in one vector for all its
+// lists, whether any face word is over its limit; the second pass names the
+// first fault.
+struct FaceScan {
+  Words8 over = {};
+  uint16_t overOne = 0;  // the lists of one face, compared word by word
+  bool Sound() const {
+    int16_t any = int16_t(overOne);
+    for (int i = 0; i < kChunk; ++i) any |= over[i];
+    return any == 0;
+  }
+};
+
+// Marks in the scan every face word over its limit: a corner word over
+// lastVertex, the word after the corners over lastWord. The list is compared
+// as one run of words, a period of eight faces at a time with its limits in
+// registers, then eight words at a time; a list that does not end on eight
+// words is finished by the eight that end at its last word.
 template <int kCorners>
-bool FacesInRange(const uint16_t* w, int count, uint16_t lastVertex, uint16_t lastWord) {
+void ScanFaces(FaceScan& scan, const uint16_t* w, int count, uint16_t lastVertex, uint16_t lastWord) {
   constexpr int kStride = kCorners + 1;
-  constexpr int kBlockFaces = 8;
-  constexpr int kBlock = kBlockFaces * kStride;
-  uint16_t over = 0;
-  int f = 0;
-  if (count >= kBlockFaces) {
-    const auto& mask = kTextureWordMask<kCorners>;
-    uint16_t last[kBlock];
-    for (int i = 0; i < kBlock; ++i) last[i] = uint16_t((lastWord & mask[i]) | (lastVertex & ~mask[i]));
-    for (; f + kBlockFaces <= count; f += kBlockFaces, w += kBlock) {
-      for (int i = 0; i < kBlock; ++i) over |= uint16_t(w[i] > last[i]);
+  constexpr int kPeriod = kStride * kChunk;
+  const int words = count * kStride;
+  if (words < kChunk) {  // one face
+    for (int f = 0; f < count; ++f, w += kStride) {
+      for (int c = 0; c < kCorners; ++c) scan.overOne |= uint16_t(w[c] > lastVertex);
+      scan.overOne |= uint16_t(w[kCorners] > lastWord);
+    }
+    return;
+  }
+  const Words8 vertexLimit = Words8{} + Flipped(lastVertex);
+  const Words8 wordLimit = Words8{} + Flipped(lastWord);
+  auto limits = [&](int phase) {
+    Words8 textureWords;
+    std::memcpy(&textureWords, kTextureWordMask<kCorners>.data() + phase, sizeof textureWords);
+    return (wordLimit & textureWords) | (vertexLimit & ~textureWords);
+  };
+  Words8 over = scan.over;
+  int at = 0;
+  if (words >= kPeriod) {
+    Words8 period[kStride];
+    for (int c = 0; c < kStride; ++c) period[c] = limits(c * kChunk);
+    for (; at + kPeriod <= words; at += kPeriod) {
+      for (int c = 0; c < kStride; ++c) over |= Flipped(w + at + c * kChunk) > period[c];
     }
   }
-  for (; f < count; ++f, w += kStride) {
-    for (int c = 0; c < kCorners; ++c) over |= uint16_t(w[c] > lastVertex);
-    over |= uint16_t(w[kCorners] > lastWord);
-  }
-  return over == 0;
+  for (; at + kChunk <= words; at += kChunk) over |= Flipped(w + at) > limits(at % kPeriod);
+  if (at < words) over |= Flipped(w + words - kChunk) > limits((words - kChunk) % kPeriod);
+  scan.over = over;
 }
 
-// A face list: count, then per face `corners` vertex indices and a word that
-// is a texture number when textured. Only a list that fails the fast scan is
-// walked again to name its fault.
-int CheckFaces(MeshWalk& m, const char* what, int number, int corners, int vertices, bool textured) {
+// A face list: count, then per face kCorners vertex indices and a word that
+// is a texture number when textured. The first pass only marks faults in the
+// scan; a list that does not fit its mesh fails the pass, to be named by the
+// second.
+template <int kCorners, bool kTextured>
+bool ScanList(MeshWalk& m, FaceScan& scan, int vertices) {
+  constexpr int kStride = kCorners + 1;
+  if (m.at >= m.size) return false;
+  const int32_t count = m.words[m.at++];
+  if (count == 0) return true;
+  if (count < 0 || count * kStride > m.size - m.at) return false;
+  if (vertices == 0 || (kTextured && objectTextureCount == 0)) return false;  // no face can be sound
+  const auto lastWord = kTextured ? uint16_t(objectTextureCount - 1) : uint16_t{0xFFFF};
+  ScanFaces<kCorners>(scan, reinterpret_cast<const uint16_t*>(m.words + m.at), count, uint16_t(vertices - 1),
+                      lastWord);
+  m.at += count * kStride;
+  return true;
+}
+
+// The second pass: each fault of the list is named, a bad vertex anywhere in
+// it before a bad texture.
+template <int kCorners, bool kTextured>
+int NameFaceFault(MeshWalk& m, const char* what, int number, int vertices) {
+  constexpr int kStride = kCorners + 1;
   if (!m.Has(1)) return Bad(what, number, "ends before a face count");
   const int16_t count = m.words[m.at++];
-  if (count < 0 || !m.Has(int64_t{count} * (corners + 1))) return Bad(what, number, "has a face list past its end");
+  if (count < 0 || !m.Has(int64_t{count} * kStride)) return Bad(what, number, "has a face list past its end");
   const auto* faces = reinterpret_cast<const uint16_t*>(m.words + m.at);
-  const int stride = corners + 1;
-  m.at += count * stride;
-  const uint32_t textures = textured ? uint32_t(objectTextureCount) : 0x10000u;
-  if (vertices > 0 && textures > 0) {
-    const auto lastVertex = uint16_t(vertices - 1);
-    const auto lastWord = uint16_t(textures - 1);
-    if (corners == 4 ? FacesInRange<4>(faces, count, lastVertex, lastWord)
-                     : FacesInRange<3>(faces, count, lastVertex, lastWord)) {
-      return 1;
-    }
-  }
-  const uint16_t* end = faces + count * stride;
-  for (const uint16_t* w = faces; w < end; w += stride) {
-    for (int c = 0; c < corners; ++c) {
+  m.at += count * kStride;
+  const uint32_t textures = kTextured ? uint32_t(objectTextureCount) : 0x10000u;
+  const uint16_t* end = faces + count * kStride;
+  for (const uint16_t* w = faces; w < end; w += kStride) {
+    for (int c = 0; c < kCorners; ++c) {
       if (w[c] >= uint32_t(vertices)) return Bad(what, number, "has a face with a vertex it does not hold");
     }
   }
-  for (const uint16_t* w = faces; w < end; w += stride) {
-    if (w[corners] >= textures) {
-      return Refuse("%s %d has a face with object texture %d of %d", what, number, w[corners],
+  for (const uint16_t* w = faces; w < end; w += kStride) {
+    if (w[kCorners] >= textures) {
+      return Refuse("%s %d has a face with object texture %d of %d", what, number, w[kCorners],
                     objectTextureCount);
     }
   }
   return 1;
 }
 
-int CheckRoomMesh(int n) {
+template <int kCorners, bool kTextured>
+int CheckFaces(MeshWalk& m, FaceScan* scan, const char* what, int number, int vertices) {
+  if (scan != nullptr) return ScanList<kCorners, kTextured>(m, *scan, vertices) ? 1 : 0;
+  return NameFaceFault<kCorners, kTextured>(m, what, number, vertices);
+}
+
+int CheckRoomMesh(int n, FaceScan* scan) {
   const RoomData& r = rooms[n];
   MeshWalk m{r.mesh, r.meshWords};
   const char* what = "LoadRoom(): mesh of room";
@@ -105,7 +161,9 @@ int CheckRoomMesh(int n) {
     return Bad(what, n, "has a vertex list past its end or longer than the vertex buffer");
   }
   m.at += vertices * 4;
-  if (!CheckFaces(m, what, n, 4, vertices, true) || !CheckFaces(m, what, n, 3, vertices, true)) return 0;
+  if (!CheckFaces<4, true>(m, scan, what, n, vertices) || !CheckFaces<3, true>(m, scan, what, n, vertices)) {
+    return 0;
+  }
   if (!m.Has(1)) return Bad(what, n, "ends before its sprite count");
   const int16_t sprites = m.words[m.at++];
   if (sprites < 0 || !m.Has(int64_t{sprites} * 2)) return Bad(what, n, "has a sprite list past its end");
@@ -120,7 +178,7 @@ int CheckRoomMesh(int n) {
   return 1;
 }
 
-int CheckObjectMesh(int n) {
+int CheckObjectMesh(int n, FaceScan* scan) {
   MeshWalk m{meshPointers[n], int32_t(meshWordCount - (meshPointers[n] - meshBase))};
   const char* what = "LoadObjects(): mesh";
   if (!m.Has(6)) return Bad(what, n, "ends inside its header");
@@ -137,8 +195,8 @@ int CheckObjectMesh(int n) {
     return Bad(what, n, "does not hold one normal or shade per vertex");
   }
   m.at += lighting > 0 ? lights * 3 : lights;
-  return CheckFaces(m, what, n, 4, vertices, true) && CheckFaces(m, what, n, 3, vertices, true) &&
-         CheckFaces(m, what, n, 4, vertices, false) && CheckFaces(m, what, n, 3, vertices, false);
+  return CheckFaces<4, true>(m, scan, what, n, vertices) && CheckFaces<3, true>(m, scan, what, n, vertices) &&
+         CheckFaces<4, false>(m, scan, what, n, vertices) && CheckFaces<3, false>(m, scan, what, n, vertices);
 }
 
 // Every static mesh of a room is of a type the level defines.
@@ -153,18 +211,27 @@ int CheckRoomStatics(int n) {
   return 1;
 }
 
+// Both passes: the rooms' meshes and static meshes, then the object meshes.
+int WalkMeshes(FaceScan* scan) {
+  for (int n = 0; n < roomCount; ++n) {
+    if (!CheckRoomMesh(n, scan) || !CheckRoomStatics(n)) return 0;
+  }
+  for (int n = 0; n < meshPointerCount; ++n) {
+    if (!CheckObjectMesh(n, scan)) return 0;
+  }
+  return 1;
+}
+
 }  // namespace
 
 StaticSource staticTypeSource[kStaticTypeCount];
 
+// A sound level is walked once; a faulty one again, to name its first fault
+// in file order whatever kind it is.
 int CheckMeshes() {
-  for (int n = 0; n < roomCount; ++n) {
-    if (!CheckRoomMesh(n) || !CheckRoomStatics(n)) return 0;
-  }
-  for (int n = 0; n < meshPointerCount; ++n) {
-    if (!CheckObjectMesh(n)) return 0;
-  }
-  return 1;
+  FaceScan scan;
+  if (WalkMeshes(&scan) && scan.Sound()) return 1;
+  return WalkMeshes(nullptr);
 }
 
 }  // namespace skel

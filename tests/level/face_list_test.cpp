@@ -1,7 +1,8 @@
-// Room face lists of many lengths: the loader scans long lists in blocks of
-// faces, so a bad vertex or texture is planted at each end of a block and of
-// the list, and the message still names the fault (a bad vertex anywhere is
-// named before a bad texture).
+// Face lists of many lengths: the loader scans long lists in runs of words,
+// so a bad vertex or texture is planted at each end of a run and of the list,
+// and the message still names the fault (a bad vertex anywhere is named before
+// a bad texture). A first pass only sees that a level has some fault; the
+// fault named is the first in file order, in whichever mesh it lies.
 #include <gtest/gtest.h>
 
 #include "level/level_fixture.h"
@@ -60,6 +61,88 @@ TEST(LevelFaceLists, EveryFaceOfALongListIsChecked) {
     if (c.fault == Fault::kVertex || c.fault == Fault::kBoth) l.rooms[0].meshWords[face + 1] = 4;
     if (c.fault == Fault::kTexture) l.rooms[0].meshWords[face + size_t(c.corners)] = 2;
     if (c.fault == Fault::kBoth) l.rooms[0].meshWords[list + size_t(c.corners)] = 2;
+    const test::LoadResult r = test::LoadDesc(l);
+    EXPECT_FALSE(r.fatal);
+    if (c.message == nullptr) {
+      EXPECT_EQ(r.result, 1) << r.message;
+    } else {
+      EXPECT_EQ(r.result, 0);
+      EXPECT_EQ(r.message, c.message);
+    }
+  }
+}
+
+// An object mesh of three vertices with shades and four lists of `faces`
+// faces each: textured quads, textured triangles, coloured quads, coloured
+// triangles. Every face is sound (texture 1 of the fixture's two, colour 1).
+std::vector<uint16_t> ObjectMesh(int faces) {
+  std::vector<uint16_t> w = {0, 0, 0, 100, 0, 3, 0, 0, 0, 100, 0, 0, 0, 0, 100, uint16_t(-3), 4096, 4096, 4096};
+  for (int corners : {4, 3, 4, 3}) {
+    w.push_back(uint16_t(faces));
+    for (int f = 0; f < faces; ++f) {
+      for (int c = 0; c < corners; ++c) w.push_back(uint16_t(c % 3));
+      w.push_back(1);
+    }
+  }
+  return w;
+}
+
+// Where word `word` of face `face` of list `list` (0..3, in the order above) lies.
+size_t ObjectFaceWord(int faces, int list, int face, int word) {
+  size_t at = 19;
+  for (int l = 0; l < list; ++l) at += 1 + size_t(faces) * (l % 2 == 0 ? 5 : 4);
+  return at + 1 + size_t(face) * (list % 2 == 0 ? 5 : 4) + size_t(word);
+}
+
+struct Plant {
+  int mesh;  // 0 or 1; -1: the room's quad gets texture 2
+  int list;
+  int face;
+  int word;
+  uint16_t value;
+};
+
+struct ObjectFaceCase {
+  const char* name;
+  int faces;
+  std::vector<Plant> plants;
+  const char* message;  // null: the level loads
+};
+
+TEST(LevelFaceLists, TheFirstFaultOfAnyMeshIsNamed) {
+  const char* kMesh0Vertex = "LoadObjects(): mesh 0 has a face with a vertex it does not hold";
+  const char* kMesh1Vertex = "LoadObjects(): mesh 1 has a face with a vertex it does not hold";
+  const ObjectFaceCase cases[] = {
+      {"nine faces a list, all good", 9, {}, nullptr},
+      {"one face a list, all good", 1, {}, nullptr},
+      {"coloured faces take any colour", 9, {{0, 2, 8, 4, 0xFFFF}, {1, 3, 0, 3, 0xFFFF}}, nullptr},
+      {"bad corner in the last coloured quad of mesh 1", 9, {{1, 2, 8, 3, 3}}, kMesh1Vertex},
+      {"bad corner in the only coloured triangle of mesh 0", 1, {{0, 3, 0, 0, 3}}, kMesh0Vertex},
+      {"bad texture in a textured triangle of mesh 0", 9, {{0, 1, 4, 3, 2}},
+       "LoadObjects(): mesh 0 has a face with object texture 2 of 2"},
+      {"bad texture in the only textured quad of mesh 1", 1, {{1, 0, 0, 4, 7}},
+       "LoadObjects(): mesh 1 has a face with object texture 7 of 2"},
+      {"bad texture in mesh 1 named after a bad corner in mesh 0", 9, {{1, 0, 8, 4, 2}, {0, 3, 8, 2, 3}},
+       kMesh0Vertex},
+      {"bad corner in mesh 1 named after a bad texture in mesh 0", 9, {{0, 1, 0, 3, 2}, {1, 2, 5, 1, 9}},
+       "LoadObjects(): mesh 0 has a face with object texture 2 of 2"},
+      {"bad room texture named before a bad corner in mesh 0", 9, {{-1, 0, 0, 0, 2}, {0, 0, 0, 0, 3}},
+       "LoadRoom(): mesh of room 0 has a face with object texture 2 of 2"},
+  };
+  for (const ObjectFaceCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    levelkit::LevelDesc l = test::MinimalLevel();
+    std::vector<uint16_t> meshes[2] = {ObjectMesh(c.faces), ObjectMesh(c.faces)};
+    for (const Plant& p : c.plants) {
+      if (p.mesh < 0) {
+        l.rooms[0].meshWords[17 + 5] = p.value;
+      } else {
+        meshes[p.mesh][ObjectFaceWord(c.faces, p.list, p.face, p.word)] = p.value;
+      }
+    }
+    l.meshData = meshes[0];
+    l.meshData.insert(l.meshData.end(), meshes[1].begin(), meshes[1].end());
+    l.meshPointers = {0, int32_t(meshes[0].size() * 2)};
     const test::LoadResult r = test::LoadDesc(l);
     EXPECT_FALSE(r.fatal);
     if (c.message == nullptr) {

@@ -16,8 +16,8 @@
 // threads, medians of 5): "Normal" 3.7 ms, 6.7x the software draw's 0.57 ms,
 // 0.7 ms of it on the drawing thread; "Mipmapping" 4.7 ms (8.3x); the empty
 // frame 0.19 ms. The goal is not met, and what is left is llvmpipe shading
-// fragments. The view sends about 1140 triangles and 320,000 fragments pass
-// the depth test, 1.04 per pixel: the camera's room comes first and the walk
+// fragments. The view sends about 1140 triangles and 325,000 fragments pass
+// the depth test, 1.06 per pixel: the camera's room comes first and the walk
 // through portals goes outward, so depth rejects hidden faces before they are
 // shaded and the drawing order has nothing left to win. With the face shader
 // swapped in a scratch build (the least of 7 interleaved runs): untextured
@@ -26,8 +26,11 @@
 // 0.35 ms more); no rasteriser thread or one costs the same CPU as two.
 //
 // The same frames shown in the board's window (960x720, through the gamma
-// curve) run where there is a display (xvfb-run bench/board_frame), and are
-// skipped elsewhere.
+// curve, sharp pixels as SKEL_SCALE has them by default) run where there is a
+// display (xvfb-run bench/board_frame), and are skipped elsewhere. Showing
+// costs more than drawing there: about 5 ms per frame under Xvfb, the gamma
+// look-up of 691,200 window pixels (6 ms with smooth scaling; a power per
+// pixel or a look-up texture instead of the uniform table cost more).
 #include <benchmark/benchmark.h>
 
 #include "frame_floor.h"

@@ -19,6 +19,7 @@ void ConvertTexels(const uint8_t* indices, int count, const uint32_t table[256],
 
 // With the board in use the detail page offers "Normal" (detail level 0) and
 // "Mipmapping" (1); the pages are sent with mipmap chains for the latter.
+constexpr int32_t kDetailNormal = 0;
 constexpr int32_t kDetailMipmapping = 1;
 bool HwMipmapOption();
 

@@ -50,6 +50,10 @@ struct ShowProgram {
   GLint levels = -1;  // the gamma curve: 256 shown levels, one per 8-bit level
 };
 
+// The samplers: point and bilinear, each followed by its mipmapped form.
+constexpr int kPointSampler = 0;
+constexpr int kBilinearSampler = 2;
+
 // Triangles waiting for one upload and one draw (see Flush).
 constexpr int kBatchVertices = 12288;
 

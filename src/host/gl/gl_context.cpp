@@ -128,7 +128,7 @@ void ClearBars(int w, int h, const DisplayRect& r) {
 }
 
 // The front buffer into the window's back buffer, 4:3 with black bars,
-// through the gamma.
+// through the gamma, scaled as SKEL_SCALE asks (as the game's own window).
 void DrawShown(int w, int h) {
   const DisplayRect r = FitDisplay(w, h);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -139,7 +139,8 @@ void DrawShown(int w, int h) {
   glUseProgram(board.show.program);
   UpdateCurve();
   glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, 0);
+  // Sharp pixels also cost the software GL much less than smooth ones.
+  glBindSampler(0, board.samplers[SdlLinearScaling() ? gl::kBilinearSampler : gl::kPointSampler]);
   glBindTexture(GL_TEXTURE_2D, board.frontColour);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }

@@ -92,7 +92,7 @@ void ApplyState() {
     const bool valid = board.selected >= 0 && board.textures[board.selected].name != 0;
     const BoardTexture* t = valid ? &board.textures[board.selected] : nullptr;
     const GLuint texture = t ? t->name : board.white;
-    const GLuint sampler = board.samplers[(s.pointSample ? 0 : 2) + (t && t->mipmaps ? 1 : 0)];
+    const GLuint sampler = board.samplers[(s.pointSample ? kPointSampler : kBilinearSampler) + (t && t->mipmaps ? 1 : 0)];
     const float scaleS = t ? 1.0f / static_cast<float>(t->width) : 1.0f;
     const float scaleT = t ? 1.0f / static_cast<float>(t->height) : 1.0f;
     if (!a.valid || texture != a.texture) {

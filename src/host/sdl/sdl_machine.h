@@ -21,6 +21,9 @@ void SdlPresentFrame(const uint8_t* pixels, int width, int height, const uint8_t
 void SdlShutdown();
 void SdlToggleFullscreen();
 bool SdlIsFullscreen();
+// SKEL_SCALE's choice: smooth (linear) or sharp (nearest) scaling; the
+// board's window scales its picture the same way.
+bool SdlLinearScaling();
 // Draws the last frame again (after a resize or expose).
 void SdlRedraw();
 // Raises the window and gives it the keyboard: without a window manager

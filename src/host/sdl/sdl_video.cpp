@@ -125,6 +125,8 @@ bool SdlIsFullscreen() {
   return video.window != nullptr && (SDL_GetWindowFlags(video.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
+bool SdlLinearScaling() { return video.linear; }
+
 void SdlTakeFocus() {
   if (video.window == nullptr) return;
   SDL_RaiseWindow(video.window);

@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <set>
+#include <string>
 
 #include "content/game.h"
 #include "content/music.h"
@@ -22,6 +24,8 @@ struct LevelSounds {
   int level;
   std::vector<int> effects;
 };
+
+void PrintTo(const LevelSounds& s, std::ostream* os) { *os << "level " << s.level; }
 
 // Effects the player, weapons, objects, traps, flip effects and the ring play.
 const std::vector<int> kGameEffects = {0, 2,  6,  7,  8,   9,   10,  16,  20,  27,  30,  31,  33,  36,  37,  43,
@@ -204,7 +208,10 @@ INSTANTIATE_TEST_SUITE_P(GeneratedLevels, PlayedSoundsTest,
 INSTANTIATE_TEST_SUITE_P(GeneratedLevels, SoundMapTest,
                          ::testing::Values(LevelSounds{content::kPlayableLevel, kGameEffects},
                                            LevelSounds{content::kTrainingLevel, kGameEffects},
-                                           LevelSounds{content::kTitleLevel, {108, 110, 111, 112, 115, 205}}));
+                                           LevelSounds{content::kTitleLevel, {108, 110, 111, 112, 115, 205}}),
+                         [](const ::testing::TestParamInfo<LevelSounds>& info) {
+                           return "Level" + std::to_string(info.param.level);
+                         });
 
 }  // namespace
 }  // namespace skel::test

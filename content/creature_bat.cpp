@@ -15,6 +15,10 @@ using namespace levelkit;
 
 namespace {
 
+// Its squeak as it takes off and its bite, from the game's sound set.
+constexpr int16_t kBatCall = 56;
+constexpr int16_t kBatBite = 57;
+
 std::vector<AnimRow> BatRows() {
   enum : int16_t { kStart = 1, kFly = 2, kAttack = 3, kFall = 4, kDeath = 5 };
   enum : int16_t { kRestLoop, kTakeOff, kFlyLoop, kBiteLoop, kFallLoop, kDie };
@@ -22,9 +26,10 @@ std::vector<AnimRow> BatRows() {
   const ChangeRow toFall{kFall, kFallLoop}, toDeath{kDeath, kDie};
   return {
       {kRestLoop, kStart, -1, 16, 4, kWingRest, 0, 0, kRestLoop, 0, {{kFly, kTakeOff}, toDeath}, {}},
-      {kTakeOff, kFly, -1, 12, 3, kWingTakeOff, 4, 24, kFlyLoop, 0, {toFall, toDeath}, {}},
+      {kTakeOff, kFly, -1, 12, 3, kWingTakeOff, 4, 24, kFlyLoop, 0, {toFall, toDeath}, {SoundCommand(0, kBatCall)}},
       {kFlyLoop, kFly, -1, 8, 2, kWingBeat, 24, 24, kFlyLoop, 0, {{kAttack, kBiteLoop}, toFall, toDeath}, {}},
-      {kBiteLoop, kAttack, -1, 8, 2, kWingStrike, 20, 20, kBiteLoop, 0, {{kFly, kFlyLoop}, toFall, toDeath}, {}},
+      {kBiteLoop, kAttack, -1, 8, 2, kWingStrike, 20, 20, kBiteLoop, 0, {{kFly, kFlyLoop}, toFall, toDeath},
+       {SoundCommand(4, kBatBite)}},
       {kFallLoop, kFall, -1, 8, 2, kWingFall, 0, 0, kFallLoop, 0, {toDeath}, {}},
       {kDie, kDeath, -1, 12, 3, kWingDead, 0, 0, kDie, 11, {}, kDies},
   };

@@ -42,8 +42,8 @@ uint64_t GameStateHash() {
 namespace {
 
 // "tick T clock C room R at X Y Z angle A anim N frame F state S health H
-// kills K pickups P secrets S", C being the clock an input script counts in:
-// enough to write a walkthrough against.
+// kills K pickups P secrets S flip F", C being the clock an input script
+// counts in, F the flip map's status: enough to write a walkthrough against.
 void TracePlayer() {
   char line[256];
   if (PlayerItem == nullptr) {
@@ -52,10 +52,10 @@ void TracePlayer() {
     const GameItem& p = *PlayerItem;
     std::snprintf(line, sizeof line,
                   "tick %u clock %u room %d at %d %d %d angle %d anim %d frame %d state %d health %d kills %u "
-                  "pickups %d secrets %d",
+                  "pickups %d secrets %d flip %d",
                   logicTicks, host::Ticks(), p.room, p.pose.pos.x, p.pose.pos.y, p.pose.pos.z, static_cast<int>(p.pose.yRot), p.anim,
                   p.frame, p.currentState, p.hitPoints, savedGame.kills, savedGame.pickups,
-                  CountSecrets(savedGame.secrets));
+                  CountSecrets(savedGame.secrets), static_cast<int>(flipStatus));
   }
   host::Trace(line);
 }
@@ -72,7 +72,7 @@ void LogLogicTick() {
 void LogLevelStatistics(int level) {
   char line[128];
   std::snprintf(line, sizeof line, "stats %d time %u kills %u pickups %d secrets %d", level, savedGame.timer,
-                savedGame.kills, savedGame.pickups, CountSecrets(savedGame.secrets));
+                savedGame.kills, savedGame.pickups, CountSecrets(savedGame.secrets), static_cast<int>(flipStatus));
   host::LogStateLine(line);
 }
 

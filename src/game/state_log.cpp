@@ -72,7 +72,7 @@ void LogLogicTick() {
 void LogLevelStatistics(int level) {
   char line[128];
   std::snprintf(line, sizeof line, "stats %d time %u kills %u pickups %d secrets %d", level, savedGame.timer,
-                savedGame.kills, savedGame.pickups, CountSecrets(savedGame.secrets), static_cast<int>(flipStatus));
+                savedGame.kills, savedGame.pickups, CountSecrets(savedGame.secrets));
   host::LogStateLine(line);
 }
 

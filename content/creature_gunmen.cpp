@@ -74,7 +74,7 @@ bool AddGunman2Model(LevelDesc& level, const CoatTextures& coats, std::string& e
     plan.parts[8].shape.push_back(p);
   }
   plan.clips = FigureClips(f);
-  plan.anims = GunmanRows({0, 1, 2, 3, 4, 5, 6, 12}, {12, 16}, kFigWalk, kFigRun, kWalkSpeed, kRunSpeed);
+  plan.anims = GunmanRows({0, 1, 2, 3, 4, 5, 6, 12}, {12, 16, 44}, kFigWalk, kFigRun, kWalkSpeed, kRunSpeed);
   return AddRigModel(level, plan, error);
 }
 
@@ -100,7 +100,7 @@ bool AddGunman3Model(LevelDesc& level, const CoatTextures& coats, std::string& e
   AddLeg(plan, f, o, -1, 2);
   AddLeg(plan, f, o, 1, 2);
   plan.clips = FigureClips(f);
-  plan.anims = GunmanRows({0, 1, 2, 3, 4, 5, 6, 7}, {12, 16}, kFigWalk, kFigRun, kWalkSpeed, kRunSpeed);
+  plan.anims = GunmanRows({0, 1, 2, 3, 4, 5, 6, 7}, {12, 16, 44}, kFigWalk, kFigRun, kWalkSpeed, kRunSpeed);
   return AddRigModel(level, plan, error);
 }
 
@@ -131,7 +131,7 @@ bool AddGunman4Model(LevelDesc& level, const CoatTextures& coats, std::string& e
   Figure aiming = f;
   aiming.aimArms = 3;
   plan.clips = FigureClips(aiming);
-  plan.anims = GunmanRows({1, 2, 0, 3, 4, 5, 6, 14}, {24, 24}, kFigWalk, kFigRun, kWalkSpeed, kRunSpeed);
+  plan.anims = GunmanRows({1, 2, 0, 3, 4, 5, 6, 14}, {24, 24, 45}, kFigWalk, kFigRun, kWalkSpeed, kRunSpeed);
   return AddRigModel(level, plan, error);
 }
 

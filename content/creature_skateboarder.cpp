@@ -22,7 +22,7 @@ constexpr int kHand = 66;
 constexpr int16_t kRollSpeed = 30, kGlideSpeed = 56;
 
 const GunmanNumbers kNumbers{1, 0, 2, 3, 4, 5, 6, 13};
-const GunmanPace kPace{12, 16};
+const GunmanPace kPace{12, 16, 43};  // uzis
 
 // Rolling: knees bent, one foot pushing off now and then; gliding: lower, swaying.
 void RiderClips(std::vector<Clip>& c, const Figure& f) {

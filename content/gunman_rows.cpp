@@ -26,7 +26,7 @@ std::vector<AnimRow> GunmanRows(const GunmanNumbers& n, const GunmanPace& pace, 
       // The guns come all the way up before it fires or stands down.
       {n.raise, kAim, -1, 12, 3, kFigRaise, 0, 0, n.aim, 0, {{kShoot, n.shoot, kLast}, {kStand, n.stand, kLast}}, {}},
       {n.aim, kAim, -1, pace.aim, 4, kFigAim, 0, 0, n.aim, 0, {{kShoot, n.shoot, steady}, {kStand, n.stand}}, {}},
-      {n.shoot, kShoot, -1, pace.shot, 3, kFigShoot, 0, 0, n.aim, 0, {}, {}},
+      {n.shoot, kShoot, -1, pace.shot, 3, kFigShoot, 0, 0, n.aim, 0, {}, {SoundCommand(0, pace.sound)}},
       {n.look, kLook, -1, 48, 6, kFigLook, 0, 0, n.look, 0, {{kStand, n.stand}}, {}},
       {n.death, kDeath, -1, 30, 5, kFigDieBack, 0, 0, n.death, 29, {}, {DeactivateCommand()}},
   };

@@ -16,10 +16,11 @@ struct GunmanNumbers {
 
 // How the guns are used: the frames of one shot and the frames it holds its
 // aim before the next (the code fires once per shot animation, so these set
-// how often it fires).
+// how often it fires), and the effect its gun makes as it fires.
 struct GunmanPace {
   int16_t shot = 12;
   int16_t aim = 16;
+  int16_t sound = 8;  // the pistols
 };
 
 // Poses are the two-legged family's clips; `walkClip` and `runClip` name the

@@ -37,6 +37,17 @@ const FaceCase kFaceCases[] = {
     {"12 quads, bad texture first and bad vertex last", 4, 12, 11, Fault::kBoth, kVertexMessage},
 };
 
+// Loaded when `message` is null, else refused with that message; never fatal.
+void ExpectLoad(const test::LoadResult& r, const char* message) {
+  EXPECT_FALSE(r.fatal);
+  if (message == nullptr) {
+    EXPECT_EQ(r.result, 1) << r.message;
+  } else {
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.message, message);
+  }
+}
+
 // Four vertices, then `quads` quads and `triangles` triangles on them.
 std::vector<uint16_t> RoomMesh(int quads, int triangles) {
   std::vector<uint16_t> w = test::SmallRoomMesh();
@@ -62,13 +73,7 @@ TEST(LevelFaceLists, EveryFaceOfALongListIsChecked) {
     if (c.fault == Fault::kTexture) l.rooms[0].meshWords[face + size_t(c.corners)] = 2;
     if (c.fault == Fault::kBoth) l.rooms[0].meshWords[list + size_t(c.corners)] = 2;
     const test::LoadResult r = test::LoadDesc(l);
-    EXPECT_FALSE(r.fatal);
-    if (c.message == nullptr) {
-      EXPECT_EQ(r.result, 1) << r.message;
-    } else {
-      EXPECT_EQ(r.result, 0);
-      EXPECT_EQ(r.message, c.message);
-    }
+    ExpectLoad(r, c.message);
   }
 }
 
@@ -144,13 +149,7 @@ TEST(LevelFaceLists, TheFirstFaultOfAnyMeshIsNamed) {
     l.meshData.insert(l.meshData.end(), meshes[1].begin(), meshes[1].end());
     l.meshPointers = {0, int32_t(meshes[0].size() * 2)};
     const test::LoadResult r = test::LoadDesc(l);
-    EXPECT_FALSE(r.fatal);
-    if (c.message == nullptr) {
-      EXPECT_EQ(r.result, 1) << r.message;
-    } else {
-      EXPECT_EQ(r.result, 0);
-      EXPECT_EQ(r.message, c.message);
-    }
+    ExpectLoad(r, c.message);
   }
 }
 

@@ -37,6 +37,26 @@ const std::vector<content::GameFile>& Game() {
   return files;
 }
 
+// Loads a generated level with every check; a fatal error is a failure.
+// Returns the loader's result (1: loaded), its message in messageBuffer.
+int LoadGenerated(const content::GameFile& f) {
+  messageBuffer[0] = '\0';
+  std::vector<uint8_t> copy = f.bytes;
+  std::FILE* file = fmemopen(copy.data(), copy.size(), "rb");
+  if (file == nullptr) {
+    ADD_FAILURE() << "cannot open " << f.name << " in memory";
+    return 0;
+  }
+  int result = 0;
+  try {
+    result = LoadLevelFromFile(file, f.name.c_str(), 2);
+  } catch (const FatalThrown& e) {
+    ADD_FAILURE() << "fatal: " << e.what();
+  }
+  std::fclose(file);
+  return result;
+}
+
 TEST(GeneratedGameTest, IsByteIdenticalOnASecondRun) {
   std::vector<content::GameFile> again;
   std::string error;
@@ -65,18 +85,7 @@ TEST(GeneratedGameTest, EveryLevelPassesTheLoader) {
     for (int sound : {1, 0}) {
       SCOPED_TRACE(f.name + (sound ? " with sound" : " without sound"));
       soundEnabled = sound;
-      messageBuffer[0] = '\0';
-      std::vector<uint8_t> copy = f.bytes;
-      std::FILE* file = fmemopen(copy.data(), copy.size(), "rb");
-      ASSERT_NE(file, nullptr);
-      int result = 0;
-      try {
-        result = LoadLevelFromFile(file, f.name.c_str(), 2);
-      } catch (const FatalThrown& e) {
-        ADD_FAILURE() << "fatal: " << e.what();
-      }
-      std::fclose(file);
-      EXPECT_EQ(result, 1) << messageBuffer;
+      EXPECT_EQ(LoadGenerated(f), 1) << messageBuffer;
     }
   }
   soundEnabled = 1;
@@ -108,17 +117,8 @@ TEST(GeneratedGameTest, EveryPickupHasARingModelWithItsFrames) {
     if (f.name.size() < 4 || f.name.substr(f.name.size() - 4) != ".qlv") continue;
     SCOPED_TRACE(f.name);
     for (ObjectClass& object : objects) object.flags &= static_cast<uint16_t>(~kObjectLoaded);
-    std::vector<uint8_t> copy = f.bytes;
-    std::FILE* file = fmemopen(copy.data(), copy.size(), "rb");
-    ASSERT_NE(file, nullptr);
     soundEnabled = 0;
-    int result = 0;
-    try {
-      result = LoadLevelFromFile(file, f.name.c_str(), 2);
-    } catch (const FatalThrown& e) {
-      ADD_FAILURE() << "fatal: " << e.what();
-    }
-    std::fclose(file);
+    const int result = LoadGenerated(f);
     soundEnabled = 1;
     ASSERT_EQ(result, 1) << messageBuffer;
     const bool fullRing = (objects[kInvCompass].flags & kObjectLoaded) != 0;

@@ -13,22 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "support/recording.h"
 #include "support/scratch.h"
 
 namespace skel::test {
 namespace {
-
-// The "# play" lines of the first play in a recording, up to its end note.
-std::vector<std::string> FirstPlay(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind("# play ", 0) != 0) continue;
-    lines.push_back(line);
-    if (line.find(" end ") != std::string::npos) break;
-  }
-  return lines;
-}
 
 TEST(DemoPlay, TheDemoPlaysAsItWasRecorded) {
   const std::filesystem::path recording = std::filesystem::path(SKEL_SOURCE_DIR) / "content/levels/level2_demo.txt";

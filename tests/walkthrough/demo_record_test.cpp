@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/run_command.h"
+#include "support/recording.h"
 #include "support/scratch.h"
 
 namespace skel::test {
@@ -80,17 +81,6 @@ struct PlayedRun {
   std::vector<std::string> hashes;  // the state log's hashes of level 2's ticks
   std::string output;               // what the game printed (the trace)
 };
-
-std::vector<std::string> FirstPlay(const fs::path& path) {
-  std::ifstream file(path);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind("# play ", 0) != 0) continue;
-    lines.push_back(line);
-    if (line.find(" end ") != std::string::npos) break;
-  }
-  return lines;
-}
 
 std::vector<std::string> LevelHashes(const fs::path& path) {
   std::ifstream file(path);

@@ -253,7 +253,10 @@ bool BoardOpen(std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  board.window = SDL_CreateWindow("Skelvar (board)", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 960, 720,
+  int width = 0;
+  int height = 0;
+  SdlWindowSize(width, height);
+  board.window = SDL_CreateWindow("Skelvar (board)", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                   SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (board.window == nullptr) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -24,6 +24,9 @@ bool SdlIsFullscreen();
 // SKEL_SCALE's choice: smooth (linear) or sharp (nearest) scaling; the
 // board's window scales its picture the same way.
 bool SdlLinearScaling();
+// The game window's size now (SKEL_WINDOW's, or as the player resized it);
+// the board's window opens at it. 960x720 when no window is open.
+void SdlWindowSize(int& width, int& height);
 // Draws the last frame again (after a resize or expose).
 void SdlRedraw();
 // Raises the window and gives it the keyboard: without a window manager

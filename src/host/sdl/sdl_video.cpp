@@ -127,6 +127,12 @@ bool SdlIsFullscreen() {
 
 bool SdlLinearScaling() { return video.linear; }
 
+void SdlWindowSize(int& width, int& height) {
+  width = 960;
+  height = 720;
+  if (video.window != nullptr) SDL_GetWindowSize(video.window, &width, &height);
+}
+
 void SdlTakeFocus() {
   if (video.window == nullptr) return;
   SDL_RaiseWindow(video.window);

@@ -116,5 +116,27 @@ TEST(BoardShown, ScalesAsSkelScaleAsks) {
   unsetenv("SKEL_SCALE");
 }
 
+// The board's window takes the game window's size, so SKEL_WINDOW holds for
+// both and the picture does not jump in size when the board takes over.
+TEST(BoardShown, OpensAtTheGameWindowsSize) {
+  if (getenv("SKEL_NO_XVFB") != nullptr) GTEST_SKIP() << "xvfb-run is not installed: no board test";
+  setenv("SKEL_VIDEO", "sdl", 1);
+  setenv("SKEL_AUDIO", "none", 1);
+  for (const char* name : {"SKEL_SCRIPT", "SKEL_CAPTURE", "SKEL_FULLSCREEN", "SKEL_SCALE"}) unsetenv(name);
+  setenv("SKEL_WINDOW", "640x400", 1);
+  std::string error;
+  ASSERT_TRUE(host::Start("board window size", error)) << error;
+  host::BoardClose();
+  ASSERT_TRUE(host::BoardOpen(error)) << error;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowSize(host::gl::board.window, &width, &height);
+  EXPECT_EQ(width, 640);
+  EXPECT_EQ(height, 400);
+  host::BoardClose();
+  host::Stop();
+  unsetenv("SKEL_WINDOW");
+}
+
 }  // namespace
 }  // namespace skel

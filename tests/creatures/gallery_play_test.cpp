@@ -122,18 +122,11 @@ class GalleryPlayTest : public ::testing::TestWithParam<GalleryCase> {
     }
     if (creature == kNone || player == kNone) return kNone;
     // Placed before she is set up, so that she starts swimming in the pool.
-    GameItem& her = items[player];
     const int32_t alcoveEdge = (content::kGalleryHallNorth + 1) * 1024;
-    her.pose.pos = {items[creature].pose.pos.x, inPool ? c.swimY : 0,
-                    inPool ? alcoveEdge + 512 : alcoveEdge - c.standOff};
-    her.pose.yRot = 0;
-    const int16_t room = inPool ? items[creature].room : DryRoomAt(her.pose.pos);
-    if (her.room != room) MoveItemToRoom(player, room);
-    PreparePlayer();
-    effects = static_cast<EffectItem*>(game_malloc(kMaxEffects * sizeof(EffectItem), kEffectsArrayLabel));
-    ResetEffectPool();
-    InitialiseCreatureSlots();
-    return PlayerItem != nullptr ? creature : kNone;
+    const Vec3 at = {items[creature].pose.pos.x, inPool ? c.swimY : 0,
+                     inPool ? alcoveEdge + 512 : alcoveEdge - c.standOff};
+    const int16_t room = inPool ? items[creature].room : DryRoomAt(at);
+    return StartPlayAt(player, at, 0, room) ? creature : kNone;
   }
 
   // One logic tick of the game with this input.

@@ -60,18 +60,10 @@ class GalleryObjectsTest : public ::testing::Test {
   bool PlaceHer(const Vec3& pos, int16_t yRot, int16_t room = kNone) {
     const int16_t player = First(Player);
     if (player == kNone) return false;
-    GameItem& her = items[player];
-    her.pose.pos = pos;
-    her.pose.yRot = yRot;
-    if (room == kNone) room = DryRoomAt(pos);
-    if (her.room != room) MoveItemToRoom(player, room);
-    PreparePlayer();
-    effects = static_cast<EffectItem*>(game_malloc(kMaxEffects * sizeof(EffectItem), kEffectsArrayLabel));
-    ResetEffectPool();
-    InitialiseCreatureSlots();
+    const bool started = StartPlayAt(player, pos, yRot, room == kNone ? DryRoomAt(pos) : room);
     SeedControlRandom(1);
     SeedEffectRandom(1);
-    return PlayerItem != nullptr;
+    return started;
   }
 
   // Moves her within her room, as if she had walked there.

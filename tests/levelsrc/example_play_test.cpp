@@ -45,14 +45,9 @@ TEST(WorkedExample, TheLeverOpensTheDoorAndShutsIt) {
   ASSERT_NE(player, kNone);
 
   // Between the lever and its wall, facing the wall as the lever does.
-  GameItem& her = items[player];
-  her.pose.pos = items[lever].pose.pos;
-  her.pose.pos.z += 400;
-  her.pose.yRot = items[lever].pose.yRot;
-  PreparePlayer();
-  ASSERT_NE(PlayerItem, nullptr);
-  effects = static_cast<EffectItem*>(game_malloc(kMaxEffects * sizeof(EffectItem), kEffectsArrayLabel));
-  ResetEffectPool();
+  Vec3 at = items[lever].pose.pos;
+  at.z += 400;
+  ASSERT_TRUE(StartPlayAt(player, at, items[lever].pose.yRot, items[player].room));
 
   Tick(0, 5);
   EXPECT_EQ(items[door].currentState, 0) << "the door is open before the lever is pulled";

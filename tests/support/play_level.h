@@ -1,7 +1,7 @@
 // Loading a level's bytes for an in-process play test the way the game
 // loads one: every subsystem connected, what the game resets before a level
 // reset, the level read through the loader, its fatal errors made test
-// failures. The caller places the player and calls PreparePlayer.
+// failures; then the player placed and the play started (StartPlayAt).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,7 +10,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "creatures/creature_slots.h"
 #include "game/subsystems.h"
+#include "items/effects.h"
 #include "items/objects.h"
 #include "level/level_loader.h"
 #include "objects/objects.h"
@@ -72,6 +74,21 @@ inline int16_t DryRoomAt(const Vec3& p) {
     if (inside && (room.flags & kRoomWater) == 0) return r;
   }
   return kNone;
+}
+
+// Puts the player item at pos facing yRot, in `room` (moved there when she
+// lies elsewhere), and starts the play as a level start does: her set-up,
+// the effect pool and the creature slots. False when she was not set up.
+inline bool StartPlayAt(int16_t player, const Vec3& pos, int16_t yRot, int16_t room) {
+  GameItem& her = items[player];
+  her.pose.pos = pos;
+  her.pose.yRot = yRot;
+  if (her.room != room) MoveItemToRoom(player, room);
+  PreparePlayer();
+  effects = static_cast<EffectItem*>(game_malloc(kMaxEffects * sizeof(EffectItem), kEffectsArrayLabel));
+  ResetEffectPool();
+  InitialiseCreatureSlots();
+  return PlayerItem != nullptr;
 }
 
 }  // namespace skel::test

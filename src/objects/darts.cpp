@@ -9,7 +9,6 @@
 #include "items/objects.h"
 #include "player/player.h"
 #include "shell/random.h"
-#include "world/triggers.h"
 
 namespace skel {
 
@@ -61,12 +60,7 @@ void FireDart(const GameItem& emitter) {
 void DartEmitterTick(int16_t itemNumber) {
   GameItem* item = ObjectItem(itemNumber);
   if (item == nullptr) return;
-  const int triggered = IsTriggered(item);
-  if (triggered && item->currentState == 0) {
-    item->targetState = 1;
-  } else if (!triggered && item->currentState == 1) {
-    item->targetState = 0;
-  }
+  FollowTrigger(item, 1);
   if (item->currentState == 1 && anims != nullptr && item->anim >= 0 && item->anim < animCount &&
       item->frame == anims[item->anim].firstFrame) {
     FireDart(*item);

@@ -89,12 +89,7 @@ void CrumblingTileCeilingHeight(GameItem* item, int32_t, int32_t y, int32_t, int
 void SwingingBladeTick(int16_t itemNumber) {
   GameItem* item = ObjectItem(itemNumber);
   if (item == nullptr) return;
-  const int triggered = IsTriggered(item);
-  if (triggered && item->currentState == 0) {
-    item->targetState = 2;
-  } else if (!triggered && item->currentState == 2) {
-    item->targetState = 0;
-  }
+  FollowTrigger(item, 2);
   GameItem* player = ThePlayer();
   if (item->currentState == 2 && item->touchedMeshes != 0 && player != nullptr) {
     HurtPlayer(kBladeDamage);

@@ -71,12 +71,7 @@ void TiltedCeiling(const GameItem* item, int32_t x, int32_t y, int32_t z, int16_
 void TrapdoorTick(int16_t itemNumber) {
   GameItem* item = ObjectItem(itemNumber);
   if (item == nullptr) return;
-  const int triggered = IsTriggered(item);
-  if (triggered && item->currentState == 0) {
-    item->targetState = 1;
-  } else if (!triggered && item->currentState == 1) {
-    item->targetState = 0;
-  }
+  FollowTrigger(item, 1);
   AdvanceAnimation(item);
 }
 

@@ -7,6 +7,7 @@
 #include "sound/sound_effects.h"
 #include "items/effects.h"
 #include "world/floor.h"
+#include "world/triggers.h"
 
 namespace skel {
 
@@ -85,6 +86,15 @@ void BloodAtPlayer(int32_t divisor, int16_t speed, Angle heading, int16_t room) 
 }
 
 void SoundAt(int32_t effect, const Vec3& position) { PlayEffectSound(effect, &position, 0); }
+
+void FollowTrigger(GameItem* item, int16_t onState) {
+  const int triggered = IsTriggered(item);
+  if (triggered && item->currentState == 0) {
+    item->targetState = onState;
+  } else if (!triggered && item->currentState == onState) {
+    item->targetState = 0;
+  }
+}
 
 void PlayInteraction(GameItem* player, int16_t state, int16_t restState) {
   player->targetState = state;

@@ -47,6 +47,10 @@ void StartTicking(int16_t itemNumber);
 // (an item ticked from elsewhere must not stop the game).
 void StopTicking(int16_t itemNumber);
 
+// A two-state trap following its trigger: from rest (state 0) to `onState`
+// while triggered, back to rest when not.
+void FollowTrigger(GameItem* item, int16_t onState);
+
 // The interaction state reached: sets the target state, animates the player
 // until her current state is it (bounded), then asks for the resting state.
 void PlayInteraction(GameItem* player, int16_t state, int16_t restState);

@@ -42,6 +42,7 @@ void Fall(GameItem* item, int16_t anim, int16_t frame, int16_t state) {
 
 void FallForward(GameItem* item) { Fall(item, 34, 492, JumpForward); }
 void FallBackward(GameItem* item) { Fall(item, 93, 1473, FallBack); }
+void FallOff(GameItem* item, bool backward) { backward ? FallBackward(item) : FallForward(item); }
 
 bool InFrames(const GameItem* item, int16_t low, int16_t high) {
   return item->frame >= low && item->frame <= high;
@@ -70,11 +71,7 @@ void SlideCollision(GameItem* item, CollisionProbe* probe, int32_t turn, bool ba
   if (StopAtCeiling(item, probe)) return;
   DeflectOnGround(item, probe);
   if (probe->midFloor > 200) {
-    if (backward) {
-      FallBackward(item);
-    } else {
-      FallForward(item);
-    }
+    FallOff(item, backward);
     return;
   }
   TestSlide(item, probe);
@@ -90,11 +87,7 @@ void RollCollision(GameItem* item, CollisionProbe* probe, int32_t turn, bool bac
   ProbeAt(item, probe, turn);
   if (StopAtCeiling(item, probe) || TestSlide(item, probe)) return;
   if (probe->midFloor > 200) {
-    if (backward) {
-      FallBackward(item);
-    } else {
-      FallForward(item);
-    }
+    FallOff(item, backward);
     return;
   }
   ApplyShift(item, probe);

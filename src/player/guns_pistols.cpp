@@ -23,19 +23,6 @@ constexpr int16_t kRecoilStart = 24;
 
 bool ActionHeld() { return (inputBits & InputAction) != 0; }
 
-void ArmPistols() {
-  PlayerInfo& info = playerInfo;
-  info.gunStatus = kGunStatusReady;
-  int16_t* base = WeaponFrameBase(PistolsAnimation);
-  for (PlayerArm* arm : {&info.leftArm, &info.rightArm}) {
-    arm->frameNumber = arm->lock = 0;
-    arm->yRot = arm->xRot = arm->zRot = 0;
-    arm->frameBase = base;
-  }
-  for (int i = 0; i < 3; ++i) info.headRot[i] = info.torsoRot[i] = 0;
-  info.target = nullptr;
-}
-
 void StepArm(PlayerArm* arm, int16_t gunType) {
   const WeaponInfo& w = weapons[gunType];
   PlayerInfo& info = playerInfo;
@@ -90,7 +77,7 @@ void RaisePistols() {
     SetDrawnMeshes(info.gunType);
     if (PlayerItem != nullptr) PlayPlayerSound(kDrawSound, PlayerItem);
   } else if (c == kDrawnEnd) {
-    ArmPistols();
+    ArmWeapon(PistolsAnimation);
     c = 0;
   }
   info.leftArm.frameNumber = info.rightArm.frameNumber = c;

@@ -85,19 +85,6 @@ void StepShotgunArms() {
   SetBoth(f);
 }
 
-void ArmShotgun() {
-  PlayerInfo& info = playerInfo;
-  info.gunStatus = kGunStatusReady;
-  int16_t* base = WeaponFrameBase(ShotgunAnimation);
-  for (PlayerArm* arm : {&info.leftArm, &info.rightArm}) {
-    arm->frameNumber = arm->lock = 0;
-    arm->yRot = arm->xRot = arm->zRot = 0;
-    arm->frameBase = base;
-  }
-  for (int i = 0; i < 3; ++i) info.headRot[i] = info.torsoRot[i] = 0;
-  info.target = nullptr;
-}
-
 }  // namespace
 
 void RaiseShotgun() {
@@ -107,7 +94,7 @@ void RaiseShotgun() {
     SetDrawnMeshes(kGunTypeShotgun);
     Sound(kDrawSound);
   } else if (c == kAimed) {
-    ArmShotgun();
+    ArmWeapon(ShotgunAnimation);
     c = 0;
   }
   SetBoth(c);

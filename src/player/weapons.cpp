@@ -85,6 +85,19 @@ int16_t* WeaponFrameBase(int16_t objectType) {
   return anims[object.firstAnim].frames;
 }
 
+void ArmWeapon(int16_t animationObject) {
+  PlayerInfo& info = playerInfo;
+  info.gunStatus = kGunStatusReady;
+  int16_t* base = WeaponFrameBase(animationObject);
+  for (PlayerArm* arm : {&info.leftArm, &info.rightArm}) {
+    arm->frameNumber = arm->lock = 0;
+    arm->yRot = arm->xRot = arm->zRot = 0;
+    arm->frameBase = base;
+  }
+  for (int i = 0; i < 3; ++i) info.headRot[i] = info.torsoRot[i] = 0;
+  info.target = nullptr;
+}
+
 void SetDrawnMeshes(int16_t gunType) {
   const int16_t type = WeaponObject(gunType);
   SetPart(kRightHandPart, type, kRightHandPart);

@@ -72,6 +72,8 @@ void SetHolsteredMeshes(int16_t gunType, bool leftArm);
 int16_t* WeaponFrameBase(int16_t objectType);
 // The weapon object of a gun type.
 int16_t WeaponObject(int16_t gunType);
+// Both arms ready at the first frame of a weapon animation object, aim and target cleared.
+void ArmWeapon(int16_t animationObject);
 
 // The two families of draw and fire sequences (guns_pistols.cpp, guns_shotgun.cpp).
 void RaisePistols();

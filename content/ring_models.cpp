@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "content/assets.h"
+#include "content/player_model.h"
 #include "levelkit/model_builder.h"
 #include "levelkit/palette.h"
 
@@ -13,17 +14,6 @@ namespace skel::content {
 using namespace levelkit;
 
 namespace {
-
-BoxPart Box(int x0, int y0, int z0, int x1, int y1, int z1, uint8_t colour) {
-  BoxPart b;
-  const int lo[3] = {x0, y0, z0}, hi[3] = {x1, y1, z1};
-  for (int k = 0; k < 3; ++k) {
-    b.min[k] = static_cast<int16_t>(lo[k]);
-    b.max[k] = static_cast<int16_t>(hi[k]);
-  }
-  b.colour = colour;
-  return b;
-}
 
 // Angles per key frame and mesh: (frame, mesh) -> x, y, z.
 using Animator = std::array<int16_t, 3> (*)(int frame, int mesh);
@@ -53,11 +43,11 @@ std::array<int16_t, 3> NeedleSwing(int frame, int mesh) {
 // The home photograph: a house on a lawn under the sky, in a gilt frame,
 // printed on both faces so it reads whichever way the ring turns it.
 MeshShape Photograph(uint8_t frame, uint8_t sky, uint8_t lawn, uint8_t walls, uint8_t roof) {
-  MeshShape shape = {Box(-220, -170, -10, 220, 170, 10, frame)};
+  MeshShape shape = {PartBox(-220, -170, -10, 220, 170, 10, frame)};
   for (int side : {-1, 1}) {
     auto layer = [side](int x0, int y0, int x1, int y1, int depth, uint8_t colour) {
       const int near = side * 10, far = side * (10 + depth);
-      return Box(x0, y0, std::min(near, far), x1, y1, std::max(near, far), colour);
+      return PartBox(x0, y0, std::min(near, far), x1, y1, std::max(near, far), colour);
     };
     shape.push_back(layer(-190, -140, 190, 140, 2, sky));
     shape.push_back(layer(-190, 60, 190, 140, 4, lawn));
@@ -86,11 +76,11 @@ std::vector<RingModel> RingModels() {
                 stone = RampColour(kRampStone, 11);
   // Passport meshes: spine, front cover, two pages, back cover; hinged at x 0.
   const std::vector<MeshShape> passport = {
-      {Box(-12, -200, -15, 12, 200, 15, leather)},
-      {Box(0, -200, -15, 300, 200, -5, leather), Box(120, -40, -17, 200, 40, -15, gold)},
-      {Box(0, -190, -5, 290, 190, -1, paper)},
-      {Box(0, -190, 1, 290, 190, 5, paper)},
-      {Box(0, -200, 5, 300, 200, 15, leather)},
+      {PartBox(-12, -200, -15, 12, 200, 15, leather)},
+      {PartBox(0, -200, -15, 300, 200, -5, leather), PartBox(120, -40, -17, 200, 40, -15, gold)},
+      {PartBox(0, -190, -5, 290, 190, -1, paper)},
+      {PartBox(0, -190, 1, 290, 190, 5, paper)},
+      {PartBox(0, -200, 5, 300, 200, 15, leather)},
   };
   // Every leaf hangs on the spine (pop back to it, push again), so the
   // leaves turn on their own hinges without carrying each other; pushes and
@@ -102,26 +92,26 @@ std::vector<RingModel> RingModels() {
       {71, 30, PassportOpening, passport, passportBones},
       {81, 1, Still, passport, passportBones},
       {72, 25, NeedleSwing,
-       {{Box(-160, -30, -160, 160, 30, 160, brass)},
-        {Box(-130, -34, -130, 130, -30, 130, glass)},
-        {Box(-170, -40, -20, -150, 40, 20, gold), Box(150, -40, -20, 170, 40, 20, gold)},
-        {Box(-12, -40, -120, 12, -36, 120, needle)}},
+       {{PartBox(-160, -30, -160, 160, 30, 160, brass)},
+        {PartBox(-130, -34, -130, 130, -30, 130, glass)},
+        {PartBox(-170, -40, -20, -150, 40, 20, gold), PartBox(150, -40, -20, 170, 40, 20, gold)},
+        {PartBox(-12, -40, -120, 12, -36, 120, needle)}},
        {{kBonePush, {0, 0, 0}}, {kBonePop | kBonePush, {0, 0, 0}}, {kBonePop, {0, 0, 0}}}},
-      {95, 1, Still, {{Box(-220, -160, -30, 220, 160, 30, dark), Box(-190, -130, -34, 190, 130, -30, glass)}}, {}},
-      {96, 1, Still, {{Box(-150, -200, -100, 150, 200, 100, dark), Box(-90, -90, -104, 90, 90, -100, grey)}}, {}},
+      {95, 1, Still, {{PartBox(-220, -160, -30, 220, 160, 30, dark), PartBox(-190, -130, -34, 190, 130, -30, glass)}}, {}},
+      {96, 1, Still, {{PartBox(-150, -200, -100, 150, 200, 100, dark), PartBox(-90, -90, -104, 90, 90, -100, grey)}}, {}},
       {97, 1, Still,
-       {{Box(-240, -60, -120, 240, 60, 120, grey), Box(-200, -70, -40, -120, -60, 40, dark),
-         Box(120, -70, -30, 160, -60, 30, red)}},
+       {{PartBox(-240, -60, -120, 240, 60, 120, grey), PartBox(-200, -70, -40, -120, -60, 40, dark),
+         PartBox(120, -70, -30, 160, -60, 30, red)}},
        {}},
       {73, 1, Still, {Photograph(gold, sky, grass, stone, red)}, {}},
       {99, 12, Still,
-       {{Box(-160, -20, -40, -40, 20, 200, steel), Box(-150, -20, -60, -60, 120, -20, dark),
-         Box(40, -20, -40, 160, 20, 200, steel), Box(60, -20, -60, 150, 120, -20, dark)}},
+       {{PartBox(-160, -20, -40, -40, 20, 200, steel), PartBox(-150, -20, -60, -60, 120, -20, dark),
+         PartBox(40, -20, -40, 160, 20, 200, steel), PartBox(60, -20, -60, 150, 120, -20, dark)}},
        {}},
-      {108, 26, Still, {{Box(-100, -60, -80, 100, 60, 80, white), Box(-20, -64, -60, 20, -60, 60, red),
-                         Box(-70, -64, -15, 70, -60, 15, red)}}, {}},
-      {109, 20, Still, {{Box(-160, -100, -120, 160, 100, 120, white), Box(-30, -104, -90, 30, -100, 90, red),
-                         Box(-110, -104, -25, 110, -100, 25, red), Box(-40, -130, -10, 40, -100, 10, cloth)}}, {}},
+      {108, 26, Still, {{PartBox(-100, -60, -80, 100, 60, 80, white), PartBox(-20, -64, -60, 20, -60, 60, red),
+                         PartBox(-70, -64, -15, 70, -60, 15, red)}}, {}},
+      {109, 20, Still, {{PartBox(-160, -100, -120, 160, 100, 120, white), PartBox(-30, -104, -90, 30, -100, 90, red),
+                         PartBox(-110, -104, -25, 110, -100, 25, red), PartBox(-40, -130, -10, 40, -100, 10, cloth)}}, {}},
   };
 }
 

@@ -65,10 +65,7 @@ void DrawRingModel(const InventoryObject& item) {
   for (int i = 1; i < object.meshCount && i < 32; ++i) {
     const int32_t* bone = BoneFor(object.firstBone, i);
     if (!bone) break;
-    if (bone[0] & kBonePop) WalkPop(walk);
-    if (bone[0] & kBonePush) WalkPush(walk);
-    WalkTranslate(walk, bone[1], bone[2], bone[3]);
-    WalkRotateMesh(walk, i);
+    WalkBone(walk, bone, i);
     if (item.objectType == kInvCompass && i == kNeedleMesh) WalkRotateY(walk, compassNeedle);
     if ((item.meshBits >> i) & 1) WalkDraw(walk, MeshPointer(object.firstMesh + i));
   }

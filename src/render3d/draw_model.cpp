@@ -34,10 +34,7 @@ void DrawSkeleton(const ObjectClass& object, const GameItem& item, ModelWalk& wa
   for (int i = 1; i < object.meshCount; ++i) {
     const int32_t* bone = BoneFor(object.firstBone, i);
     if (!bone) break;
-    if (bone[0] & kBonePop) WalkPop(walk);
-    if (bone[0] & kBonePush) WalkPush(walk);
-    WalkTranslate(walk, bone[1], bone[2], bone[3]);
-    WalkRotateMesh(walk, i);
+    WalkBone(walk, bone, i);
     if (bone[0] & kBoneRotateY) WalkRotateY(walk, extra.Take());
     if (bone[0] & kBoneRotateX) WalkRotateX(walk, extra.Take());
     if (bone[0] & kBoneRotateZ) WalkRotateZ(walk, extra.Take());

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "items/anim.h"
+#include "items/objects.h"
 #include "render3d/draw_objects.h"
 
 namespace skel {
@@ -28,6 +29,13 @@ int32_t Blend(int32_t main, int32_t other) {
 uint32_t PackedRotation(const int16_t* frame, int k) {
   return static_cast<uint16_t>(frame[kKeyFrameHeader + 2 * k]) |
          (uint32_t{static_cast<uint16_t>(frame[kKeyFrameHeader + 2 * k + 1])} << 16);
+}
+
+void WalkBone(const ModelWalk& walk, const int32_t* bone, int k) {
+  if (bone[0] & kBonePop) WalkPop(walk);
+  if (bone[0] & kBonePush) WalkPush(walk);
+  WalkTranslate(walk, bone[1], bone[2], bone[3]);
+  WalkRotateMesh(walk, k);
 }
 
 const int32_t* BoneFor(int32_t firstBone, int k) {

@@ -36,6 +36,10 @@ void WalkRotateZ(const ModelWalk& walk, int32_t angle);
 // Draws a mesh with the top matrix, blended between the stacks when interpolating.
 void WalkDraw(const ModelWalk& walk, const int16_t* mesh);
 
+// Bone k's steps: the pop and push its flags ask for, its offset and mesh
+// k's key-frame rotation (the extra turns are the caller's).
+void WalkBone(const ModelWalk& walk, const int32_t* bone, int k);
+
 // The model's bone record for mesh k (k >= 1): flags, x, y, z; null when the
 // level's bone array does not hold it.
 const int32_t* BoneFor(int32_t firstBone, int k);

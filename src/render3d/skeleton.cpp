@@ -24,10 +24,7 @@ Vec3 TopTranslation() {
 
 // The bone steps of mesh i (pop, push, offset, key-frame rotation, extra turns).
 void BoneStep(const ModelWalk& walk, const int32_t* bone, int i, const int16_t*& extra) {
-  if (bone[0] & kBonePop) WalkPop(walk);
-  if (bone[0] & kBonePush) WalkPush(walk);
-  WalkTranslate(walk, bone[1], bone[2], bone[3]);
-  WalkRotateMesh(walk, i);
+  WalkBone(walk, bone, i);
   auto take = [&extra]() -> int32_t { return extra ? *extra++ : 0; };
   if (bone[0] & kBoneRotateY) RotateY(take());
   if (bone[0] & kBoneRotateX) RotateX(take());

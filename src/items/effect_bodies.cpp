@@ -15,21 +15,6 @@ namespace skel {
 
 namespace {
 
-// A fresh effect of `type` at the point, or null when the pool is full.
-EffectItem* NewEffectAt(int16_t type, const Vec3& at, int16_t room) {
-  const int16_t number = NewEffect(room);
-  if (number == kNone) return nullptr;
-  EffectItem& fx = effects[number];
-  fx.objectType = type;
-  fx.pose = Pose{at, 0, 0, 0};
-  fx.speed = 0;
-  fx.verticalSpeed = 0;
-  fx.frame = 0;
-  fx.counter = 0;
-  fx.shade = 0;
-  return &fx;
-}
-
 // Aims a missile three quarters of the way up the player's body, with a
 // little spread.
 void AimAtPlayer(EffectItem& fx) {

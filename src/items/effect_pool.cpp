@@ -51,6 +51,21 @@ int16_t NewEffect(int16_t room) {
   return number;
 }
 
+EffectItem* NewEffectAt(int16_t type, const Vec3& at, int16_t room, int16_t* number) {
+  const int16_t n = NewEffect(room);
+  if (number != nullptr) *number = n;
+  if (n == kNone) return nullptr;
+  EffectItem& fx = effects[n];
+  fx.objectType = type;
+  fx.pose = Pose{at, 0, 0, 0};
+  fx.speed = 0;
+  fx.verticalSpeed = 0;
+  fx.frame = 0;
+  fx.counter = 0;
+  fx.shade = 0;
+  return &fx;
+}
+
 void FreeEffect(int16_t effect) {
   if (!ValidEffect(effect)) return;
   EffectItem& fx = effects[effect];

@@ -15,27 +15,11 @@ constexpr int32_t kRicochetSound = 10;
 constexpr int32_t kSplashSound = 33;
 constexpr int kSplashDrops = 10;
 
-// A new effect of `type` at the point, or null when the pool is full.
-EffectItem* Spawn(int16_t type, int32_t x, int32_t y, int32_t z, int16_t room, int16_t* number = nullptr) {
-  const int16_t n = NewEffect(room);
-  if (number != nullptr) *number = n;
-  if (n == kNone) return nullptr;
-  EffectItem& fx = effects[n];
-  fx.objectType = type;
-  fx.pose = Pose{{x, y, z}, 0, 0, 0};
-  fx.speed = 0;
-  fx.verticalSpeed = 0;
-  fx.frame = 0;
-  fx.counter = 0;
-  fx.shade = 0;
-  return &fx;
-}
-
 }  // namespace
 
 int16_t SpawnBlood(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading, int16_t room) {
   int16_t number;
-  if (EffectItem* fx = Spawn(kBloodType, x, y, z, room, &number)) {
+  if (EffectItem* fx = NewEffectAt(kBloodType, {x, y, z}, room, &number)) {
     fx->pose.yRot = heading;
     fx->speed = speed;
   }
@@ -44,7 +28,7 @@ int16_t SpawnBlood(int32_t x, int32_t y, int32_t z, int16_t speed, Angle heading
 
 int16_t SpawnRicochet(const Vec3& point, int16_t room) {
   int16_t number;
-  if (EffectItem* fx = Spawn(kRicochetType, point.x, point.y, point.z, room, &number)) {
+  if (EffectItem* fx = NewEffectAt(kRicochetType, point, room, &number)) {
     fx->counter = 4;
     fx->frame = static_cast<int16_t>(-(EffectRandom() * 3 / 32768));
     PlayEffectSound(kRicochetSound, &fx->pose.pos, 0);
@@ -54,7 +38,7 @@ int16_t SpawnRicochet(const Vec3& point, int16_t room) {
 
 int16_t SpawnGunFlash(int32_t x, int32_t y, int32_t z, int16_t, Angle heading, int16_t room) {
   int16_t number;
-  if (EffectItem* fx = Spawn(kGunFlashType, x, y, z, room, &number)) {
+  if (EffectItem* fx = NewEffectAt(kGunFlashType, {x, y, z}, room, &number)) {
     fx->pose.yRot = heading;
     fx->counter = 3;
     fx->shade = 4096;
@@ -69,7 +53,7 @@ void SpawnSplash(const GameItem& item) {
   FindFloorCell(at.x, surface, at.z, &room);
   PlayEffectSound(kSplashSound, &at, 0);
   for (int i = 0; i < kSplashDrops; ++i) {
-    EffectItem* fx = Spawn(kSplashType, at.x, surface, at.z, room);
+    EffectItem* fx = NewEffectAt(kSplashType, {at.x, surface, at.z}, room);
     if (fx == nullptr) return;
     fx->pose.yRot = static_cast<Angle>(2 * EffectRandom() - 32768);
     fx->speed = static_cast<int16_t>(EffectRandom() / 256);

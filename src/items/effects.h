@@ -64,6 +64,9 @@ void ResetEffectPool();
 // Takes a free effect into `room`'s list and the active list; -1 when the
 // pool is full or the room does not exist. The caller fills the rest.
 int16_t NewEffect(int16_t room);
+// A fresh effect of `type` at the point, unmoving, frame, counter and shade 0;
+// null when the pool is full. `number`, when given, gets NewEffect's result.
+EffectItem* NewEffectAt(int16_t type, const Vec3& at, int16_t room, int16_t* number = nullptr);
 void FreeEffect(int16_t effect);
 void MoveEffectToRoom(int16_t effect, int16_t room);
 

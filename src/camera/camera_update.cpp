@@ -237,6 +237,12 @@ void ResetCamera() {
   camera.item = nullptr;
   camera.flags = 0;
   camera.bounce = 0;
+  // An earlier play may have ended under a fixed camera: its item-target
+  // jump and the angles a held camera kept must not move this play's first
+  // view (nor, through the camera, the creatures that see from it).
+  camera.itemTargetLast = 0;
+  camera.targetAngle = 0;
+  camera.targetElevation = 0;
   camera.frameCount = 1;
   camera.targetDistance = kCameraDistance;
   camera.number = kNone;

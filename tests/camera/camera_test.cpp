@@ -5,6 +5,7 @@
 // named item, held fixed cameras and the end of a cinematic track.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "camera/camera.h"
@@ -13,6 +14,7 @@
 #include "math/math.h"
 #include "player/player.h"
 #include "world/fixture.h"
+#include "world/triggers.h"
 
 namespace skel::test {
 namespace {
@@ -191,6 +193,57 @@ TEST_F(Camera, HeadTurnsOnlyTowardItemsWithinHalfAngleLimits) {
       EXPECT_EQ(playerInfo.headRot[0], 0);
       EXPECT_FALSE(other_->status & kItemLookedAt);
     }
+  }
+}
+
+// Every field of the camera, in the order the state hash reads them.
+std::vector<int64_t> CameraState() {
+  std::vector<int64_t> state;
+  VisitCameraState(camera, [&](auto... field) { (state.push_back(static_cast<int64_t>(field)), ...); });
+  return state;
+}
+
+TEST_F(Camera, ANewPlayStartsAsAFreshCameraWhateverTheLastPlayLeft) {
+  struct Case {
+    const char* name;
+    void (*endLastPlay)(GameItem* other);
+  };
+  const Case cases[] = {
+      {"under a fixed camera aimed at an item",
+       [](GameItem* other) {
+         camera.mode = kCameraFixed;
+         camera.number = 0;
+         camera.item = other;
+         UpdateCamera();
+       }},
+      {"under a held fixed camera with time left, her state asking for angles",
+       [](GameItem*) {
+         camera.mode = kCameraFixedHeld;
+         camera.number = 0;
+         camera.timer = 100;
+         camera.targetAngle = 15470;
+         camera.targetElevation = -4004;
+         UpdateCamera();
+       }},
+  };
+  // The same level start (triggers reset, then the camera) on a camera no
+  // play has used.
+  camera = CameraInfo{};
+  ResetTriggers();
+  ResetCamera();
+  Run(3);
+  const std::vector<int64_t> fresh = CameraState();
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    camera = CameraInfo{};
+    ResetCamera();
+    Run(300);
+    c.endLastPlay(other_);
+    ResetTriggers();
+    ResetCamera();
+    Run(3);
+    EXPECT_EQ(CameraState(), fresh);
   }
 }
 

@@ -177,22 +177,26 @@ void BoardResetTextures() {
 }
 
 void BoardSelectTexture(int handle) {
-  if (!gl::Ready()) return;
   const int selected = handle >= 0 && handle < kBoardTextures ? handle : -1;
-  if (selected == board.selected) return;
+  if (selected == board.selected || !gl::Ready()) return;
   board.selected = selected;
   gl::ApplyState();
 }
 
 void BoardSetState(const BoardState& state) {
-  if (!gl::Ready() || state == board.state) return;
+  if (state == board.state || !gl::Ready()) return;
   board.state = state;
   gl::ApplyState();
 }
 
 void BoardDrawPolygon(const BoardVertex* vertices, int count) {
-  if (vertices == nullptr || count < 3 || count > kBoardMaxPolygon || !gl::Ready()) return;
-  if (gl::batched + 3 * (count - 2) > gl::kBatchVertices) gl::Flush();
+  // Batching needs no GL, so the context is made current only to flush:
+  // asking EGL for the current context costs a system call in its dispatch.
+  if (vertices == nullptr || count < 3 || count > kBoardMaxPolygon || !BoardPresent()) return;
+  if (gl::batched + 3 * (count - 2) > gl::kBatchVertices) {
+    if (!gl::Ready()) return;
+    gl::Flush();
+  }
   BoardVertex* out = gl::batch + gl::batched;
   for (int k = 2; k < count; ++k) {
     *out++ = vertices[0];

@@ -12,18 +12,31 @@
 // driver's vertex stage). The machine is shared, so wall time is noise.
 // Goals: a board frame within 3 ms and within 6x the software draw.
 //
-// Measured on 2 shared cores (llvmpipe with its default two rasteriser
-// threads, medians of 5): "Normal" 3.7 ms, 6.7x the software draw's 0.57 ms,
-// 0.7 ms of it on the drawing thread; "Mipmapping" 4.7 ms (8.3x); the empty
-// frame 0.19 ms. The goal is not met, and what is left is llvmpipe shading
-// fragments. The view sends about 1140 triangles and 325,000 fragments pass
-// the depth test, 1.06 per pixel: the camera's room comes first and the walk
-// through portals goes outward, so depth rejects hidden faces before they are
-// shaded and the drawing order has nothing left to win. With the face shader
-// swapped in a scratch build (the least of 7 interleaved runs): untextured
-// faces 2.1 ms, nearest texels 2.8 ms, bilinear texels (what the board does)
-// 3.6 ms. llvmpipe takes its 8-bit sampling path here (forced off it costs
-// 0.35 ms more); no rasteriser thread or one costs the same CPU as two.
+// Measured on 2 shared cores that other builds kept busy (llvmpipe of Mesa
+// 22.3 with its default two rasteriser threads on an AVX-512 EPYC; the lower
+// quartile of 20 interleaved runs, in three sessions as the load changed):
+// "Normal" 3.2 to 3.4 ms, 5.9x to 6.3x the software draw's 0.54 ms (medians
+// 3.3 to 3.7 ms), 0.55 ms of it on the drawing thread; "Mipmapping" about 0.3
+// ms more; the empty frame 0.15 to 0.25 ms. The 3 ms goal is not met, nor, at
+// every load, 6x. The view sends 1143 triangles in 24 draws and about 325,000
+// fragments pass the depth test, 1.06 per pixel: the camera's room comes first
+// and the walk through portals goes outward, so depth rejects hidden faces
+// before they are shaded and the drawing order has nothing left to win.
+// Floors, with the face shader swapped in a scratch build and run interleaved
+// with it: untextured faces 1.6 ms (the game's pipeline, the driver's vertex
+// stage and triangle set-up, the clears and the depth test), nearest texels
+// 2.4 ms, bilinear texels (what the board must do) 3.2 to 3.4 ms. The shader
+// llvmpipe makes for a face tests depth first and takes its 8-bit sampling
+// path (the texture is RGBA8, base level only, clamped, one filter for both
+// ways, so no level of detail is computed); bilinear is four 8-wide gathers
+// per 8 pixels, and those gathers alone are a fifth of the frame's CPU (the
+// first of them half of that, waiting for texels from memory). Per profile,
+// the rest is the shader's interpolation, colour and depth (two fifths),
+// clearing the colour and depth tiles (0.3 ms), the rasteriser's edge tests
+// (0.3 ms) and the drawing thread. Measured and not taken: a 24-bit depth
+// buffer (0.6 ms slower than the float one), no depth clamp, faces without the
+// chroma-key discard, 128-bit vectors (slower), no rasteriser thread or one
+// (the same CPU).
 //
 // The same frames shown in the board's window (960x720, through the gamma
 // curve, sharp pixels as SKEL_SCALE has them by default) run where there is a

@@ -54,8 +54,10 @@ struct ShowProgram {
 constexpr int kPointSampler = 0;
 constexpr int kBilinearSampler = 2;
 
-// Triangles waiting for one upload and one draw (see Flush).
-constexpr int kBatchVertices = 12288;
+// Polygons waiting for one upload and one draw (see Flush): each polygon's
+// vertices once, and the triangles of its fan as indices into them.
+constexpr int kBatchVertices = 4096;
+constexpr int kBatchIndices = 3 * kBatchVertices;
 
 struct Board {
   SDL_Window* window = nullptr;
@@ -70,6 +72,7 @@ struct Board {
   GLuint frontColour = 0;
   GLuint vao = 0;
   GLuint vbo = 0;
+  GLuint ibo = 0;
   GLuint white = 0;  // stands in for a handle with no texture
   // Samplers: point and bilinear, each without and with mipmaps.
   GLuint samplers[4] = {};

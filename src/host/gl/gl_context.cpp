@@ -69,6 +69,8 @@ void MakeVertexArray() {
   glGenBuffers(1, &board.vbo);
   glBindBuffer(GL_ARRAY_BUFFER, board.vbo);
   glBufferData(GL_ARRAY_BUFFER, sizeof(BoardVertex) * gl::kBatchVertices, nullptr, GL_STREAM_DRAW);
+  glGenBuffers(1, &board.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, board.ibo);
   const auto stride = static_cast<GLsizei>(sizeof(BoardVertex));
   auto at = [](size_t offset) { return reinterpret_cast<const void*>(offset); };
   glEnableVertexAttribArray(0);
@@ -201,7 +203,8 @@ void DeleteObjects() {
   const GLuint fbos[] = {board.backFbo, board.frontFbo};
   glDeleteFramebuffers(2, fbos);
   glDeleteSamplers(4, board.samplers);
-  glDeleteBuffers(1, &board.vbo);
+  const GLuint buffers[] = {board.vbo, board.ibo};
+  glDeleteBuffers(2, buffers);
   glDeleteVertexArrays(1, &board.vao);
 }
 

@@ -1,5 +1,6 @@
 // Drawing on the board: the texture table, the draw state put into GL, and
 // polygons (triangle fans) and lines from board vertices.
+#include <algorithm>
 #include <cmath>
 
 #include "host/gl/gl_board.h"
@@ -11,7 +12,9 @@ namespace gl {
 namespace {
 
 BoardVertex batch[kBatchVertices];
+GLushort batchIndices[kBatchIndices];
 int batched = 0;
+int indexed = 0;
 
 float Channel(uint32_t colour, int shift) { return static_cast<float>((colour >> shift) & 0xFF) / 255.0f; }
 
@@ -39,12 +42,14 @@ void Invalidate() { board.applied.valid = false; }
 
 void Flush() {
   if (batched == 0) return;
-  const auto bytes = static_cast<GLsizeiptr>(sizeof(BoardVertex) * batched);
-  // A fresh store of just the batch's size each time: the driver need not
+  // Fresh stores of just the batch's size each time: the driver need not
   // wait for the last draw, and a small store is cheap to make.
-  glBufferData(GL_ARRAY_BUFFER, bytes, batch, GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, batched);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(BoardVertex) * batched), batch, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(GLushort) * indexed), batchIndices,
+               GL_STREAM_DRAW);
+  glDrawElements(GL_TRIANGLES, indexed, GL_UNSIGNED_SHORT, nullptr);
   batched = 0;
+  indexed = 0;
 }
 
 void ApplyState() {
@@ -118,6 +123,7 @@ void ApplyState() {
 
 void DeleteTextures() {
   batched = 0;
+  indexed = 0;
   for (BoardTexture& t : board.textures) {
     if (t.name != 0) glDeleteTextures(1, &t.name);
     t = BoardTexture{};
@@ -177,29 +183,38 @@ void BoardResetTextures() {
 }
 
 void BoardSelectTexture(int handle) {
-  if (!gl::Ready()) return;
   const int selected = handle >= 0 && handle < kBoardTextures ? handle : -1;
-  if (selected == board.selected) return;
+  if (selected == board.selected || !gl::Ready()) return;
   board.selected = selected;
   gl::ApplyState();
 }
 
 void BoardSetState(const BoardState& state) {
-  if (!gl::Ready() || state == board.state) return;
+  if (state == board.state || !gl::Ready()) return;
   board.state = state;
   gl::ApplyState();
 }
 
 void BoardDrawPolygon(const BoardVertex* vertices, int count) {
-  if (vertices == nullptr || count < 3 || count > kBoardMaxPolygon || !gl::Ready()) return;
-  if (gl::batched + 3 * (count - 2) > gl::kBatchVertices) gl::Flush();
-  BoardVertex* out = gl::batch + gl::batched;
-  for (int k = 2; k < count; ++k) {
-    *out++ = vertices[0];
-    *out++ = vertices[k - 1];
-    *out++ = vertices[k];
+  // Batching needs no GL, so the context is made current only to flush:
+  // asking EGL for the current context costs a system call in its dispatch.
+  if (vertices == nullptr || count < 3 || count > kBoardMaxPolygon || !BoardPresent()) return;
+  if (gl::batched + count > gl::kBatchVertices || gl::indexed + 3 * (count - 2) > gl::kBatchIndices) {
+    if (!gl::Ready()) return;
+    gl::Flush();
   }
-  gl::batched += 3 * (count - 2);
+  // The polygon as a fan from its first vertex; each vertex is sent and
+  // shaded once however many triangles share it.
+  const auto first = static_cast<GLushort>(gl::batched);
+  std::copy_n(vertices, count, gl::batch + gl::batched);
+  GLushort* index = gl::batchIndices + gl::indexed;
+  for (int k = 2; k < count; ++k) {
+    *index++ = first;
+    *index++ = static_cast<GLushort>(first + k - 1);
+    *index++ = static_cast<GLushort>(first + k);
+  }
+  gl::batched += count;
+  gl::indexed += 3 * (count - 2);
 }
 
 void BoardDrawLine(const BoardVertex& a, const BoardVertex& b) {

@@ -25,8 +25,10 @@ layout(location = 3) in vec2 aStw;
 uniform vec2 uScreen;
 uniform float uBias;
 uniform vec2 uTexScale;
+uniform vec4 uConstant;
 noperspective out vec3 vColour;
 out vec2 vTexel;
+flat out vec4 vConstant;
 void main() {
   float oow = max(aOow, 1e-9);
   float w = 1.0 / oow;
@@ -34,49 +36,52 @@ void main() {
   gl_Position = vec4(ndc * w, uBias, w);
   vColour = clamp(aColour / 255.0, 0.0, 1.0);
   vTexel = aStw * w * uTexScale;
+  vConstant = uConstant;
 }
 )";
 
 // The fragment stages, one per combine, so none branches per pixel; only the
-// keyed one discards.
+// keyed one discards. The constant colour reaches them as a flat input: a
+// uniform read per pixel costs the software GL a bounds-checked load per
+// pixel, a flat input one value per triangle.
 const char* const kKeyedFragment = R"(#version 330 core
 noperspective in vec3 vColour;
 in vec2 vTexel;
-uniform vec4 uConstant;
+flat in vec4 vConstant;
 uniform sampler2D uTex;
 out vec4 fragColour;
 void main() {
   vec4 texel = texture(uTex, vTexel);
   if (texel.a < 0.5) discard;
-  fragColour = vec4(texel.rgb * vColour, uConstant.a);
+  fragColour = vec4(texel.rgb * vColour, vConstant.a);
 }
 )";
 
 const char* const kTexturedFragment = R"(#version 330 core
 noperspective in vec3 vColour;
 in vec2 vTexel;
-uniform vec4 uConstant;
+flat in vec4 vConstant;
 uniform sampler2D uTex;
 out vec4 fragColour;
 void main() {
-  fragColour = vec4(texture(uTex, vTexel).rgb * vColour, uConstant.a);
+  fragColour = vec4(texture(uTex, vTexel).rgb * vColour, vConstant.a);
 }
 )";
 
 const char* const kColourFragment = R"(#version 330 core
 noperspective in vec3 vColour;
-uniform vec4 uConstant;
+flat in vec4 vConstant;
 out vec4 fragColour;
 void main() {
-  fragColour = vec4(vColour, uConstant.a);
+  fragColour = vec4(vColour, vConstant.a);
 }
 )";
 
 const char* const kConstantFragment = R"(#version 330 core
-uniform vec4 uConstant;
+flat in vec4 vConstant;
 out vec4 fragColour;
 void main() {
-  fragColour = uConstant;
+  fragColour = vConstant;
 }
 )";
 

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,15 @@ TEST(OffscreenBoard, BatchedPolygonsDrawInOrderAcrossStateChanges) {
   ASSERT_TRUE(host::BoardReadFront(argb.data()));
   auto at = [&](int x, int y) { return argb[y * host::kBoardWidth + x]; };
   EXPECT_EQ(at(635, 475), 0xFF0000FFu);  // the last square of the batch
+  // Every square of every batch, away from the three drawn over them.
+  int wrong = 0;
+  for (int y = 0; y < 48; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      if (x < 3 && y < 3) continue;
+      wrong += at(x * 10 + 5, y * 10 + 5) != 0xFF0000FFu ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
   EXPECT_EQ(at(5, 5), 0xFFFF0000u);      // red over blue
   const uint32_t blended = at(15, 15);    // white half over red
   EXPECT_EQ(blended >> 16 & 0xFF, 0xFFu);
@@ -119,6 +130,48 @@ TEST(OffscreenBoard, BatchedPolygonsDrawInOrderAcrossStateChanges) {
   const uint32_t overBlue = at(25, 25);   // white half over blue
   EXPECT_NEAR(double(overBlue >> 16 & 0xFF), 128.0, 2.0);
   EXPECT_EQ(overBlue & 0xFF, 0xFFu);
+  host::BoardClose();
+}
+
+// A polygon of any corner count fills out to every corner: its fan of
+// triangles shares the first corner, and each corner is sent once.
+TEST(OffscreenBoard, PolygonsOfEveryCornerCountFillToTheirCorners) {
+  std::string error;
+  if (!host::BoardOpenOffscreen(error)) GTEST_SKIP() << error;
+  host::BoardClear(0, 0xFFFF);
+  host::BoardState state;
+  state.combine = host::BoardCombine::kColour;
+  host::BoardSetState(state);
+  constexpr float kRadius = 40.0f;
+  // Seven to a row, 90 pixels apart.
+  auto centre = [](int n) { return std::pair{float(50 + (n - 3) % 7 * 90), float(120 + (n - 3) / 7 * 200)}; };
+  auto corner = [&](int n, int k, float radius) {
+    const double angle = 2.0 * 3.14159265358979 * k / n;
+    return std::pair{centre(n).first + radius * float(std::cos(angle)),
+                     centre(n).second + radius * float(std::sin(angle))};
+  };
+  for (int n = 3; n <= host::kBoardMaxPolygon; ++n) {
+    host::BoardVertex polygon[host::kBoardMaxPolygon];
+    for (int k = 0; k < n; ++k) {
+      const auto [x, y] = corner(n, k, kRadius);
+      polygon[k] = Corner(x, y, 0, 255, 0);
+    }
+    host::BoardDrawPolygon(polygon, n);
+  }
+  host::BoardSwap();
+  std::vector<uint32_t> argb(host::kBoardWidth * host::kBoardHeight);
+  ASSERT_TRUE(host::BoardReadFront(argb.data()));
+  auto at = [&](float x, float y) { return argb[int(y) * host::kBoardWidth + int(x)]; };
+  for (int n = 3; n <= host::kBoardMaxPolygon; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(at(centre(n).first, centre(n).second), 0xFF00FF00u);
+    for (int k = 0; k < n; ++k) {
+      const auto [x, y] = corner(n, k, kRadius * 0.8f);
+      EXPECT_EQ(at(x, y), 0xFF00FF00u) << "towards corner " << k;
+      const auto [ox, oy] = corner(n, k, kRadius * 1.2f);
+      EXPECT_EQ(at(ox, oy), 0xFF000000u) << "past corner " << k;
+    }
+  }
   host::BoardClose();
 }
 

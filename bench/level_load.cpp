@@ -14,6 +14,7 @@
 // meshes (2,750 lists, 115,000 words). One more pass over every byte alone
 // costs 1.6x.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <cstring>
@@ -148,6 +149,10 @@ BENCHMARK(BM_ReadAndCopyLevelFile)->Arg(0)->Arg(1);
 
 void BM_LoadLevel(benchmark::State& state) {
   const std::string& path = LevelPath(state.range(0));
+  // The pool comes straight from the system, as the game's one allocation at
+  // start-up does (not from a heap that earlier runs left at some other
+  // offset), so its blocks lie against the file's pages as in the game.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   skel::AcquirePool();
   skel::soundEnabled = 1;
   for (auto _ : state) {

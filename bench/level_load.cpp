@@ -6,16 +6,39 @@
 // same run. Uses the sample level 2 when the build has generated it, else
 // writes a level of similar size; and a level of full-game size written here.
 //
-// Level 2 (1.1 MB) on the shared two-core build machine, CPU time, one run:
-// read 47-53 us, read and copy 76-82 us, load 109-115 us: 2.2-2.3x, the goal
-// not met. The load's large sections are read straight into their pool
-// blocks, so its reading costs what the read here does (its system time is
-// about 60 us); the rest is the checks, above all the face lists of the 700
-// meshes (2,750 lists, 115,000 words). One more pass over every byte alone
-// costs 1.6x.
+// Level 2 (1.2 MB) on the shared two-core build machine, CPU time, the best
+// of nine repetitions in one run: read 45-57 us, read and copy 73-83 us,
+// load 99-107 us: 1.9-2.2x, the goal not met. (The read of the same file
+// costs 45 us in one run and 57 in another, as the system happens to hold
+// it in its cache; the load moves with it.) The level of full-game size,
+// with plain geometry, loads in 1.6x its read.
+//
+// Where the load's time goes, measured section by section: the system's
+// copy of the file into the pool is the read itself, and the loader makes
+// 11 reads where the read here makes one (about 6 us more; one read of the
+// whole file into the pool costs what the read here does). The small
+// sections pass through the reader's 64 KB buffer (a few us of copying,
+// whatever its size: a smaller one makes more reads). The rest is decoding
+// and checking: the mesh checks 12 us (1,070 face lists of 125,000 words in
+// 685 meshes; the walk from list to list and its branches cost more than
+// the compares, which take eight words at a time), the floor data checks
+// 2 us (both passes over 1,649 sectors), the key frames of the models 2 us,
+// the animations 2.5 us, the object type table's set-up 2-3 us, the sectors'
+// boxes 1 us, the rooms, models and the rest some 10 us more. Reaching 1.5x
+// (about 70 us) would leave 25 us for all of that.
+//
+// The system copies a read about ten times slower into memory that lies 1
+// to 15 bytes past the file position modulo a page (and a little slower up
+// to 63 bytes past it). The pool as the game
+// takes it (straight from the system, 16 bytes past a page) put the texture
+// pages there: the load took 254 us. The pool now starts on a page and the
+// reader keeps every large read away from that distance, which is why the
+// load here takes its pool as the game does.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -115,9 +138,26 @@ const std::string& LevelPath(int64_t which) {
   return which == 0 ? sample : large;
 }
 
+// A buffer on a page boundary, where the system copies a read at full speed
+// (a fresh allocation often lies 16 bytes past one, which costs the read a
+// fifth more and would flatter the ratio).
+struct PageBuffer {
+  explicit PageBuffer(size_t bytes)
+      : size_(bytes), data_(static_cast<uint8_t*>(std::aligned_alloc(4096, (bytes + 4095) & ~size_t{4095}))) {}
+  ~PageBuffer() { std::free(data_); }
+  PageBuffer(const PageBuffer&) = delete;
+  PageBuffer& operator=(const PageBuffer&) = delete;
+  uint8_t* data() { return data_; }
+  size_t size() const { return size_; }
+
+ private:
+  size_t size_;
+  uint8_t* data_;
+};
+
 void BM_ReadLevelFile(benchmark::State& state) {
   const std::string& path = LevelPath(state.range(0));
-  std::vector<uint8_t> buffer(std::filesystem::file_size(path));
+  PageBuffer buffer(std::filesystem::file_size(path));
   for (auto _ : state) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     const size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
@@ -133,8 +173,8 @@ BENCHMARK(BM_ReadLevelFile)->Arg(0)->Arg(1);
 // block): what a loader pays at least once it touches all it has read.
 void BM_ReadAndCopyLevelFile(benchmark::State& state) {
   const std::string& path = LevelPath(state.range(0));
-  std::vector<uint8_t> buffer(std::filesystem::file_size(path));
-  std::vector<uint8_t> copy(buffer.size());
+  PageBuffer buffer(std::filesystem::file_size(path));
+  PageBuffer copy(buffer.size());
   for (auto _ : state) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
     const size_t got = std::fread(buffer.data(), 1, buffer.size(), f);
@@ -148,6 +188,10 @@ BENCHMARK(BM_ReadAndCopyLevelFile)->Arg(0)->Arg(1);
 
 void BM_LoadLevel(benchmark::State& state) {
   const std::string& path = LevelPath(state.range(0));
+  // The pool comes straight from the system, as the game's one allocation at
+  // start-up does (not from a heap that earlier runs left at some other
+  // offset), so its blocks lie against the file's pages as in the game.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   skel::AcquirePool();
   skel::soundEnabled = 1;
   for (auto _ : state) {

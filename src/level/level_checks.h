@@ -32,6 +32,12 @@ T* TakeRecords(int32_t count, int label) {
   return records;
 }
 
+// Reads into the block just taken from the pool (the top one): the free pool
+// space after it may serve the read as scratch.
+inline void ReadPoolTop(LevelReader& file, void* block, int64_t bytes) {
+  file.Bytes(block, bytes, poolBase + poolSize - (static_cast<uint8_t*>(block) + bytes));
+}
+
 // Reads count records of T straight into `out`: T is laid out in memory
 // exactly as in the file (each caller asserts it), so the records are one
 // block read, not built field by field.
@@ -45,8 +51,10 @@ void ReadRecordsInto(LevelReader& file, T* out, int32_t count) {
 template <class T>
 T* ReadRecords(LevelReader& file, int32_t count, int label) {
   static_assert(alignof(T) <= kPoolAlignment);
-  T* records = static_cast<T*>(TakeBlock(int64_t{count} * int64_t{sizeof(T)}, label));
-  ReadRecordsInto(file, records, count);
+  static_assert(std::is_trivially_copyable_v<T>);
+  const int64_t bytes = int64_t{count} * int64_t{sizeof(T)};
+  T* records = static_cast<T*>(TakeBlock(bytes, label));
+  ReadPoolTop(file, records, bytes);
   return records;
 }
 

@@ -41,24 +41,35 @@ size_t LevelReader::Read(void* out, size_t bytes, int64_t at) {
   return got;
 }
 
+int64_t LevelReader::AliasDistance(const void* to, int64_t at) const {
+  return int64_t((reinterpret_cast<uintptr_t>(to) - uint64_t(start_ + at)) & uint64_t(kPage - 1));
+}
+
+// The next bytes go to the buffer at the file position's offset within 64
+// bytes, so that they never alias on the way in.
 bool LevelReader::Fill() {
-  bufferAt_ += int64_t(tail_);
-  head_ = 0;
-  tail_ = Read(buffer_, sizeof buffer_, bufferAt_);
-  return tail_ > 0;
+  const int64_t at = bufferAt_ + int64_t(tail_);
+  head_ = size_t(AliasDistance(buffer_, at) % kAliasWindow);
+  head_ = head_ == 0 ? 0 : size_t(kAliasWindow) - head_;
+  bufferAt_ = at - int64_t(head_);
+  tail_ = head_ + Read(buffer_ + head_, sizeof buffer_ - head_, at);
+  return tail_ > head_;
 }
 
 bool LevelReader::Gather(size_t bytes) {
   const size_t left = tail_ - head_;
-  std::memmove(buffer_, buffer_ + head_, left);
-  bufferAt_ += int64_t(head_);
-  head_ = 0;
-  tail_ = left + Read(buffer_ + left, sizeof buffer_ - left, bufferAt_ + int64_t(left));
+  const int64_t at = offset();
+  size_t lead = size_t(AliasDistance(buffer_, at) % kAliasWindow);
+  lead = lead == 0 ? 0 : size_t(kAliasWindow) - lead;
+  std::memmove(buffer_ + lead, buffer_ + head_, left);
+  bufferAt_ = at - int64_t(lead);
+  head_ = lead;
+  tail_ = lead + left + Read(buffer_ + lead + left, sizeof buffer_ - lead - left, at + int64_t(left));
   return tail_ - head_ >= bytes;
 }
 
 const uint8_t* LevelReader::ShortRecord(size_t size) {
-  static uint8_t record[sizeof buffer_];
+  static uint8_t record[kRecordMax];
   const size_t left = tail_ - head_ < size ? tail_ - head_ : size;
   std::memcpy(record, buffer_ + head_, left);
   std::memset(record + left, 0, size - left);
@@ -85,7 +96,7 @@ int32_t LevelReader::SlowS32() {
   return static_cast<int32_t>(lo | uint32_t{U16()} << 16);
 }
 
-void LevelReader::Bytes(void* out, int64_t bytes) {
+void LevelReader::Bytes(void* out, int64_t bytes, int64_t slack) {
   auto* dst = static_cast<uint8_t*>(out);
   if (bytes <= 0) return;
   const size_t buffered = tail_ - head_;
@@ -98,8 +109,17 @@ void LevelReader::Bytes(void* out, int64_t bytes) {
   // Large blocks bypass the buffer, which is left empty after them; small
   // ones refill it.
   if (rest >= sizeof buffer_) {
-    const size_t got = Read(dst, rest, bufferAt_ + int64_t(tail_));
-    bufferAt_ += int64_t(tail_ + got);
+    const int64_t at = offset();
+    const int64_t alias = AliasDistance(dst, at);
+    size_t got;
+    if (alias != 0 && alias < kAliasWindow && slack >= kAliasWindow) {
+      const size_t shift = size_t(kAliasWindow - alias);
+      got = Read(dst + shift, rest, at);
+      std::memmove(dst, dst + shift, got);
+    } else {
+      got = Read(dst, rest, at);
+    }
+    bufferAt_ = at + int64_t(got);
     head_ = tail_ = 0;
     if (got < rest) {
       std::memset(dst + got, 0, rest - got);
@@ -107,15 +127,17 @@ void LevelReader::Bytes(void* out, int64_t bytes) {
     }
     return;
   }
-  if (!Fill() || tail_ < rest) {
-    std::memcpy(dst, buffer_, tail_);
-    std::memset(dst + tail_, 0, rest - tail_);
+  const bool filled = Fill();
+  const size_t got = tail_ - head_;
+  if (!filled || got < rest) {
+    std::memcpy(dst, buffer_ + head_, got);
+    std::memset(dst + got, 0, rest - got);
     head_ = tail_;
     failed_ = true;
     return;
   }
-  std::memcpy(dst, buffer_, rest);
-  head_ = rest;
+  std::memcpy(dst, buffer_ + head_, rest);
+  head_ += rest;
 }
 
 void LevelReader::Skip(int64_t bytes) {

@@ -5,6 +5,13 @@
 // of the file yields zeros and marks the reader failed, so a loader checks
 // failed() at its boundaries instead of after every field; remaining() lets
 // it refuse a count before taking pool memory for it.
+//
+// The kernel copies a read into memory about ten times slower when the
+// destination lies less than 64 bytes past the file position modulo a page
+// (its stores then alias the loads just ahead of them). The read-ahead
+// buffer is filled at an offset that keeps the distance a multiple of 64,
+// and a large block that would alias is read a little further on, into room
+// its caller lends after it, and moved back.
 #pragma once
 
 #include <cstddef>
@@ -16,6 +23,12 @@ namespace skel {
 
 class LevelReader {
  public:
+  static constexpr size_t kBufferBytes = 65536;
+  static constexpr int64_t kAliasWindow = 64;
+  static constexpr int64_t kPage = 4096;
+  // The largest record Records() hands out whole.
+  static constexpr size_t kRecordMax = kBufferBytes - kAliasWindow;
+
   // Reads from the file's current position; the file stays the caller's.
   explicit LevelReader(std::FILE* file);
   LevelReader(const LevelReader&) = delete;
@@ -43,8 +56,8 @@ class LevelReader {
     return v;
   }
 
-  // Hands each of `count` records of `size` bytes (at most the buffer's
-  // size) to decode(const uint8_t* record) straight from the buffer, so a
+  // Hands each of `count` records of `size` bytes (at most kRecordMax) to
+  // decode(const uint8_t* record) straight from the buffer, so a
   // record is decoded whole from memory rather than field by field. Past the
   // end of the file a record reads as zeros and the reader is failed.
   template <class Decode>
@@ -72,8 +85,9 @@ class LevelReader {
   }
 
   // Block reads straight into place; arrays of 16/32-bit values are stored
-  // little-endian in the file and in memory alike.
-  void Bytes(void* out, int64_t bytes);
+  // little-endian in the file and in memory alike. `slack` bytes after the
+  // block may be overwritten on the way (see above).
+  void Bytes(void* out, int64_t bytes, int64_t slack = 0);
   void Words(void* out, int64_t count) { Bytes(out, count * 2); }
   void Longs(void* out, int64_t count) { Bytes(out, count * 4); }
   void Skip(int64_t bytes);
@@ -98,6 +112,9 @@ class LevelReader {
   uint16_t SlowU16();
   int32_t SlowS32();
 
+  // Bytes between a file position and where it is copied to, modulo a page.
+  int64_t AliasDistance(const void* to, int64_t at) const;
+
   std::FILE* file_;
   int fd_ = -1;         // the regular file's descriptor, -1: read through the stream
   int64_t start_ = 0;   // file position the reader started at
@@ -106,7 +123,7 @@ class LevelReader {
   bool failed_ = false;
   size_t head_ = 0;     // next unread byte in buffer_
   size_t tail_ = 0;     // end of valid bytes in buffer_
-  uint8_t buffer_[16384];
+  alignas(kAliasWindow) uint8_t buffer_[kBufferBytes];
 };
 
 }  // namespace skel

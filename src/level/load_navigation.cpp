@@ -57,7 +57,7 @@ int16_t* ReadZone(LevelReader& file, int label, const char* message) {
     return nullptr;
   }
   auto* zone = static_cast<int16_t*>(TakeBlock(int64_t{boxCount} * 2, label));
-  file.Words(zone, boxCount);
+  ReadPoolTop(file, zone, int64_t{boxCount} * 2);
   return zone;
 }
 
@@ -95,7 +95,7 @@ int LoadBoxes(LevelReader& file) {
   }
   overlaps = static_cast<uint16_t*>(TakeBlock(int64_t{m} * 2, kOverlapsLabel));
   overlapCount = m;
-  file.Words(overlaps, m);
+  ReadPoolTop(file, overlaps, int64_t{m} * 2);
   for (int flip = 0; flip < 2; ++flip) {
     groundZone[flip] = ReadZone(file, kGroundZoneLabel, "LoadBoxes(): Unable to load 'ground_zone'");
     if (!groundZone[flip]) return 0;
@@ -113,7 +113,7 @@ int LoadAnimatedTextures(LevelReader& file) {
   if (!CountFits(file, "LoadAnimatedTextures", "animated texture words", n, 2)) return 0;
   animatedTextureRanges = static_cast<int16_t*>(TakeBlock(int64_t{n} * 2, kAnimatingTextureRangesLabel));
   animatedTextureWordCount = n;
-  file.Words(animatedTextureRanges, n);
+  ReadPoolTop(file, animatedTextureRanges, int64_t{n} * 2);
   if (EndedEarly(file, "LoadAnimatedTextures")) return 0;
   if (n == 0) return 1;
   // A range count, then per range n and n + 1 object texture numbers.

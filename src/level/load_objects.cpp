@@ -30,7 +30,7 @@ T* ReadArray(LevelReader& file, const char* what, int label, int32_t* count) {
   const int32_t n = file.S32();
   if (!CountFits(file, kLoader, what, n, sizeof(T))) return nullptr;
   T* block = static_cast<T*>(TakeBlock(int64_t{n} * int64_t{sizeof(T)}, label));
-  file.Bytes(block, int64_t{n} * int64_t{sizeof(T)});
+  ReadPoolTop(file, block, int64_t{n} * int64_t{sizeof(T)});
   *count = n;
   return block;
 }

@@ -117,7 +117,7 @@ int ReadRoom(LevelReader& file, RoomData& r, int n) {
   if (!CountFits(file, kLoader, "room mesh words", meshWords, 2)) return 0;
   r.mesh = static_cast<int16_t*>(TakeBlock(int64_t{meshWords} * 2, kRoomMeshLabel));
   r.meshWords = meshWords;
-  file.Words(r.mesh, meshWords);
+  ReadPoolTop(file, r.mesh, int64_t{meshWords} * 2);
   if (!ReadPortals(file, r, n) || !ReadCells(file, r, n)) return 0;
   r.ambient = file.S16();
   if (!ReadLightsAndStatics(file, r, n)) return 0;
@@ -153,7 +153,7 @@ int LoadRoom(LevelReader& file) {
   if (!CountFits(file, kLoader, "floor data words", words, 2)) return 0;
   floorData = static_cast<uint16_t*>(TakeBlock(int64_t{words} * 2, kFloorDataLabel));
   floorDataCount = words;
-  file.Words(floorData, words);
+  ReadPoolTop(file, floorData, int64_t{words} * 2);
   return EndedEarly(file, kLoader) ? 0 : 1;
 }
 

@@ -49,7 +49,7 @@ int ReadInfosAndData(LevelReader& file) {
   if (!CountFits(file, kLoader, "bytes of sample data", size, 1)) return 0;
   sampleData = static_cast<uint8_t*>(game_malloc(size, kSamplesLabel));
   sampleDataSize = size;
-  file.Bytes(sampleData, size);
+  ReadPoolTop(file, sampleData, size);
   return EndedEarly(file, kLoader) ? 0 : 1;
 }
 

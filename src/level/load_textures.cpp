@@ -18,7 +18,7 @@ int LoadTexturePages(LevelReader& file) {
   }
   if (!CountFits(file, "LoadTexturePages", "texture pages", n, kTexturePageSize)) return 0;
   auto* base = static_cast<uint8_t*>(game_malloc(n * kTexturePageSize, kSpriteTexturesLabel));
-  file.Bytes(base, int64_t{n} * kTexturePageSize);
+  ReadPoolTop(file, base, int64_t{n} * kTexturePageSize);
   for (int32_t i = 0; i < n; ++i) texturePages[i] = base + i * kTexturePageSize;
   texturePageCount = n;
   return EndedEarly(file, "LoadTexturePages") ? 0 : 1;

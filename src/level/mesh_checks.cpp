@@ -4,6 +4,12 @@
 // texture number names a loaded texture.
 #include <array>
 #include <cstring>
+#include <numeric>
+#include <utility>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 #include "level/level_checks.h"
 #include "level/level_data.h"
@@ -26,27 +32,40 @@ int Bad(const char* what, int number, const char* why) {
   return Refuse("%s %d %s", what, number, why);
 }
 
-// Eight face words at once, in a vector type both compilers know. A word is
-// compared with its top bit flipped, so that signed order is the words'
-// unsigned order and a comparison is one vector instruction.
-using Words8 = int16_t __attribute__((vector_size(16)));
+// Eight face words at once, in a vector type both compilers know.
+using Words8 = uint16_t __attribute__((vector_size(16)));
 constexpr int kChunk = 8;
 
-Words8 Flipped(const uint16_t* w) {
+Words8 Load(const uint16_t* w) {
   Words8 v;
   std::memcpy(&v, w, sizeof v);
-  return v ^ INT16_MIN;
+  return v;
 }
-constexpr int16_t Flipped(uint16_t word) { return int16_t(word ^ 0x8000); }
 
-// Which words of a run of faces are texture words (all ones) rather than
-// corners (zero): one period of eight faces, and eight words more so that
-// eight words starting anywhere in the period find their mask in one piece.
-template <int kCorners>
-constexpr auto kTextureWordMask = [] {
-  std::array<uint16_t, (kCorners + 1) * kChunk + kChunk> mask{};
-  for (size_t i = 0; i < mask.size(); ++i) mask[i] = i % (kCorners + 1) == kCorners ? 0xFFFF : 0;
-  return mask;
+// How far each word lies over its limit, 0 where it does not: one saturating
+// subtraction per eight words.
+Words8 Excess(Words8 words, Words8 limits) {
+#ifdef __SSE2__
+  return Words8(_mm_subs_epu16(__m128i(words), __m128i(limits)));
+#else
+  return Words8(words > limits) & (words - limits);
+#endif
+}
+
+// A run of faces of kStride words repeats its pattern of corners and texture
+// words every kPhases chunks of eight words (eight faces of quads, two of
+// triangles). TextureLanes<kStride>[k]: which words of chunk k are texture
+// words (all ones) rather than corners (zero).
+template <int kStride>
+constexpr int kPhases = kStride / std::gcd(kStride, kChunk);
+
+template <int kStride>
+constexpr auto kTextureLanes = [] {
+  std::array<std::array<uint16_t, kChunk>, kPhases<kStride>> lanes{};
+  for (int k = 0; k < kPhases<kStride>; ++k) {
+    for (int i = 0; i < kChunk; ++i) lanes[k][i] = (k * kChunk + i) % kStride == kStride - 1 ? 0xFFFF : 0;
+  }
+  return lanes;
 }();
 
 // The first pass over the meshes only notes, in one vector for all its
@@ -56,47 +75,47 @@ struct FaceScan {
   Words8 over = {};
   uint16_t overOne = 0;  // the lists of one face, compared word by word
   bool Sound() const {
-    int16_t any = int16_t(overOne);
+    uint16_t any = overOne;
     for (int i = 0; i < kChunk; ++i) any |= over[i];
     return any == 0;
   }
 };
 
+template <int kStride, size_t... k>
+void ScanPeriod(Words8& over, const uint16_t* w, Words8 vertexLimit, Words8 difference, std::index_sequence<k...>) {
+  ((over |= Excess(Load(w + k * kChunk), ((difference & Load(kTextureLanes<kStride>[k].data())) ^ vertexLimit))),
+   ...);
+}
+
 // Marks in the scan every face word over its limit: a corner word over
 // lastVertex, the word after the corners over lastWord. The list is compared
-// as one run of words, a period of eight faces at a time with its limits in
-// registers, then eight words at a time; a list that does not end on eight
-// words is finished by the eight that end at its last word.
+// as one run of words, eight at a time, each chunk's limits picked by the
+// texture lanes of its phase; a list that does not end on eight words is
+// finished by the eight that end at its last word, which always start where
+// the last phase does (the list holds whole faces).
 template <int kCorners>
 void ScanFaces(FaceScan& scan, const uint16_t* w, int count, uint16_t lastVertex, uint16_t lastWord) {
   constexpr int kStride = kCorners + 1;
-  constexpr int kPeriod = kStride * kChunk;
+  constexpr int kPhaseCount = kPhases<kStride>;
+  constexpr int kPeriod = kPhaseCount * kChunk;
+  static_assert(kPeriod % kStride == 0);
   const int words = count * kStride;
   if (words < kChunk) {  // one face
-    for (int f = 0; f < count; ++f, w += kStride) {
-      for (int c = 0; c < kCorners; ++c) scan.overOne |= uint16_t(w[c] > lastVertex);
-      scan.overOne |= uint16_t(w[kCorners] > lastWord);
-    }
+    for (int c = 0; c < kCorners; ++c) scan.overOne |= uint16_t(w[c] > lastVertex);
+    scan.overOne |= uint16_t(w[kCorners] > lastWord);
     return;
   }
-  const Words8 vertexLimit = Words8{} + Flipped(lastVertex);
-  const Words8 wordLimit = Words8{} + Flipped(lastWord);
-  auto limits = [&](int phase) {
-    Words8 textureWords;
-    std::memcpy(&textureWords, kTextureWordMask<kCorners>.data() + phase, sizeof textureWords);
-    return (wordLimit & textureWords) | (vertexLimit & ~textureWords);
-  };
+  // A chunk's limits: the vertex limit, with the word limit in its texture lanes.
+  const Words8 vertexLimit = Words8{} + lastVertex;
+  const Words8 difference = vertexLimit ^ (Words8{} + lastWord);
+  auto limits = [&](int phase) { return (difference & Load(kTextureLanes<kStride>[phase].data())) ^ vertexLimit; };
   Words8 over = scan.over;
   int at = 0;
-  if (words >= kPeriod) {
-    Words8 period[kStride];
-    for (int c = 0; c < kStride; ++c) period[c] = limits(c * kChunk);
-    for (; at + kPeriod <= words; at += kPeriod) {
-      for (int c = 0; c < kStride; ++c) over |= Flipped(w + at + c * kChunk) > period[c];
-    }
+  for (; at + kPeriod <= words; at += kPeriod) {
+    ScanPeriod<kStride>(over, w + at, vertexLimit, difference, std::make_index_sequence<kPhaseCount>{});
   }
-  for (; at + kChunk <= words; at += kChunk) over |= Flipped(w + at) > limits(at % kPeriod);
-  if (at < words) over |= Flipped(w + words - kChunk) > limits((words - kChunk) % kPeriod);
+  for (int k = 0; at + kChunk <= words; at += kChunk, ++k) over |= Excess(Load(w + at), limits(k));
+  if (at < words) over |= Excess(Load(w + words - kChunk), limits(kPhaseCount - 1));
   scan.over = over;
 }
 

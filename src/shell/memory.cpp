@@ -18,6 +18,8 @@ const char* const kPoolLabelNames[kPoolLabelCount] = {
     "Rolling Ball Stuff",
 };
 
+constexpr size_t kPoolPageAlignment = 4096;
+
 uint8_t* poolBase = nullptr;
 int32_t poolSize = kDefaultPoolSize;
 uint8_t* poolNext = nullptr;
@@ -64,7 +66,13 @@ void FreePool() {
 
 void AcquirePool() {
   FreePool();
-  poolBase = static_cast<uint8_t*>(std::malloc(static_cast<size_t>(poolSize)));
+  // On a page boundary: the level loader reads its largest sections straight
+  // into their blocks, and the system's copy is slowest when a block lies a
+  // few bytes past its place in the file modulo a page (the texture pages,
+  // the first block, start 8 bytes into the file).
+  void* block = nullptr;
+  if (posix_memalign(&block, kPoolPageAlignment, static_cast<size_t>(poolSize)) != 0) block = nullptr;
+  poolBase = static_cast<uint8_t*>(block);
   if (poolBase == nullptr) FatalError("ERROR: Could not allocate enough memory");
   ResetPool();
 }

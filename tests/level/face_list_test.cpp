@@ -5,6 +5,8 @@
 // fault named is the first in file order, in whichever mesh it lies.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "level/level_fixture.h"
 
 namespace skel {
@@ -113,6 +115,36 @@ struct ObjectFaceCase {
   std::vector<Plant> plants;
   const char* message;  // null: the level loads
 };
+
+// Lists of every length up to more than two runs of eight quads, each word
+// of each face (so every place in the pattern of corners and texture words,
+// and the last words, which the scan takes in a run that overlaps the one
+// before): one over its limit by one is refused, the largest sound value is
+// not.
+TEST(LevelFaceLists, EveryWordOfListsOfEveryLengthIsChecked) {
+  for (const int corners : {4, 3}) {
+    for (int faces = 1; faces <= 17; ++faces) {
+      const int quads = corners == 4 ? faces : 1;
+      const int triangles = corners == 3 ? faces : 1;
+      const size_t list = corners == 4 ? 18 : 18 + size_t(quads) * 5 + 1;
+      for (int face = 0; face < faces; ++face) {
+        for (int word = 0; word <= corners; ++word) {
+          const bool texture = word == corners;
+          for (const bool over : {false, true}) {
+            SCOPED_TRACE(std::to_string(faces) + (corners == 4 ? " quads" : " triangles") + ", face " +
+                         std::to_string(face) + ", word " + std::to_string(word) + (over ? ", over" : ", at the limit"));
+            levelkit::LevelDesc l = test::MinimalLevel();
+            l.rooms[0].meshWords = RoomMesh(quads, triangles);
+            // Four vertices and two object textures.
+            l.rooms[0].meshWords[list + size_t(face) * size_t(corners + 1) + size_t(word)] =
+                uint16_t(texture ? 1 + over : 3 + over);
+            ExpectLoad(test::LoadDesc(l), !over ? nullptr : texture ? kTextureMessage : kVertexMessage);
+          }
+        }
+      }
+    }
+  }
+}
 
 TEST(LevelFaceLists, TheFirstFaultOfAnyMeshIsNamed) {
   const char* kMesh0Vertex = "LoadObjects(): mesh 0 has a face with a vertex it does not hold";

@@ -4,6 +4,7 @@
 // the reader failed).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -72,6 +73,60 @@ TEST(LevelReaderRecords, WholeRecordsReadAsTheirFields) {
         EXPECT_EQ(whole.offset(), fields.offset());
       }
       EXPECT_EQ(whole.U8(), fields.U8());  // the next byte after them agrees too
+    }
+  }
+  std::filesystem::remove_all(dir);
+}
+
+// A large block read straight from the file lands intact whatever its
+// distance from the file position modulo a page, also where the reader
+// takes a detour through the room lent after the block: nothing before the
+// block or past the lent room changes, and a file that ends inside the block
+// leaves zeros from there.
+TEST(LevelReaderBlocks, LargeBlocksLandIntactAtEveryPageDistance) {
+  const std::filesystem::path dir = test::TestScratchDir();
+  std::vector<uint8_t> bytes(3 * LevelReader::kBufferBytes);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = uint8_t(i * 13 + i / 509);
+  constexpr size_t kLead = 3;  // bytes read before the block
+  constexpr int64_t kSlack = LevelReader::kAliasWindow;
+  constexpr uint8_t kSentinel = 0xA5;
+  const struct {
+    const char* name;
+    size_t block;  // bytes asked for
+    size_t keep;   // bytes of the file kept
+    int64_t slack;
+  } cases[] = {
+      {"whole block, room lent", 2 * LevelReader::kBufferBytes, bytes.size(), kSlack},
+      {"whole block, no room lent", 2 * LevelReader::kBufferBytes, bytes.size(), 0},
+      {"file ends inside the block", 2 * LevelReader::kBufferBytes, kLead + LevelReader::kBufferBytes + 1000,
+       kSlack},
+  };
+  for (const auto& c : cases) {
+    const std::vector<uint8_t> file(bytes.begin(), bytes.begin() + long(c.keep));
+    for (int64_t distance = 0; distance < 2 * LevelReader::kAliasWindow; distance += 1) {
+      SCOPED_TRACE(std::string(c.name) + ", distance " + std::to_string(distance));
+      Opened opened{Open(file, true, dir)};
+      ASSERT_NE(opened.file, nullptr);
+      LevelReader reader(opened.file);
+      for (size_t i = 0; i < kLead; ++i) reader.U8();
+      std::vector<uint8_t> arena(c.block + size_t(3 * LevelReader::kPage), kSentinel);
+      const auto base = reinterpret_cast<uintptr_t>(arena.data()) + uintptr_t(LevelReader::kPage);
+      const uintptr_t want = (uintptr_t(kLead) + uintptr_t(distance)) % uintptr_t(LevelReader::kPage);
+      uint8_t* dst = arena.data() + (LevelReader::kPage + ((want - base) & uintptr_t(LevelReader::kPage - 1)));
+      ASSERT_EQ((reinterpret_cast<uintptr_t>(dst) - kLead) % uintptr_t(LevelReader::kPage), uintptr_t(distance));
+      ASSERT_LE(dst + c.block + size_t(c.slack), arena.data() + arena.size());
+      reader.Bytes(dst, int64_t(c.block), c.slack);
+      const size_t real = std::min(c.block, c.keep - kLead);
+      EXPECT_TRUE(std::equal(dst, dst + real, file.begin() + long(kLead)));
+      EXPECT_TRUE(std::all_of(dst + real, dst + c.block, [](uint8_t b) { return b == 0; }));
+      EXPECT_TRUE(std::all_of(arena.data(), dst, [](uint8_t b) { return b == kSentinel; }));
+      EXPECT_TRUE(std::all_of(dst + c.block + size_t(c.slack), arena.data() + arena.size(),
+                              [](uint8_t b) { return b == kSentinel; }));
+      EXPECT_EQ(reader.failed(), real < c.block);
+      if (!reader.failed()) {
+        EXPECT_EQ(reader.offset(), int64_t(kLead + c.block));
+        EXPECT_EQ(reader.U8(), file[kLead + c.block]);  // the byte after the block
+      }
     }
   }
   std::filesystem::remove_all(dir);

@@ -119,11 +119,15 @@ bool AddTrapModels(LevelDesc& level, const ObjectTiles& t, std::string& error) {
                    {{0, 0, -1, 2, 1, kRoll, 0, 0, 0, 0, {{1, 1}}, {}},
                     {1, 1, -1, 32, 2, kRoll, rollSpeed, rollSpeed, 1, 0, {}, {SoundCommand(0, kBoulderSound)}}}});
   // The blade hangs from a pivot high in the room and sweeps through the
-  // corridor at knee to chest height.
-  plans.push_back({36, {{TileBlock(-24, 0, -24, 24, 1180, 24, t[kTileCopper]),
-                         LoftBlock(-300, 1180, -10, 300, 1250, 10, RampColour(kRampTorch, 12)),
-                         LoftBlock(-220, 1250, -6, 220, 1300, 6, RampColour(kRampGrey, 13))}},
-                   {},
+  // corridor at knee to chest height. The arm is two meshes and the blade a
+  // third, so the spheres that hurt her follow the arm and the blade rather
+  // than one ball round the whole swing that no timing could slip past.
+  plans.push_back({36,
+                   {{TileBlock(-24, 0, -24, 24, 640, 24, t[kTileCopper])},
+                    {TileBlock(-24, 640, -24, 24, 1180, 24, t[kTileCopper])},
+                    {LoftBlock(-300, 1180, -10, 300, 1250, 10, RampColour(kRampTorch, 12)),
+                     LoftBlock(-220, 1250, -6, 220, 1300, 6, RampColour(kRampGrey, 13))}},
+                   {{0, {0, 0, 0}}, {0, {0, 0, 0}}},
                    {{0, 0, -1, 2, 1, kBladeSwing, 0, 0, 0, 0, {{2, 1}}, {}},
                     {1, 2, -1, 48, 2, kBladeSwing, 0, 0, 1, 0, {{0, 0, kLast, kLast}},
                      {SoundCommand(10, kBladeSound), SoundCommand(34, kBladeSound)}}}});

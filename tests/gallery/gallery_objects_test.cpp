@@ -91,6 +91,33 @@ TEST_P(GalleryTrapTest, WaitsThenFiresOnItsTriggerAndHurtsHer) {
 INSTANTIATE_TEST_SUITE_P(EveryTrap, GalleryTrapTest, ::testing::ValuesIn(kTraps),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Standing under the pivot she is hit as the blade sweeps through and spared
+// at the ends of its swing: its spheres follow the arm and the blade, not one
+// ball round the whole swing.
+TEST_F(GalleryObjectsTest, TheBladeSparesHerUnderItsPivotAtTheEndsOfItsSwing) {
+  ASSERT_TRUE(Load());
+  const int16_t n = First(SwingingBlade);
+  ASSERT_NE(n, kNone);
+  const GameItem& blade = items[n];
+  ASSERT_TRUE(PlaceHer({blade.pose.pos.x, 0, kHallMiddleZ}, kFacingBack));
+  MoveHer(kHallFrontZ - 2048);
+  // Spared: the longest run of swinging ticks that leaves her untouched.
+  int hurt = 0, run = 0, spared = 0;
+  for (int t = 0; t < 300; ++t) {
+    Tick(0);
+    if (blade.currentState != 2) continue;
+    if (PlayerItem->hitPoints < 1000) {
+      ++hurt;
+      run = 0;
+    } else {
+      spared = std::max(spared, ++run);
+    }
+    PlayerItem->hitPoints = 1000;
+  }
+  EXPECT_GT(hurt, 0) << "the blade never touched her";
+  EXPECT_GE(spared, 8) << "no moment of its swing is long enough to let her by";
+}
+
 // ---- Doors and what opens them ----------------------------------------------------
 
 struct DoorCase {

@@ -2,7 +2,10 @@
 // heights taken from the floor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 
 #include "levelsrc/level_source.h"
@@ -170,6 +173,51 @@ TEST(LevelSourceTest, TheDecorationStaticsComeWithTheObjects) {
   ASSERT_EQ(level.rooms[0].statics.size(), 1u);
   EXPECT_EQ(level.rooms[0].statics[0].type, 12);
   EXPECT_EQ(level.rooms[0].statics[0].yRot, 16384);
+}
+
+// A solid sector given a wall texture wears it on the walls round it (a
+// pillar of its own); without one it wears the room's, like any wall.
+TEST(LevelSourceTest, APillarWithAWallTextureWearsItOnEverySide) {
+  for (const bool own : {true, false}) {
+    SCOPED_TRACE(own);
+    const levelkit::LevelDesc level = Build(std::string(R"(models = ["player"]
+[[room]]
+name = "a"
+position = [0, 0]
+ceiling = -8
+wall_texture = "brick"
+grid = '''
+#####
+#...#
+#.P.#
+#...#
+#####
+'''
+)") + (own ? "legend.P = { wall = true, wall_texture = \"wood\" }\n" : "legend.P = { wall = true }\n"));
+    // The tiles the room's quads are cut from (page, then the tile's column
+    // and row of 64 texels), on the pillar's square (x, z 2048..3072) or elsewhere.
+    const std::vector<uint16_t>& w = level.rooms[0].meshWords;
+    const size_t vertices = w[0], quads = w[1 + vertices * 4];
+    std::set<int> pillar, others;
+    for (size_t q = 0; q < quads; ++q) {
+      const uint16_t* face = &w[2 + vertices * 4 + q * 5];
+      bool onPillar = true;
+      for (int k = 0; k < 4; ++k) {
+        const int16_t x = static_cast<int16_t>(w[1 + face[k] * 4]), z = static_cast<int16_t>(w[1 + face[k] * 4 + 2]);
+        onPillar &= x >= 2048 && x <= 3072 && z >= 2048 && z <= 3072;
+      }
+      const levelkit::ObjectTextureDesc& t = level.objectTextures[face[4]];
+      (onPillar ? pillar : others).insert(t.page * 16 + (t.uv[0][0] >> 14) * 4 + (t.uv[0][1] >> 14));
+    }
+    ASSERT_FALSE(pillar.empty()) << "no walls round the pillar";
+    std::vector<int> shared;
+    std::set_intersection(pillar.begin(), pillar.end(), others.begin(), others.end(), std::back_inserter(shared));
+    if (own) {
+      EXPECT_TRUE(shared.empty()) << "the pillar wears the room's walls";
+    } else {
+      EXPECT_EQ(shared.size(), pillar.size()) << "the pillar wears a texture of its own";
+    }
+  }
 }
 
 }  // namespace

@@ -367,7 +367,7 @@ bool BuildRooms(const std::vector<RoomPlan>& plans, const MaterialTiles& tiles, 
             n = &pb.At(plan.x + ni - pb.x, plan.z + nj - pb.z);
           }
           if (n == nullptr) {
-            mesher.Wall(a, b, c, f, facing, s.wallMaterial);
+            mesher.Wall(a, b, c, f, facing, ns.wall && ns.ownWalls ? ns.wallMaterial : s.wallMaterial);
             continue;
           }
           int32_t nf[2], nc[2], top[2], bottom[2];

@@ -21,6 +21,7 @@ struct SectorPlan {
   bool wall = false;
   bool door = false;       // border wall sector that opens into the room beyond
   bool openBelow = false;  // the floor is the ceiling of the room below
+  bool ownWalls = false;   // solid: the walls round it take its wallMaterial (a pillar of its own)
   int8_t floor = 0;        // clicks; the highest point of a sloped floor
   int8_t ceiling = -16;    // clicks; the lowest point of a sloped ceiling
   int8_t floorSlopeX = 0, floorSlopeZ = 0;  // slope bytes as the floor data stores them

@@ -68,6 +68,7 @@ bool ReadLegendEntry(SourceReader& reader, const toml::node& node, LegendEntry& 
     return false;
   }
   if (s.door) s.wall = true;
+  s.ownWalls = s.wall && !s.door && table->contains("wall_texture");
   if (!entry.trigger.empty()) entry.triggerWhere = table->get("trigger")->source();
   return true;
 }

@@ -253,6 +253,11 @@ bool BoardOpen(std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The board draws into its own buffers; the window only shows the picture,
+  // so it needs no depth or stencil (on a software GL they would take 4 bytes
+  // a pixel of the window, resident all the time).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   int width = 0;
   int height = 0;
   SdlWindowSize(width, height);

@@ -23,6 +23,8 @@ constexpr float kBackgroundOow = 1.0f / 16384.0f;
 int stillWidth = 0;
 int stillHeight = 0;
 bool stillIsPicture = false;
+// The level's pages when the still was grabbed (their fingerprint).
+uint64_t stillPages = 0;
 
 bool GrabPicture() {
   const uint8_t* pixels = screen.frameBuffer;
@@ -73,6 +75,14 @@ void HwGrabBackground(bool picture) {
   if (!hwRenderer.active) return;
   stillIsPicture = picture;
   if (!(picture ? GrabPicture() : GrabFront())) stillWidth = stillHeight = 0;
+  stillPages = PagesFingerprint();
+}
+
+void HwReleaseOldBackground(uint64_t pagesHash) {
+  if (pagesHash == stillPages) return;
+  host::BoardFreeTexture(kHwBackgroundHandle);
+  stillWidth = 0;
+  stillHeight = 0;
 }
 
 void HwDrawBackground(int32_t shade) {

@@ -176,6 +176,17 @@ void BoardResetTextures() {
   gl::ApplyState();
 }
 
+void BoardFreeTexture(int handle) {
+  if (!gl::Ready() || handle < 0 || handle >= kBoardTextures) return;
+  gl::BoardTexture& t = board.textures[handle];
+  if (t.name == 0) return;
+  gl::Flush();
+  glDeleteTextures(1, &t.name);
+  t = gl::BoardTexture{};
+  gl::Invalidate();
+  gl::ApplyState();
+}
+
 void BoardSelectTexture(int handle) {
   if (!gl::Ready()) return;
   const int selected = handle >= 0 && handle < kBoardTextures ? handle : -1;

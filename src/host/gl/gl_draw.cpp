@@ -187,6 +187,13 @@ void BoardFreeTexture(int handle) {
   gl::ApplyState();
 }
 
+bool BoardTextureSize(int handle, int& width, int& height) {
+  if (handle < 0 || handle >= kBoardTextures || board.textures[handle].name == 0) return false;
+  width = board.textures[handle].width;
+  height = board.textures[handle].height;
+  return true;
+}
+
 void BoardSelectTexture(int handle) {
   if (!gl::Ready()) return;
   const int selected = handle >= 0 && handle < kBoardTextures ? handle : -1;

@@ -2,6 +2,8 @@
 // buffer (colour and depth) and the front buffer as framebuffer objects of
 // 640x480, the swap, showing the front buffer in the window through the gamma
 // curve, and reading it back.
+#include <malloc.h>
+
 #include <cmath>
 #include <cstddef>
 #include <algorithm>
@@ -22,6 +24,9 @@ Board board;
 namespace {
 
 using gl::board;
+
+// Blocks of this size and more get a mapping of their own (see SetUpContext).
+constexpr int kHeapBlockLimit = 256 * 1024;
 
 bool Fail(std::string& error, const std::string& why) {
   error = why;
@@ -175,6 +180,12 @@ bool SetUpContext(std::string& error) {
     return false;
   }
   glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+  // A software GL keeps textures and buffers in the process's heap: pages
+  // (256 KB) and screens (1.2 MB) made and freed at every level. A fixed
+  // threshold keeps such blocks in mappings of their own, which go back to
+  // the system when freed; glibc's sliding threshold would move them into
+  // the heap, whose holes stay resident and grow with every level change.
+  mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit);
   glEnable(GL_DEPTH_CLAMP);
   if (!BuildPrograms(error)) return false;
   if (!MakeBuffers()) {

@@ -73,9 +73,12 @@ void HwGrabBackground(bool picture) {
   stillWidth = 0;
   stillHeight = 0;
   if (!hwRenderer.active) return;
+  // The level's own pages reach the board before its still does, so an
+  // earlier level's pages are gone before the still's texels arrive.
+  HwSyncTexturePages();
   stillIsPicture = picture;
   if (!(picture ? GrabPicture() : GrabFront())) stillWidth = stillHeight = 0;
-  stillPages = PagesFingerprint();
+  stillPages = hwRenderer.sentPagesHash;
 }
 
 void HwReleaseOldBackground(uint64_t pagesHash) {

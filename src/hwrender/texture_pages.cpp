@@ -83,10 +83,12 @@ uint64_t PagesFingerprint() {
 void HwSyncTexturePages() {
   const uint64_t hash = PagesFingerprint();
   if (hash == hwRenderer.sentPagesHash) return;
+  // The old level's still goes first, so it and the new pages are never
+  // held at once.
+  HwReleaseOldBackground(hash);
   HwLoadPalette();
   HwLoadTexturePages(texturePageCount);
   hwRenderer.sentPagesHash = hash;
-  HwReleaseOldBackground(hash);
 }
 
 void HwCheckMipmapOption() {

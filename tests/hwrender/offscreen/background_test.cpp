@@ -170,5 +170,28 @@ TEST_F(BoardBackdrop, TheStillGoesWhenAnotherLevelsPagesArrive) {
   texturePageCount = 0;
 }
 
+// Grabbing a new level's still sends that level's pages first: an earlier
+// level's page it does not have is gone before the still arrives.
+TEST_F(BoardBackdrop, TheLevelsPagesArriveBeforeItsStill) {
+  static uint8_t page[kTexturePageSize];
+  std::fill(std::begin(page), std::end(page), uint8_t{2});
+  texturePages[0] = texturePages[1] = page;
+  texturePageCount = 2;
+  Frame();
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(host::BoardTextureSize(1, width, height));
+  texturePages[1] = nullptr;
+  texturePageCount = 1;  // the next level: one page
+  std::fill(pixels.begin(), pixels.end(), uint8_t{1});
+  CaptureBackdrop(false, true);
+  EXPECT_FALSE(host::BoardTextureSize(1, width, height));
+  ASSERT_TRUE(host::BoardTextureSize(0, width, height));
+  std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+  EXPECT_EQ(At(Frame(), 320, 240), Shown(1));
+  texturePages[0] = nullptr;
+  texturePageCount = 0;
+}
+
 }  // namespace
 }  // namespace skel

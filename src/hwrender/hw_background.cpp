@@ -1,5 +1,5 @@
 // The board's still: grabbed once when a menu or text screen opens, drawn at
-// the start of each of its frames.
+// the start of each of its frames, freed once another level's pages arrive.
 #include "hwrender/hw_background.h"
 
 #include <algorithm>

@@ -207,6 +207,10 @@ bool BoardLoadTexture(int handle, int width, int height, const uint32_t* argb, b
 bool BoardUpdateTexture(int handle, int x, int y, int width, int height, const uint32_t* argb);
 // Forgets every texture.
 void BoardResetTextures();
+// Forgets one texture: its storage goes back at once.
+void BoardFreeTexture(int handle);
+// The size of the texture under `handle`; false when it holds none.
+bool BoardTextureSize(int handle, int& width, int& height);
 void BoardSelectTexture(int handle);
 void BoardSetState(const BoardState& state);
 // A convex polygon of 3..kBoardMaxPolygon vertices (others are not drawn).

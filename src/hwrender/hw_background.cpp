@@ -1,5 +1,5 @@
 // The board's still: grabbed once when a menu or text screen opens, drawn at
-// the start of each of its frames.
+// the start of each of its frames, freed once another level's pages arrive.
 #include "hwrender/hw_background.h"
 
 #include <algorithm>
@@ -23,6 +23,8 @@ constexpr float kBackgroundOow = 1.0f / 16384.0f;
 int stillWidth = 0;
 int stillHeight = 0;
 bool stillIsPicture = false;
+// The level's pages when the still was grabbed (their fingerprint).
+uint64_t stillPages = 0;
 
 bool GrabPicture() {
   const uint8_t* pixels = screen.frameBuffer;
@@ -71,8 +73,19 @@ void HwGrabBackground(bool picture) {
   stillWidth = 0;
   stillHeight = 0;
   if (!hwRenderer.active) return;
+  // The level's own pages reach the board before its still does, so an
+  // earlier level's pages are gone before the still's texels arrive.
+  HwSyncTexturePages();
   stillIsPicture = picture;
   if (!(picture ? GrabPicture() : GrabFront())) stillWidth = stillHeight = 0;
+  stillPages = hwRenderer.sentPagesHash;
+}
+
+void HwReleaseOldBackground(uint64_t pagesHash) {
+  if (pagesHash == stillPages) return;
+  host::BoardFreeTexture(kHwBackgroundHandle);
+  stillWidth = 0;
+  stillHeight = 0;
 }
 
 void HwDrawBackground(int32_t shade) {

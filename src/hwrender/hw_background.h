@@ -16,6 +16,9 @@ void HwGrabBackground(bool picture);
 // 4096 half), depth writes off, so what the frame draws next lies over it.
 // The frame start has cleared the buffers. Nothing without a still.
 void HwDrawBackground(int32_t shade);
+// The still belongs to the level it was grabbed in: once another level's
+// pages (fingerprint `pagesHash`) are on the board, its texture goes back.
+void HwReleaseOldBackground(uint64_t pagesHash);
 
 // Samples taken from the front buffer, held in a 256 x 256 texture.
 constexpr int kGrabColumns = 213;

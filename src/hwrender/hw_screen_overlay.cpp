@@ -1,6 +1,8 @@
 // The software overlay of a board frame: the frame buffer's drawn rows found
-// in bands, each band's rectangle converted and sent when it differs from the
-// board's copy, then drawn as one point-sampled quad.
+// in bands, the bands packed one under another into the overlay texture (so
+// it holds their rows, not the whole screen), each band's rectangle
+// converted and sent when it differs from the board's copy, then drawn as
+// point-sampled quads.
 #include "hwrender/hw_screen_overlay.h"
 
 #include <algorithm>
@@ -28,14 +30,21 @@ struct Band {
   int bottom = 0;  // past the last row
   int left = 0;
   int right = 0;   // past the last column
+  bool operator==(const Band&) const = default;
 };
 
-// The frame's pixels as the board's overlay texture holds them, and the
-// colours they were converted with.
+// The overlay texture grows in steps of this many rows, so a band that grows
+// by a row or two does not make a new texture each frame.
+constexpr int kTextureRowStep = 32;
+
+// The frame's pixels inside the bands the board's overlay texture holds,
+// where they lie in it, and the colours they were converted with.
 uint8_t sentPixels[kFrameBufferSize];
 uint32_t sentTable[256];
+Band sentBands[kMaxBands];
+int sentCount = 0;
 int sentWidth = 0;
-int sentHeight = 0;
+int textureRows = 0;
 
 // First and one past the last non-zero byte of a row; false when all zero.
 bool RowSpan(const uint8_t* row, int width, int& left, int& right) {
@@ -71,27 +80,38 @@ int FindBands(const uint8_t* pixels, int width, int height, Band* bands) {
   return count;
 }
 
-// A fresh overlay texture, all keyed out, whenever the board lost it or the
-// frame's size or colours changed.
-bool PrepareTexture(int width, int height, const uint32_t table[256]) {
-  if (hwRenderer.overlaySent && sentWidth == width && sentHeight == height &&
-      std::memcmp(sentTable, table, sizeof sentTable) == 0) {
-    return true;
+// A texture of at least `rows` rows for the bands, made anew when the board
+// lost it, the frame's width changed or the bands need more rows. True in
+// `all` when every band must be sent: a new texture, new colours or bands
+// that lie elsewhere than the texture has them.
+bool PrepareTexture(int width, int height, int rows, const uint32_t table[256], const Band* bands, int count,
+                    bool& all) {
+  all = false;
+  if (!hwRenderer.overlaySent || sentWidth != width || rows > textureRows) {
+    const int made = std::min(height, (rows + kTextureRowStep - 1) / kTextureRowStep * kTextureRowStep);
+    if (!host::BoardLoadTexture(kHwOverlayHandle, width, made, nullptr, false)) return false;
+    sentWidth = width;
+    textureRows = made;
+    hwRenderer.overlaySent = true;
+    all = true;
   }
-  if (!host::BoardLoadTexture(kHwOverlayHandle, width, height, nullptr, false)) return false;
-  std::fill_n(sentPixels, width * height, uint8_t{0});
-  HwSendRows(kHwOverlayHandle, 0, 0, width, height, sentPixels, width, table);
-  std::memcpy(sentTable, table, sizeof sentTable);
-  sentWidth = width;
-  sentHeight = height;
-  hwRenderer.overlaySent = true;
+  if (std::memcmp(sentTable, table, sizeof sentTable) != 0) {
+    std::memcpy(sentTable, table, sizeof sentTable);
+    all = true;
+  }
+  if (count != sentCount || !std::equal(bands, bands + count, sentBands)) {
+    std::copy_n(bands, count, sentBands);
+    sentCount = count;
+    all = true;
+  }
   return true;
 }
 
-// Sends the band's rectangle when any of its pixels differ from the board's.
-void SendBand(const uint8_t* pixels, int width, const Band& b, const uint32_t table[256]) {
+// Sends the band's rectangle into the texture's rows from `row` on, unless
+// every pixel is what the board already has there.
+void SendBand(const uint8_t* pixels, int width, const Band& b, int row, bool all, const uint32_t table[256]) {
   const int w = b.right - b.left;
-  bool changed = false;
+  bool changed = all;
   for (int y = b.top; y < b.bottom && !changed; ++y) {
     changed = std::memcmp(pixels + y * width + b.left, sentPixels + y * width + b.left, size_t(w)) != 0;
   }
@@ -99,21 +119,21 @@ void SendBand(const uint8_t* pixels, int width, const Band& b, const uint32_t ta
   for (int y = b.top; y < b.bottom; ++y) {
     std::memcpy(sentPixels + y * width + b.left, pixels + y * width + b.left, size_t(w));
   }
-  HwSendRows(kHwOverlayHandle, b.left, b.top, w, b.bottom - b.top, pixels + b.top * width + b.left, width, table);
+  HwSendRows(kHwOverlayHandle, b.left, row, w, b.bottom - b.top, pixels + b.top * width + b.left, width, table);
 }
 
-void DrawBand(const Band& b, float sx, float sy) {
+void DrawBand(const Band& b, int row, float sx, float sy) {
   host::BoardVertex quad[4];
   const float corners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   for (int k = 0; k < 4; ++k) {
-    const float u = static_cast<float>(corners[k][0] != 0 ? b.right : b.left);
-    const float v = static_cast<float>(corners[k][1] != 0 ? b.bottom : b.top);
-    quad[k].x = u * sx;
-    quad[k].y = v * sy;
+    const float x = static_cast<float>(corners[k][0] != 0 ? b.right : b.left);
+    const float y = static_cast<float>(corners[k][1] != 0 ? b.bottom : b.top);
+    quad[k].x = x * sx;
+    quad[k].y = y * sy;
     quad[k].r = quad[k].g = quad[k].b = 255.0f;
     quad[k].oow = kOverlayOow;
-    quad[k].sow = u * kOverlayOow;
-    quad[k].tow = v * kOverlayOow;
+    quad[k].sow = x * kOverlayOow;
+    quad[k].tow = (y - static_cast<float>(b.top - row)) * kOverlayOow;
   }
   host::BoardDrawPolygon(quad, 4);
 }
@@ -130,8 +150,15 @@ void HwDrawScreenOverlay() {
   if (count == 0) return;
   uint32_t table[256];
   BuildPaletteTable(shownPalette, table);
-  if (!PrepareTexture(width, height, table)) return;
-  for (int i = 0; i < count; ++i) SendBand(pixels, width, bands[i], table);
+  int rows[kMaxBands];
+  int used = 0;
+  for (int i = 0; i < count; ++i) {
+    rows[i] = used;
+    used += bands[i].bottom - bands[i].top;
+  }
+  bool all = false;
+  if (!PrepareTexture(width, height, used, table, bands, count, all)) return;
+  for (int i = 0; i < count; ++i) SendBand(pixels, width, bands[i], rows[i], all, table);
   host::BoardState state;
   state.depthWrite = false;
   state.pointSample = true;
@@ -140,7 +167,7 @@ void HwDrawScreenOverlay() {
   hwRenderer.selectedTexture = kHwOverlayHandle;
   const float sx = static_cast<float>(host::kBoardWidth) / static_cast<float>(width);
   const float sy = static_cast<float>(host::kBoardHeight) / static_cast<float>(height);
-  for (int i = 0; i < count; ++i) DrawBand(bands[i], sx, sy);
+  for (int i = 0; i < count; ++i) DrawBand(bands[i], rows[i], sx, sy);
 }
 
 }  // namespace skel

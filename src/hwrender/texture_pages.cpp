@@ -5,6 +5,7 @@
 #include "hwrender/texture_pages.h"
 
 #include "host/host.h"
+#include "hwrender/hw_background.h"
 #include "hwrender/hw_state.h"
 #include "level/level_data.h"
 #include "raster/textures.h"
@@ -49,8 +50,13 @@ void HwLoadTexturePages(int32_t count) {
   if (hwRenderer.pageCount < 0) hwRenderer.pageCount = 0;
   if (hwRenderer.pageCount > kHwPageHandles) hwRenderer.pageCount = kHwPageHandles;
   for (int16_t& h : hwRenderer.textureHandles) h = kNoTexture;
-  for (int i = 0; i < hwRenderer.pageCount; ++i) {
-    if (texturePages[i] == nullptr) continue;
+  for (int i = 0; i < kHwPageHandles; ++i) {
+    // A page the level does not have gives its texels back rather than keep
+    // an earlier level's.
+    if (i >= hwRenderer.pageCount || texturePages[i] == nullptr) {
+      host::BoardFreeTexture(i);
+      continue;
+    }
     uint32_t* texels = HwScratchTexels();
     ConvertTexels(texturePages[i], kTexturePageSize, hwRenderer.paletteTable, texels);
     if (host::BoardLoadTexture(i, 256, 256, texels, HwMipmapOption())) {
@@ -77,6 +83,9 @@ uint64_t PagesFingerprint() {
 void HwSyncTexturePages() {
   const uint64_t hash = PagesFingerprint();
   if (hash == hwRenderer.sentPagesHash) return;
+  // The old level's still goes first, so it and the new pages are never
+  // held at once.
+  HwReleaseOldBackground(hash);
   HwLoadPalette();
   HwLoadTexturePages(texturePageCount);
   hwRenderer.sentPagesHash = hash;

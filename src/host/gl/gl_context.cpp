@@ -2,6 +2,8 @@
 // buffer (colour and depth) and the front buffer as framebuffer objects of
 // 640x480, the swap, showing the front buffer in the window through the gamma
 // curve, and reading it back.
+#include <malloc.h>
+
 #include <cmath>
 #include <cstddef>
 #include <algorithm>
@@ -22,6 +24,9 @@ Board board;
 namespace {
 
 using gl::board;
+
+// Blocks of this size and more get a mapping of their own (see SetUpContext).
+constexpr int kHeapBlockLimit = 256 * 1024;
 
 bool Fail(std::string& error, const std::string& why) {
   error = why;
@@ -177,6 +182,12 @@ bool SetUpContext(std::string& error) {
     return false;
   }
   glClipControl(GL_LOWER_LEFT, GL_ZERO_TO_ONE);
+  // A software GL keeps textures and buffers in the process's heap: pages
+  // (256 KB) and screens (1.2 MB) made and freed at every level. A fixed
+  // threshold keeps such blocks in mappings of their own, which go back to
+  // the system when freed; glibc's sliding threshold would move them into
+  // the heap, whose holes stay resident and grow with every level change.
+  mallopt(M_MMAP_THRESHOLD, kHeapBlockLimit);
   glEnable(GL_DEPTH_CLAMP);
   if (!BuildPrograms(error)) return false;
   if (!MakeBuffers()) {
@@ -256,6 +267,11 @@ bool BoardOpen(std::string& error) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The board draws into its own buffers; the window only shows the picture,
+  // so it needs no depth or stencil (on a software GL they would take 4 bytes
+  // a pixel of the window, resident all the time).
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   int width = 0;
   int height = 0;
   SdlWindowSize(width, height);

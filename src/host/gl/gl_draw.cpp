@@ -182,6 +182,24 @@ void BoardResetTextures() {
   gl::ApplyState();
 }
 
+void BoardFreeTexture(int handle) {
+  if (!gl::Ready() || handle < 0 || handle >= kBoardTextures) return;
+  gl::BoardTexture& t = board.textures[handle];
+  if (t.name == 0) return;
+  gl::Flush();
+  glDeleteTextures(1, &t.name);
+  t = gl::BoardTexture{};
+  gl::Invalidate();
+  gl::ApplyState();
+}
+
+bool BoardTextureSize(int handle, int& width, int& height) {
+  if (handle < 0 || handle >= kBoardTextures || board.textures[handle].name == 0) return false;
+  width = board.textures[handle].width;
+  height = board.textures[handle].height;
+  return true;
+}
+
 void BoardSelectTexture(int handle) {
   const int selected = handle >= 0 && handle < kBoardTextures ? handle : -1;
   if (selected == board.selected || !gl::Ready()) return;

@@ -14,6 +14,7 @@
 #include "hwrender/hw_frame.h"
 #include "hwrender/offscreen/offscreen_screen.h"
 #include "level/level_data.h"
+#include "raster/textures.h"
 #include "raster/board_hooks.h"
 #include "render3d/backdrop.h"
 #include "shell/background.h"
@@ -143,6 +144,53 @@ TEST_F(BoardBackdrop, WhatTheFrameDrawsLiesOverTheStillEvenFartherAway) {
   EXPECT_EQ(At(argb, 150, 150), 0xFF0000FFu);
   EXPECT_EQ(At(argb, 99, 150), Shown(4));
   EXPECT_EQ(At(argb, 200, 150), Shown(4));
+}
+
+// A still is grabbed for the level it was taken in: another level's frames
+// never show it, and its texture goes back when that level's pages come.
+TEST_F(BoardBackdrop, TheStillGoesWhenAnotherLevelsPagesArrive) {
+  static uint8_t page[kTexturePageSize];
+  std::fill(std::begin(page), std::end(page), uint8_t{2});
+  std::fill(pixels.begin(), pixels.end(), uint8_t{1});
+  CaptureBackdrop(false, true);
+  std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+  struct Case {
+    const char* name;
+    int32_t pageCount;  // 0: the level the still was taken in
+    uint32_t expected;
+  };
+  for (const Case& c : {Case{"the same level", 0, Shown(1)}, Case{"again the same level", 0, Shown(1)},
+                        Case{"another level", 1, 0xFF000000u}, Case{"no still since", 1, 0xFF000000u}}) {
+    SCOPED_TRACE(c.name);
+    texturePages[0] = c.pageCount > 0 ? page : nullptr;
+    texturePageCount = c.pageCount;
+    EXPECT_EQ(At(Frame(), 320, 240), c.expected);
+  }
+  texturePages[0] = nullptr;
+  texturePageCount = 0;
+}
+
+// Grabbing a new level's still sends that level's pages first: an earlier
+// level's page it does not have is gone before the still arrives.
+TEST_F(BoardBackdrop, TheLevelsPagesArriveBeforeItsStill) {
+  static uint8_t page[kTexturePageSize];
+  std::fill(std::begin(page), std::end(page), uint8_t{2});
+  texturePages[0] = texturePages[1] = page;
+  texturePageCount = 2;
+  Frame();
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(host::BoardTextureSize(1, width, height));
+  texturePages[1] = nullptr;
+  texturePageCount = 1;  // the next level: one page
+  std::fill(pixels.begin(), pixels.end(), uint8_t{1});
+  CaptureBackdrop(false, true);
+  EXPECT_FALSE(host::BoardTextureSize(1, width, height));
+  ASSERT_TRUE(host::BoardTextureSize(0, width, height));
+  std::fill(pixels.begin(), pixels.end(), uint8_t{0});
+  EXPECT_EQ(At(Frame(), 320, 240), Shown(1));
+  texturePages[0] = nullptr;
+  texturePageCount = 0;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "host/host.h"
 #include "hwrender/hw_frame.h"
+#include "hwrender/hw_state.h"
 #include "hwrender/offscreen/offscreen_screen.h"
 #include "raster/board_hooks.h"
 #include "shell/palette.h"
@@ -84,6 +85,30 @@ TEST_F(ScreenOverlay, WhatAnEarlierFrameSentNeverShowsAgain) {
   EXPECT_EQ(At(argb, 0, 300), 0xFF00FC00u);
   EXPECT_EQ(At(argb, 205, 300), 0xFF00FC00u);
   EXPECT_EQ(At(argb, 10, 302), kBlack);
+}
+
+// The overlay's texture holds the bands' rows packed one under another, not
+// the whole screen; when a band grows, the bands below it move in the
+// texture and still show in their places.
+TEST_F(ScreenOverlay, BandsArePackedIntoATextureOfTheirRows) {
+  Fill(10, 5, 100, 12, 5);   // a status bar
+  Fill(20, 440, 200, 9, 6);  // a line of text
+  std::vector<uint32_t> argb = Frame();
+  EXPECT_EQ(At(argb, 50, 10), 0xFFFC0000u);
+  EXPECT_EQ(At(argb, 100, 444), 0xFF00FC00u);
+  int width = 0;
+  int height = 0;
+  ASSERT_TRUE(host::BoardTextureSize(kHwOverlayHandle, width, height));
+  EXPECT_EQ(width, kWidth);
+  EXPECT_EQ(height, 32);  // 21 rows, in steps of 32
+  Fill(10, 17, 100, 20, 6);  // the first band grows by 20 rows
+  argb = Frame();
+  EXPECT_EQ(At(argb, 50, 10), 0xFFFC0000u);
+  EXPECT_EQ(At(argb, 50, 30), 0xFF00FC00u);
+  EXPECT_EQ(At(argb, 100, 444), 0xFF00FC00u);
+  EXPECT_EQ(At(argb, 100, 430), kBlack);
+  ASSERT_TRUE(host::BoardTextureSize(kHwOverlayHandle, width, height));
+  EXPECT_EQ(height, 64);
 }
 
 // A band as tall and wide as the screen goes to the board in several strips
